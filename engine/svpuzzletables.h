@@ -1,0 +1,81 @@
+#pragma once
+
+// The engine's constant tables. Everything here follows from RowMask and the
+// two editions' set-0 characters, so the tables are computed at compile time
+// rather than typed out; the tests hold them against hand-written values.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace svpuzzle {
+
+inline constexpr std::size_t kSymbolCount = 8;   // password positions
+inline constexpr std::size_t kSetCount = 8;      // character sets per edition
+inline constexpr std::size_t kSetSize = 32;      // characters (columns) per set
+inline constexpr std::size_t kTableSize = kSetCount * kSetSize;
+inline constexpr std::uint8_t kUnused = 255;     // column-table byte of an unused character
+
+// One 5-bit XOR mask per password position and per character set.
+inline constexpr std::array<std::uint8_t, 8> RowMask{0, 16, 8, 24, 4, 20, 28, 12};
+
+// The character in each column of set 0, before the Skelvane exchange of
+// columns 11 and 12 that the character table build applies.
+inline constexpr std::string_view SvSetZeroColumns{"NXT&24HLDRZ?!K3P76YB9%S5JGQ8CM1F"};
+inline constexpr std::string_view MwSetZeroColumns{"NXTA24HLDRZUIK3P76YB9ES5JGQ8CM1F"};
+
+// A zero byte, then the characters in alphabet order.
+inline constexpr std::string_view SvAlphabet{"\0" "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ&?!%*", 41};
+inline constexpr std::string_view MwAlphabet{"\0" "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", 36};
+
+using SymbolMap = std::array<std::array<std::uint8_t, kSetSize>, kSymbolCount>;
+template <std::size_t Places>
+using ColumnTable = std::array<std::array<std::uint8_t, Places>, kSetCount>;
+
+// Skelvane's columns 11 and 12 trade places.
+constexpr std::uint8_t ExchangeElevenTwelve(std::uint8_t column)
+{
+    return column == 11 ? 12 : column == 12 ? 11 : column;
+}
+
+constexpr SymbolMap MakeSymbolMap(bool exchange)
+{
+    SymbolMap map{};
+    for (std::size_t p = 0; p < kSymbolCount; ++p) {
+        for (std::size_t s = 0; s < kSetSize; ++s) {
+            auto column = static_cast<std::uint8_t>(s ^ RowMask[p]);
+            if (exchange)
+                column = ExchangeElevenTwelve(column);
+            map[p][s] = static_cast<std::uint8_t>(0xC0 + column);
+        }
+    }
+    return map;
+}
+
+template <std::size_t Places>
+constexpr ColumnTable<Places> MakeColumnTable(std::string_view alphabet, std::string_view setZero)
+{
+    ColumnTable<Places> table{};
+    for (std::size_t k = 0; k < kSetCount; ++k) {
+        for (std::size_t place = 0; place < Places; ++place) {
+            const std::size_t column = setZero.find(alphabet[place]);
+            table[k][place] = column == std::string_view::npos
+                ? kUnused
+                : static_cast<std::uint8_t>(column ^ RowMask[k]);
+        }
+    }
+    return table;
+}
+
+// Row p, entry s: 0xC0 plus the column that symbol s takes at position p.
+inline constexpr SymbolMap MwSymbolMap = MakeSymbolMap(false);
+inline constexpr SymbolMap SvSymbolMap = MakeSymbolMap(true);
+
+// Row k, one byte per alphabet place: the character's column in set k, or kUnused.
+inline constexpr ColumnTable<SvAlphabet.size()> SvColumnTable =
+    MakeColumnTable<SvAlphabet.size()>(SvAlphabet, SvSetZeroColumns);
+inline constexpr ColumnTable<MwAlphabet.size()> MwColumnTable =
+    MakeColumnTable<MwAlphabet.size()>(MwAlphabet, MwSetZeroColumns);
+
+} // namespace svpuzzle
