@@ -1,0 +1,27 @@
+# The Debian package: `cpack -G DEB` in the build directory makes
+# svpass_<version>-1_<arch>.deb.
+set(CPACK_PACKAGE_NAME svpass)
+set(CPACK_PACKAGE_VENDOR "svpass project")
+set(CPACK_PACKAGE_CONTACT "svpass project <maintainers@svpass.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The game restores a player's progress from an eight-character password. \
+svpass makes that password for the progress described on one of its three \
+pages: Puzzle mode, Vs. mode and Stage Clear mode.")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries' own dependencies come from dpkg-shlibdeps. Qt loads its
+# platform plugins at run time, so no library names them, and Debian only
+# recommends them: without one the window cannot open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+
+include(CPack)
