@@ -4,10 +4,11 @@ set(CPACK_PACKAGE_NAME svpass)
 set(CPACK_PACKAGE_VENDOR "svpass project")
 set(CPACK_PACKAGE_CONTACT "svpass project <maintainers@svpass.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The game restores a player's progress from an eight-character password. \
-svpass makes that password for the progress described on one of its three \
-pages: Puzzle mode, Vs. mode and Stage Clear mode.")
+# CPack indents the lines for the control file.
+set(CPACK_PACKAGE_DESCRIPTION [[
+The game restores a player's progress from an eight-character password.
+svpass makes that password for the progress described on one of its three
+pages: Puzzle mode, Vs. mode and Stage Clear mode.]])
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
