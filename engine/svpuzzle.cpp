@@ -182,10 +182,21 @@ void EncodeStageClearMode()
 
 void SplitIntoSymbols()
 {
-    const std::uint64_t bits = std::uint64_t{PwWords[2] & 0xFFu} << 32
-        | std::uint64_t{PwWords[1]} << 16 | PwWords[0];
-    for (std::size_t k = 0; k < PwSymbols.size(); ++k)
-        PwSymbols[k] = static_cast<std::uint16_t>(bits >> (35 - 5 * k) & 0x1Fu);
+    // The low byte of W2, W1 and W0 form one 40-bit number; symbol 0 takes its
+    // top five bits and symbol 7 its lowest five. Cut word by word: a single
+    // wide load of the words would stall on the encoder's 16-bit stores.
+    const unsigned w0 = PwWords[0];
+    const unsigned w1 = PwWords[1];
+    const unsigned w2 = PwWords[2] & 0xFFu;
+    auto symbol = [](unsigned bits) { return static_cast<std::uint16_t>(bits & 0x1Fu); };
+    PwSymbols[0] = symbol(w2 >> 3);
+    PwSymbols[1] = symbol((w2 & 7u) << 2 | w1 >> 14);
+    PwSymbols[2] = symbol(w1 >> 9);
+    PwSymbols[3] = symbol(w1 >> 4);
+    PwSymbols[4] = symbol((w1 & 0xFu) << 1 | w0 >> 15);
+    PwSymbols[5] = symbol(w0 >> 10);
+    PwSymbols[6] = symbol(w0 >> 5);
+    PwSymbols[7] = symbol(w0);
 }
 
 void SymbolsToPassword(std::string &text)
@@ -205,12 +216,15 @@ void SymbolsToPassword(std::string &text)
         if (table->size() != kTableSize)
             throw std::logic_error("the character tables have not been built");
 
-        const std::size_t set = std::size_t{CharSetIndex} * kSetSize;
+        // Eight characters fit the string's own buffer: no allocation. Nothing
+        // after the resize can fail, so an error always leaves text empty.
+        const char *const characters = table->data() + std::size_t{CharSetIndex} * kSetSize;
+        text.resize(kSymbolCount);
         for (std::size_t p = 0; p < kSymbolCount; ++p) {
             // A symbol is five bits wide; a wider value written by hand must
             // not index past its row.
             const std::size_t column = (*map)[p][PwSymbols[p] & 0x1Fu] & 0x1Fu;
-            text.push_back((*table)[set + column]);
+            text[p] = characters[column];
         }
     } catch (const std::exception &error) {
         ReportError(error.what());

@@ -620,6 +620,7 @@ private slots:
         QTest::newRow("final state 2 leaves it clear") << 0 << 2 << 0;
         QTest::newRow("final state 0 leaves it set") << 1 << 0 << 1;
         QTest::newRow("final state 1 with the flag set") << 1 << 1 << 1;
+        QTest::newRow("final state 1 leaves a non-zero flag as it is") << 2 << 1 << 2;
     }
 
     void stageClearFinalState()
