@@ -184,26 +184,30 @@ protected:
 
 private:
     bool IsNumericFormat() const;
-    bool IsDateFormat() const;
     bool IsDateTimeFormat() const;
     void Clamp();
+    void ShowValue();
+    void ClampHeldValue();
     void ApplyZeroRule();
     void FormatDateValue();
     void CommitDateText();
+    QChar DecimalMark() const;
     void SetMask(const QString &editMask);
+    void ClearMask();
     QString ShownText() const;
     void SetShownText(const QString &text);
+    int ProgramMaxLength() const;
     void ApplyShownColor();
     void ApplyAlignment();
     void EnterField();
     void ExitField();
     bool OwnEnabled() const;
-    // The character after the option and format filters; false when the
-    // format filter refused it outright.
-    bool FilterKey(QChar &key) const;
+    bool ParentDisabled() const;
+    QChar PassKey(QChar key);
+    QString PassText(const QString &text);
     void HandleEnter();
-    void HandleEscape(QKeyEvent *event);
-    void TypeKey(QKeyEvent *event, QChar original, QChar key);
+    void TypeKey(QKeyEvent *event, QChar typed, QChar key);
+    void TypeText(const QString &text);
 
     long double m_value = 0;
     TFormat m_format = foText;
@@ -221,7 +225,13 @@ private:
 
     TColor m_shownColor = clWindow;
     bool m_loading = false;
-    bool m_entered = false;        // entry processing ran and exit has not yet
-    bool m_lastOwnEnabled = true;  // to tell own enable changes from the parent's
+    bool m_focused = false;          // between a real entry and a real exit
+    bool m_lastOwnEnabled = true;    // tells own enable changes from the parent's
+    bool m_silent = false;           // no OnChange from the control's own mask swaps
+    bool m_applyingColor = false;
+    // QLineEdit cuts assigned text to maxLength and input masks replace it;
+    // the program's length is kept here while the control overrides it.
+    int m_programMaxLength = -1;     // -1: maxLength() is the program's
+    int m_ownMaxLength = -1;         // the length the control last set
     std::unique_ptr<const TdsEditMask> m_mask;   // null without an edit mask
 };

@@ -1,0 +1,167 @@
+#include "dsEditNumbers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Significant digits the decimal expansion of an extended number is taken to
+// before it is rounded for display.
+constexpr int ExpansionDigits = 18;
+
+// A non-negative number as ExpansionDigits significant decimal digits and the
+// power of ten of the first one.
+struct DecimalDigits
+{
+    std::string digits;     // ASCII digits, no leading zero unless the number is 0
+    int exponent = 0;       // place of digits[0]: its value is 10^exponent
+};
+
+DecimalDigits Expand(long double magnitude)
+{
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*Le", ExpansionDigits - 1, magnitude);
+    DecimalDigits result;
+    const char *p = buffer.data();
+    for (; *p != 'e' && *p != '\0'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            result.digits.push_back(*p);
+    }
+    if (*p == 'e')
+        result.exponent = std::atoi(p + 1);
+    return result;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the next one.
+void RoundDigits(DecimalDigits &number, int keep)
+{
+    if (keep >= int(number.digits.size()))
+        return;
+    const bool up = keep >= 0 && number.digits[std::size_t(keep)] >= '5';
+    if (keep <= 0) {
+        number = up ? DecimalDigits{"1", number.exponent + 1} : DecimalDigits{"0", 0};
+        return;
+    }
+    number.digits.resize(std::size_t(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    for (; i >= 0 && number.digits[std::size_t(i)] == '9'; --i)
+        number.digits[std::size_t(i)] = '0';
+    if (i >= 0) {
+        ++number.digits[std::size_t(i)];
+    } else {
+        number.digits.insert(number.digits.begin(), '1');
+        ++number.exponent;
+    }
+}
+
+bool IsZero(const DecimalDigits &number)
+{
+    return std::all_of(number.digits.begin(), number.digits.end(),
+                       [](char digit) { return digit == '0'; });
+}
+
+QString NonFiniteText(long double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The rounding of the display forms: `digits` significant digits (widened to
+// the whole part) and `decimals` places.
+DecimalDigits RoundForDisplay(long double v, int digits, int decimals)
+{
+    DecimalDigits number = Expand(std::fabs(v));
+    if (IsZero(number))
+        return DecimalDigits{"0", 0};
+    const int wholeDigits = number.exponent + 1;
+    const int significant = std::max(std::clamp(digits, 1, ExpansionDigits), wholeDigits);
+    RoundDigits(number, std::min(significant, wholeDigits + decimals));
+    if (IsZero(number))
+        return DecimalDigits{"0", 0};
+    return number;
+}
+
+QString FixedText(const DecimalDigits &number, bool negative, int decimals, QChar decimalPoint)
+{
+    const auto digitAt = [&number](int place) {
+        const int index = number.exponent - place;
+        return index >= 0 && index < int(number.digits.size())
+            ? QLatin1Char(number.digits[std::size_t(index)]) : QLatin1Char('0');
+    };
+    QString text;
+    text.reserve(std::max(number.exponent, 0) + decimals + 3);
+    if (negative && !IsZero(number))
+        text += QLatin1Char('-');
+    for (int place = std::max(number.exponent, 0); place >= 0; --place)
+        text += digitAt(place);
+    if (decimals > 0) {
+        text += decimalPoint;
+        for (int place = -1; place >= -decimals; --place)
+            text += digitAt(place);
+    }
+    return text;
+}
+
+int ClampDecimals(int decimals)
+{
+    return std::clamp(decimals, 0, ExpansionDigits);
+}
+
+} // namespace
+
+std::optional<qint64> RoundHalfAway(long double x)
+{
+    constexpr long double Limit = 9223372036854775808.0L;   // 2^63
+    const long double whole = std::trunc(x);
+    if (!(whole >= -Limit && whole < Limit))
+        return std::nullopt;
+    const auto step = static_cast<qint64>(std::trunc(2 * (x - whole)));
+    qint64 result = 0;
+    if (__builtin_add_overflow(static_cast<qint64>(whole), step, &result))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<long double> RoundToDecimals(long double v, int decimals)
+{
+    const long double scale = std::pow(10.0L, decimals);
+    const std::optional<qint64> rounded = RoundHalfAway(v * scale);
+    if (!rounded)
+        return std::nullopt;
+    return static_cast<long double>(*rounded) / scale;
+}
+
+QString FormatFixed(long double v, int digits, int decimals, QChar decimalPoint)
+{
+    if (!std::isfinite(v))
+        return NonFiniteText(v);
+    decimals = ClampDecimals(decimals);
+    return FixedText(RoundForDisplay(v, digits, decimals), std::signbit(v), decimals,
+                     decimalPoint);
+}
+
+QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale)
+{
+    if (!std::isfinite(v))
+        return NonFiniteText(v);
+    decimals = ClampDecimals(decimals);
+    const QString plain =
+        FixedText(RoundForDisplay(v, digits, decimals), std::signbit(v), decimals, u'.');
+    QString text = locale.toCurrencyString(plain.toDouble(), QString(), decimals);
+    const QString minus = locale.negativeSign();
+    if (minus != QLatin1String("-"))
+        text.replace(minus, QStringLiteral("-"));
+    for (QChar &c : text) {
+        if (c.isDigit() && c.unicode() > 0x7F)
+            c = QChar(u'0' + c.digitValue());
+    }
+    return text;
+}
