@@ -1,1 +1,716 @@
 #include "tmain.h"
+
+#include "checkbox.h"
+#include "checklistbox.h"
+#include "classcomps.h"
+#include "dsColors.h"
+#include "dsEdit.h"
+#include "dscombo.h"
+#include "fonts.h"
+#include "label.h"
+#include "messagebox.h"
+#include "pagecontrol.h"
+#include "panel.h"
+#include "radiobutton.h"
+#include "radiogroup.h"
+#include "svpuzzle.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include <cstdint>
+
+namespace {
+
+constexpr QSize kClientSize(266, 354);
+
+const char kNoCharacterText[] =
+    "You must select a character first!  Choose \"Yes\" to use Tobbin.\r"
+    "If you want to have a different character selected, then choose \"No\".";
+
+const char *const kAboutLines[] = {
+    "Skelvane and Morrowick Password Generator",
+    "",
+    "Version 1.5 (03/15/2003)",
+    "",
+    "",
+    "Made by the svpass project contributors.",
+    "",
+    "For more information, visit my web site at:",
+    "",
+    "https://svpass.example.org",
+};
+
+// Character options of the Vs. page, by item index of rgVsCharOptions.
+enum CharOption { coStageSync, coCustom, coAllFreed, coNoneFreed };
+
+std::uint16_t Word(qint64 value)
+{
+    return static_cast<std::uint16_t>(value);
+}
+
+// Design values of one formatted field, in the order a stored form assigns
+// them.
+struct EditDesign
+{
+    TSuperOptions options;
+    TFormat format = foInteger;
+    long double value = 0;
+    long double minValue = 0;
+    long double maxValue = 0;
+    int maxLength = 0;
+    std::int16_t decimals = 2;
+    std::int16_t digits = 8;
+};
+
+constexpr TSuperOptions kPuzzleOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
+                                       soEnterToTab, soNumericOnly};
+constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
+                                      soEnterToTab};
+constexpr TSuperOptions kStageOptions{soAutoAlign, soMinMaxUsed, soShowGray, soEnterToTab};
+
+template <typename T>
+T *Create(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// A framed group without caption: raised outer and lowered inner bevel.
+TPanel *CreateFramedPanel(QWidget *parent, const char *name, int left, int top, int width,
+                          int height)
+{
+    auto *panel = Create<TPanel>(parent, name, left, top, width, height);
+    panel->SetBevelOuter(bvRaised);
+    panel->SetBevelInner(bvLowered);
+    return panel;
+}
+
+TLabel *CreateLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height, QWidget *focusControl = nullptr)
+{
+    auto *label = Create<TLabel>(parent, name, left, top, width, height);
+    label->SetCaption(caption);
+    label->SetFocusControl(focusControl);
+    return label;
+}
+
+// The dash between the two parts of a stage number.
+TLabel *CreateDash(QWidget *parent, const char *name, int left, int top)
+{
+    auto *label = Create<TLabel>(parent, name, left, top, 8, 15);
+    label->setFont(FixedSystemFont(11));
+    label->SetCaption(QStringLiteral("-"));
+    return label;
+}
+
+TdsEdit *CreateEdit(QWidget *parent, const char *name, int left, int top, int width,
+                    const EditDesign &design)
+{
+    auto *edit = Create<TdsEdit>(parent, name, left, top, width, 21);
+    edit->BeginLoading();
+    edit->setMaxLength(design.maxLength);
+    edit->setFont(SansSerifFont(11));
+    QPalette palette = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+    edit->SetOptions(design.options);
+    edit->SetAlignment(taRightJustify);
+    edit->SetFormat(design.format);
+    edit->SetValue(design.value);
+    edit->SetMinValue(design.minValue);
+    edit->SetMaxValue(design.maxValue);
+    edit->SetDecimals(design.decimals);
+    edit->SetDigits(design.digits);
+    edit->SetLocator(true);
+    edit->Loaded();
+    return edit;
+}
+
+// A drop-down list without an edit field and without the locator colour.
+TdsComboBox *CreateList(QWidget *parent, const char *name, int left, int top,
+                        const QStringList &items, int itemIndex)
+{
+    auto *combo = Create<TdsComboBox>(parent, name, left, top, 89, 21);
+    combo->SetStyle(csDropDownList);
+    combo->SetItemHeight(13);
+    combo->SetLocator(false);
+    combo->AssignItems(items);
+    combo->SetItemIndex(itemIndex);
+    combo->Loaded();
+    return combo;
+}
+
+TRadioGroup *CreateRadioGroup(QWidget *parent, const char *name, const QString &caption,
+                              const QStringList &items, int left, int top, int width, int height)
+{
+    auto *group = Create<TRadioGroup>(parent, name, left, top, width, height);
+    group->SetCaption(caption);
+    group->SetColumns(1);
+    group->SetItems(items);
+    group->SetItemIndex(0);
+    return group;
+}
+
+template <typename Button>
+Button *CreateButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width, int height)
+{
+    auto *button = Create<Button>(parent, name, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
+
+} // namespace
+
+TfmMain::TfmMain(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fmMain"));
+    setWindowTitle(QStringLiteral("Skelvane/Morrowick Passwords"));
+    setFont(SansSerifFont(11));
+
+    CreateWindowControls();
+    CreatePuzzlePage();
+    CreateVsPage();
+    CreateStageClearPage();
+    CreateMenu();
+    SetFocusOrder();
+
+    // Loading the design is over: from here on the handlers see every event.
+    BindEvents();
+    FormCreate();
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::CreateWindowControls()
+{
+    // The client area below the menu bar has the design's size, and the
+    // window follows it; the user cannot resize it.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("fmMainClient"));
+    client->setFixedSize(kClientSize);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace, palette));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CharNamesList = new TStringsComp(this);
+    CharNamesList->setObjectName(QStringLiteral("CharNamesList"));
+    CharNamesList->SetStrings({QStringLiteral("Tobbin"), QStringLiteral("Quellan"),
+                               QStringLiteral("Brannock"), QStringLiteral("Fenwick"),
+                               QStringLiteral("Dornel"), QStringLiteral("Pibbet"),
+                               QStringLiteral("Grusk"), QStringLiteral("Vash Tor"),
+                               QStringLiteral("Ombrel")});
+
+    PageControl1 = Create<TPageControl>(client, "PageControl1", 16, 16, 231, 273);
+    Label6 = CreateLabel(client, "Label6", QStringLiteral("Resulting Password:"), 152, 298, 96, 13);
+    btnMakePWD = CreateButton<QPushButton>(client, "btnMakePWD", QStringLiteral("Make Password"),
+                                           17, 312, 105, 25);
+    // The button takes the focus when clicked, so the field being edited
+    // commits its text before the command reads it; Enter presses it.
+    btnMakePWD->setFocusPolicy(Qt::StrongFocus);
+    btnMakePWD->setAutoDefault(true);
+
+    pPassword = CreateFramedPanel(client, "pPassword", 152, 312, 97, 25);
+    pPassword->SetAlignment(Qt::AlignLeft);
+    pPassword->SetColor(clAqua);
+    pPassword->setFont(CourierFont(13, true));
+    QPalette resultPalette = pPassword->palette();
+    resultPalette.setColor(QPalette::WindowText, ColorToQColor(RGBToColor(207, 127, 255)));
+    pPassword->setPalette(resultPalette);
+}
+
+void TfmMain::CreatePuzzlePage()
+{
+    tsPuzzle = new QWidget;
+    tsPuzzle->setObjectName(QStringLiteral("tsPuzzle"));
+    PageControl1->addTab(tsPuzzle, QStringLiteral("Puzzle Mode"));
+
+    Panel1 = CreateFramedPanel(tsPuzzle, "Panel1", 12, 16, 161, 73);
+    ePuzStageHi = CreateEdit(Panel1, "ePuzStageHi", 24, 30, 25,
+                             {kPuzzleOptions, foInteger, 1, 1, 6, 1});
+    Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("&Stage:"), 24, 13, 31, 13, ePuzStageHi);
+    Label2 = CreateDash(Panel1, "Label2", 52, 34);
+    ePuzStageLo = CreateEdit(Panel1, "ePuzStageLo", 64, 30, 33,
+                             {kPuzzleOptions, foInteger, 1, 1, 10, 2});
+    // The character-set selector is kept at 0: it is never shown and can be
+    // reached neither by mouse nor by keyboard.
+    sePWCharSet = Create<QSpinBox>(Panel1, "sePWCharSet", 112, 30, 33, 22);
+    sePWCharSet->setRange(0, 7);
+    sePWCharSet->setValue(0);
+    if (auto *text = sePWCharSet->findChild<QLineEdit *>())
+        text->setMaxLength(1);
+    sePWCharSet->setFocusPolicy(Qt::NoFocus);
+    sePWCharSet->hide();
+
+    Panel2 = CreateFramedPanel(tsPuzzle, "Panel2", 12, 87, 161, 73);
+    ePuzHours = CreateEdit(Panel2, "ePuzHours", 24, 29, 25, {kPuzzleOptions, foInteger, 0, 0, 9, 1});
+    ePuzMin = CreateEdit(Panel2, "ePuzMin", 64, 29, 33, {kPuzzleOptions, foInteger, 0, 0, 59, 2});
+    ePuzSec = CreateEdit(Panel2, "ePuzSec", 112, 29, 33, {kPuzzleOptions, foInteger, 0, 0, 59, 2});
+    Label3 = CreateLabel(Panel2, "Label3", QStringLiteral("&Hours"), 24, 14, 28, 13, ePuzHours);
+    Label4 = CreateLabel(Panel2, "Label4", QStringLiteral("Mi&n."), 64, 14, 20, 13, ePuzMin);
+    Label5 = CreateLabel(Panel2, "Label5", QStringLiteral("Se&c."), 112, 14, 22, 13, ePuzSec);
+
+    Panel3 = CreateFramedPanel(tsPuzzle, "Panel3", 12, 158, 161, 73);
+    chPuzExtra = CreateButton<TCheckBox>(Panel3, "chPuzExtra", QStringLiteral("&Extra Puzzle Set"),
+                                         24, 28, 105, 17);
+}
+
+void TfmMain::CreateVsPage()
+{
+    tsVS = new QWidget;
+    tsVS->setObjectName(QStringLiteral("tsVS"));
+    PageControl1->addTab(tsVS, QStringLiteral("Vs. Mode"));
+
+    Panel4 = CreateFramedPanel(tsVS, "Panel4", 8, 10, 205, 99);
+    Label8 = CreateLabel(Panel4, "Label8", QStringLiteral("&Stage:"), 9, 7, 31, 13);
+    cbVsStage = CreateList(Panel4, "cbVsStage", 8, 21,
+                           {QStringLiteral("Tamsel"), QStringLiteral("Orvik"),
+                            QStringLiteral("Pellum"), QStringLiteral("Drisk"),
+                            QStringLiteral("Nolvay"), QStringLiteral("Querith"),
+                            QStringLiteral("Hestal"), QStringLiteral("Cobrin"),
+                            QStringLiteral("Varnath"), QStringLiteral("Tellimor")},
+                           0);
+    chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", QStringLiteral("&Difficulty:"),
+                                      {QStringLiteral("Easy"), QStringLiteral("Normal"),
+                                       QStringLiteral("Hard"), QStringLiteral("Very Hard")},
+                                      104, 7, 93, 82);
+    eVsContinues = CreateEdit(Panel4, "eVsContinues", 8, 64, 41,
+                              {kCountOptions, foInteger, 0, 0, 127, 3});
+    Label9 = CreateLabel(Panel4, "Label9", QStringLiteral("Co&ntinues:"), 8, 49, 50, 13,
+                         eVsContinues);
+
+    Panel6 = CreateFramedPanel(tsVS, "Panel6", 8, 107, 205, 130);
+    Label11 = CreateLabel(Panel6, "Label11", QStringLiteral("Freed &Characters:"), 8, 8, 84, 13);
+    clbVsChars = Create<TCheckListBox>(Panel6, "clbVsChars", 8, 22, 89, 57);
+    clbVsChars->SetItemHeight(13);
+    clbVsChars->SetItems({QStringLiteral("Quellan"), QStringLiteral("Brannock"),
+                          QStringLiteral("Fenwick"), QStringLiteral("Dornel"),
+                          QStringLiteral("Pibbet"), QStringLiteral("Grusk"),
+                          QStringLiteral("Vashtor"), QStringLiteral("Ombrel")});
+    clbVsChars->setToolTip(QStringLiteral(
+        "Select which characters have been freed.  With Stage Sync, it can only be characters "
+        "from levels before the selected stage."));
+    Label10 = CreateLabel(Panel6, "Label10", QStringLiteral("&Use:"), 8, 81, 22, 13);
+    cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, {QStringLiteral("Tobbin")}, -1);
+    cbVsUseChar->setToolTip(QStringLiteral(
+        "Select which character to use.  With Stage Sync, it can only be a freed character."));
+    rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", QStringLiteral("&Options:"),
+                                       {QStringLiteral("Stage Sync"), QStringLiteral("Custom"),
+                                        QStringLiteral("All Freed"), QStringLiteral("None Freed")},
+                                       104, 8, 93, 81);
+    rgVsCharOptions->setToolTip(
+        QStringLiteral("Options/Shortcuts for selection of freed/usable characters."));
+    chVsGoodEnding = CreateButton<TCheckBox>(Panel6, "chVsGoodEnding", QStringLiteral("&Best Ending"),
+                                             104, 98, 89, 17);
+}
+
+void TfmMain::CreateStageClearPage()
+{
+    tsStageClear = new QWidget;
+    tsStageClear->setObjectName(QStringLiteral("tsStageClear"));
+    PageControl1->addTab(tsStageClear, QStringLiteral("Stage Clear Mode"));
+
+    Panel5 = CreateFramedPanel(tsStageClear, "Panel5", 12, 16, 197, 138);
+    Label7 = CreateLabel(Panel5, "Label7", QStringLiteral("Stage:"), 8, 8, 31, 13);
+    rbClearCustom = CreateButton<TRadioButton>(Panel5, "rbClearCustom", QStringLiteral("&Custom:"),
+                                               16, 22, 113, 17);
+    rbClearCustom->setChecked(true);
+    rbClearSpecial = CreateButton<TRadioButton>(Panel5, "rbClearSpecial",
+                                                QStringLiteral("&Special stage"), 16, 62, 113, 17);
+    rbClearFinal = CreateButton<TRadioButton>(Panel5, "rbClearFinal", QStringLiteral("&Final stage"),
+                                              16, 78, 113, 17);
+    panClearCustom = Create<TPanel>(Panel5, "panClearCustom", 26, 36, 129, 25);
+    panClearCustom->SetBevelOuter(bvNone);
+    panClearCustom->SetBevelInner(bvNone);
+    eClearStageHigh = CreateEdit(panClearCustom, "eClearStageHigh", 8, 2, 25,
+                                 {kStageOptions, foInteger, 1, 1, 6, 1});
+    Label13 = CreateDash(panClearCustom, "Label13", 36, 6);
+    eClearStageLow = CreateEdit(panClearCustom, "eClearStageLow", 48, 2, 25,
+                                {kStageOptions, foInteger, 1, 1, 5, 1});
+    ckClearSpecialDone = CreateButton<TCheckBox>(Panel5, "ckClearSpecialDone",
+                                                 QStringLiteral("Special stage cleared"), 16, 104,
+                                                 137, 17);
+    ckClearSpecialDone->setEnabled(false);
+
+    Panel7 = CreateFramedPanel(tsStageClear, "Panel7", 12, 152, 197, 73);
+    EditDesign score{kCountOptions, foReal, 0, 0, 99999, 5};
+    score.decimals = 0;
+    score.digits = 5;
+    eClearScore = CreateEdit(Panel7, "eClearScore", 16, 30, 49, score);
+    Label14 = CreateLabel(Panel7, "Label14", QStringLiteral("Sco&re:"), 16, 16, 31, 13, eClearScore);
+    Label16 = CreateLabel(Panel7, "Label16", QStringLiteral("(Range is 0 - 99999)"), 80, 33, 96, 13);
+}
+
+void TfmMain::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu keeps the desktop's menu font, as menus do everywhere else.
+    MainMenu1->setFont(QApplication::font(MainMenu1));
+
+    mGame = MainMenu1->addMenu(QStringLiteral("&Game"));
+    mGame->setObjectName(QStringLiteral("mGame"));
+    mGame->menuAction()->setObjectName(QStringLiteral("mGame"));
+
+    mGameGroup = new QActionGroup(this);
+    mGameGroup->setObjectName(QStringLiteral("mGameGroup"));
+    mGameGroup->setExclusive(true);
+    mGameSV = mGame->addAction(QStringLiteral("&Skelvane"));
+    mGameSV->setObjectName(QStringLiteral("mGameSV"));
+    mGameMW = mGame->addAction(QStringLiteral("&Morrowick"));
+    mGameMW->setObjectName(QStringLiteral("mGameMW"));
+    for (QAction *item : {mGameSV, mGameMW}) {
+        item->setCheckable(true);
+        mGameGroup->addAction(item);
+    }
+    mGameSV->setChecked(true);
+
+    mAbout = MainMenu1->addAction(QStringLiteral("&About"));
+    mAbout->setObjectName(QStringLiteral("mAbout"));
+}
+
+void TfmMain::SetFocusOrder()
+{
+    // Depth first, each parent's controls in their design order. Hidden
+    // pages drop out of the chain by themselves.
+    QList<QWidget *> order{PageControl1->tabBar(), ePuzStageHi, ePuzStageLo, ePuzHours, ePuzMin,
+                           ePuzSec, chPuzExtra, cbVsStage};
+    for (int i = 0; i < chVsDifficulty->Items().size(); ++i)
+        order << chVsDifficulty->Button(i);
+    order << eVsContinues << clbVsChars << cbVsUseChar;
+    for (int i = 0; i < rgVsCharOptions->Items().size(); ++i)
+        order << rgVsCharOptions->Button(i);
+    order << chVsGoodEnding << rbClearCustom << rbClearSpecial << rbClearFinal << eClearStageHigh
+          << eClearStageLow << ckClearSpecialDone << eClearScore << btnMakePWD;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    PageControl1->tabBar()->setFocus();
+}
+
+void TfmMain::BindEvents()
+{
+    connect(btnMakePWD, &QPushButton::clicked, this, &TfmMain::btnMakePWDClick);
+    connect(PageControl1, &TPageControl::OnChange, this, &TfmMain::PageControl1Change);
+    for (TdsEdit *field : {ePuzHours, ePuzMin, ePuzSec, ePuzStageHi, ePuzStageLo, eVsContinues,
+                           eClearStageHigh, eClearStageLow, eClearScore})
+        connect(field, &TdsEdit::OnKeyPress, this, &TfmMain::eKeyPress);
+    connect(chPuzExtra, &TCheckBox::OnKeyPress, this, &TfmMain::eKeyPress);
+    connect(chVsDifficulty, &TRadioGroup::OnClick, this, &TfmMain::chVsDifficultyClick);
+    connect(cbVsStage, &TdsComboBox::OnClick, this, &TfmMain::cbVsStageClick);
+    connect(clbVsChars, &TCheckListBox::OnClick, this, &TfmMain::clbVsCharsClick);
+    connect(clbVsChars, &TCheckListBox::OnClickCheck, this, &TfmMain::clbVsCharsClickCheck);
+    connect(rgVsCharOptions, &TRadioGroup::OnClick, this, &TfmMain::rgVsCharOptionsClick);
+    connect(cbVsUseChar, &TdsComboBox::OnClick, this, &TfmMain::cbVsUseCharClick);
+    for (TRadioButton *type : {rbClearCustom, rbClearSpecial, rbClearFinal})
+        connect(type, &TRadioButton::OnClick, this, &TfmMain::ClearStageTypeClick);
+    connect(eClearStageHigh, &TdsEdit::OnExit, this, &TfmMain::eClearStageHighExit);
+    connect(ckClearSpecialDone, &TCheckBox::OnClick, this, &TfmMain::ckClearSpecialDoneClick);
+    for (QAction *item : {mGameSV, mGameMW})
+        connect(item, &QAction::triggered, this, [this, item] { GameClick(item); });
+    connect(mAbout, &QAction::triggered, this, &TfmMain::mAboutClick);
+}
+
+void TfmMain::FormCreate()
+{
+    cbVsUseChar->SetItemIndex(0);
+}
+
+void TfmMain::showEvent(QShowEvent *event)
+{
+    // Centred on the screen the first time it is shown, before it is mapped.
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        if (const QScreen *where = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(where->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TfmMain::ClearResult()
+{
+    pPassword->SetCaption(QString());
+}
+
+// Make Password: reads the active page into the engine inputs of its mode and
+// shows the password the engine makes of them.
+void TfmMain::btnMakePWDClick()
+{
+    QWidget *page = PageControl1->ActivePage();
+    if (page == tsPuzzle) {
+        MakePuzzlePassword();
+    } else if (page == tsVS) {
+        if (!MakeVsPassword())
+            return;
+    } else if (page == tsStageClear) {
+        MakeStageClearPassword();
+    }
+    ShowPassword();
+}
+
+void TfmMain::MakePuzzlePassword()
+{
+    // The old password stays on the panel until the new one replaces it.
+    svpuzzle::PuzHours = Word(ePuzHours->AsInteger());
+    svpuzzle::PuzMinutes = Word(ePuzMin->AsInteger());
+    svpuzzle::PuzSeconds = Word(ePuzSec->AsInteger());
+    svpuzzle::PuzStage = Word((ePuzStageHi->AsInteger() - 1) * 10 + (ePuzStageLo->AsInteger() - 1));
+    svpuzzle::PuzExtra = chPuzExtra->isChecked() ? 1 : 0;
+    svpuzzle::EncodePuzzleMode();
+}
+
+bool TfmMain::MakeVsPassword()
+{
+    ClearResult();
+    svpuzzle::VsStage = Word(cbVsStage->ItemIndex());
+    svpuzzle::VsDifficulty = Word(chVsDifficulty->ItemIndex());
+    svpuzzle::VsContinues = Word(eVsContinues->AsInteger());
+    svpuzzle::VsGoodEnding = chVsGoodEnding->isChecked() ? 1 : 0;
+    const int freeable = qMin(clbVsChars->count(), int(svpuzzle::VsFreed.size()));
+    for (int i = 0; i < freeable; ++i)
+        svpuzzle::VsFreed[std::size_t(i)] = clbVsChars->Checked(i) ? 2 : 0;
+
+    int inUse = cbVsUseChar->ItemIndex();
+    if (inUse == -1) {
+        // Only a plain No stops here; Yes, or closing the box, goes on with
+        // the default character.
+        if (AskWarningYesNo(this, QStringLiteral("Warning"), QString::fromLatin1(kNoCharacterText))
+            == QMessageBox::No)
+            return false;
+        inUse = 0;
+    }
+    // The use list holds the names of CharNamesList in its order, so the
+    // place in the list is the character: the default one, or one of two
+    // banks of four.
+    if (inUse == 0) {
+        svpuzzle::VsCharacter = 4;
+        svpuzzle::VsCharBank = 0;
+    } else {
+        svpuzzle::VsCharacter = Word((inUse - 1) % 4);
+        svpuzzle::VsCharBank = Word((inUse - 1) / 4);
+    }
+    svpuzzle::EncodeVsMode();
+    return true;
+}
+
+void TfmMain::MakeStageClearPassword()
+{
+    const auto score = static_cast<qint64>(eClearScore->Value());   // truncated toward zero
+    svpuzzle::ClearScoreLow = Word(score & 0xFFFF);
+    svpuzzle::ClearScoreHigh = Word(score >> 16);
+    svpuzzle::ClearStageHigh = Word(eClearStageHigh->AsInteger());
+    svpuzzle::ClearStageLow = Word(eClearStageLow->AsInteger());
+    svpuzzle::ClearRound = Word(eClearStageHigh->AsInteger() - 1);
+
+    const bool morrowick = svpuzzle::GameEdition != 0;
+    if (rbClearCustom->isChecked() && ckClearSpecialDone->isChecked())
+        svpuzzle::ClearSpecial = 1;
+    else if (rbClearSpecial->isChecked())
+        svpuzzle::ClearSpecial = morrowick ? 1 : 0;
+    else
+        svpuzzle::ClearSpecial = rbClearFinal->isChecked() ? 1 : 0;
+
+    if (rbClearFinal->isChecked()) {
+        svpuzzle::ClearStageHigh = 6;
+        svpuzzle::ClearStageLow = 1;
+        svpuzzle::ClearRound = 6;
+        svpuzzle::ClearFinalState = morrowick ? (ckClearSpecialDone->isChecked() ? 2 : 1) : 0;
+    } else if (rbClearSpecial->isChecked()) {
+        // The round keeps the high field's value less one.
+        svpuzzle::ClearStageHigh = 4;
+        svpuzzle::ClearStageLow = 1;
+        svpuzzle::ClearFinalState = morrowick ? 1 : 0;
+    } else {
+        svpuzzle::ClearFinalState = 0;
+    }
+    ClearResult();
+    svpuzzle::EncodeStageClearMode();
+}
+
+void TfmMain::ShowPassword()
+{
+    svpuzzle::CharSetIndex = static_cast<std::uint8_t>(sePWCharSet->value());
+    svpuzzle::SplitIntoSymbols();
+    std::string text;
+    svpuzzle::SymbolsToPassword(text);
+    // The panel takes "&" as an access-key mark and shows "&&" as one "&".
+    QString shown = QStringLiteral("  ") + QString::fromLatin1(text.data(), qsizetype(text.size()));
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    pPassword->SetCaption(shown);
+}
+
+// Result clearing: a character typed into a field (or onto the extra-set box).
+void TfmMain::eKeyPress(QChar &)
+{
+    ClearResult();
+}
+
+void TfmMain::PageControl1Change()
+{
+    ClearResult();
+}
+
+// The higher difficulties add the extra stages; the selection stays where it
+// was, or moves to the last stage left.
+void TfmMain::chVsDifficultyClick()
+{
+    const int selected = cbVsStage->ItemIndex();
+    while (cbVsStage->count() > 10)
+        cbVsStage->removeItem(10);
+    const int difficulty = chVsDifficulty->ItemIndex();
+    if (difficulty > 0)
+        cbVsStage->addItem(QStringLiteral("Zintar"));
+    if (difficulty > 1)
+        cbVsStage->addItem(QStringLiteral("Gorvath"));
+    cbVsStage->SetItemIndex(selected <= cbVsStage->count() - 1 ? selected : cbVsStage->count() - 1);
+}
+
+void TfmMain::ApplyStageSync()
+{
+    const int freed = qMin(cbVsStage->ItemIndex(), 8);
+    for (int i = 0; i < 8; ++i)
+        clbVsChars->SetChecked(i, i < freed);
+
+    const int inUse = qMax(cbVsUseChar->ItemIndex(), 0);
+    const QStringList &names = CharNamesList->Strings();
+    cbVsUseChar->clear();
+    cbVsUseChar->addItem(names.at(0));
+    cbVsUseChar->BeginUpdate();
+    for (int i = 0; i < clbVsChars->count(); ++i)
+        if (clbVsChars->Checked(i))
+            cbVsUseChar->addItem(names.at(i + 1));
+    cbVsUseChar->SetItemIndex(inUse < cbVsUseChar->count() ? inUse : cbVsUseChar->count() - 1);
+    cbVsUseChar->EndUpdate();
+}
+
+void TfmMain::rgVsCharOptionsClick()
+{
+    const int inUse = qMax(cbVsUseChar->ItemIndex(), 0);
+    switch (rgVsCharOptions->ItemIndex()) {
+    case coStageSync:
+        ApplyStageSync();
+        break;
+    case coCustom:
+        cbVsUseChar->AssignItems(CharNamesList->Strings());
+        break;
+    case coAllFreed:
+        for (int i = 0; i < clbVsChars->count(); ++i)
+            clbVsChars->SetChecked(i, true);
+        cbVsUseChar->AssignItems(CharNamesList->Strings());
+        break;
+    case coNoneFreed:
+        cbVsUseChar->clear();
+        cbVsUseChar->addItem(CharNamesList->Strings().at(0));
+        cbVsUseChar->SetItemIndex(0);
+        for (int i = 0; i < clbVsChars->count(); ++i)
+            clbVsChars->SetChecked(i, false);
+        break;
+    }
+    cbVsUseChar->SetItemIndex(inUse < cbVsUseChar->count() ? inUse : cbVsUseChar->count() - 1);
+}
+
+void TfmMain::cbVsStageClick()
+{
+    if (rgVsCharOptions->ItemIndex() == coStageSync)
+        ApplyStageSync();
+}
+
+void TfmMain::cbVsUseCharClick()
+{
+    if (rgVsCharOptions->ItemIndex() == coStageSync)
+        ApplyStageSync();
+}
+
+void TfmMain::clbVsCharsClick()
+{
+    if (rgVsCharOptions->ItemIndex() == coStageSync)
+        ApplyStageSync();
+}
+
+// Only "Custom" lets a toggle of the freed list stand.
+void TfmMain::clbVsCharsClickCheck()
+{
+    switch (rgVsCharOptions->ItemIndex()) {
+    case coStageSync:
+        ApplyStageSync();
+        break;
+    case coAllFreed:
+    case coNoneFreed: {
+        const bool all = rgVsCharOptions->ItemIndex() == coAllFreed;
+        for (int i = 0; i < clbVsChars->count(); ++i)
+            clbVsChars->SetChecked(i, all);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfmMain::ClearStageTypeClick()
+{
+    if (rbClearSpecial->isChecked()) {
+        eClearStageHigh->SetAsInteger(4);
+        eClearStageLow->SetAsInteger(1);
+        ckClearSpecialDone->setChecked(false);
+    }
+    if (rbClearFinal->isChecked()) {
+        eClearStageHigh->SetAsInteger(6);
+        eClearStageLow->SetAsInteger(1);
+    }
+    panClearCustom->setEnabled(rbClearCustom->isChecked());
+    eClearStageHighExit();
+}
+
+// Whether the special stage can have been cleared follows the stage reached.
+void TfmMain::eClearStageHighExit()
+{
+    const qint64 high = eClearStageHigh->AsInteger();
+    ckClearSpecialDone->setEnabled(high >= 4 && !rbClearSpecial->isChecked());
+    if (high < 4)
+        ckClearSpecialDone->setChecked(false);
+}
+
+void TfmMain::ckClearSpecialDoneClick()
+{
+    ClearResult();
+    if (rbClearSpecial->isChecked() && ckClearSpecialDone->isChecked())
+        ckClearSpecialDone->setChecked(false);
+}
+
+void TfmMain::GameClick(QAction *Sender)
+{
+    if (!Sender->isChecked())
+        Sender->setChecked(true);
+    ClearResult();
+    svpuzzle::GameEdition = mGameSV->isChecked() ? 0 : mGameMW->isChecked() ? 1 : 0;
+    PageControl1->SetTabVisible(tsVS, !mGameMW->isChecked());
+}
+
+void TfmMain::mAboutClick()
+{
+    QStringList lines;
+    for (const char *line : kAboutLines)
+        lines << QString::fromLatin1(line);
+    ShowInformationBox(QStringLiteral("About this program."), lines.join(QStringLiteral("\r\n")));
+}

@@ -1,1 +1,143 @@
 #pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class TCheckBox;
+class TCheckListBox;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TRadioButton;
+class TRadioGroup;
+class TStringsComp;
+class TdsComboBox;
+class TdsEdit;
+
+// The program's one window: three pages describing a state of progress in
+// the game (Puzzle, Vs., Stage Clear), the Make Password command and the
+// result panel, the Game menu choosing the edition and the About command.
+//
+// The window keeps no state outside its controls. Constructing it builds the
+// design with all its values and runs no handler but FormCreate. Every
+// control is a public member whose objectName is the member's name.
+class TfmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfmMain(QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    // On the window itself.
+    TLabel *Label6 = nullptr;
+    QPushButton *btnMakePWD = nullptr;
+    TPanel *pPassword = nullptr;
+    TPageControl *PageControl1 = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    TStringsComp *CharNamesList = nullptr;
+
+    // Page "Puzzle Mode".
+    QWidget *tsPuzzle = nullptr;
+    TPanel *Panel1 = nullptr;
+    TLabel *Label1 = nullptr;
+    TdsEdit *ePuzStageHi = nullptr;
+    TLabel *Label2 = nullptr;
+    TdsEdit *ePuzStageLo = nullptr;
+    QSpinBox *sePWCharSet = nullptr;
+    TPanel *Panel2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TdsEdit *ePuzHours = nullptr;
+    TdsEdit *ePuzMin = nullptr;
+    TdsEdit *ePuzSec = nullptr;
+    TPanel *Panel3 = nullptr;
+    TCheckBox *chPuzExtra = nullptr;
+
+    // Page "Vs. Mode".
+    QWidget *tsVS = nullptr;
+    TPanel *Panel4 = nullptr;
+    TLabel *Label8 = nullptr;
+    TdsComboBox *cbVsStage = nullptr;
+    TRadioGroup *chVsDifficulty = nullptr;
+    TLabel *Label9 = nullptr;
+    TdsEdit *eVsContinues = nullptr;
+    TPanel *Panel6 = nullptr;
+    TLabel *Label11 = nullptr;
+    TCheckListBox *clbVsChars = nullptr;
+    TLabel *Label10 = nullptr;
+    TdsComboBox *cbVsUseChar = nullptr;
+    TRadioGroup *rgVsCharOptions = nullptr;
+    TCheckBox *chVsGoodEnding = nullptr;
+
+    // Page "Stage Clear Mode".
+    QWidget *tsStageClear = nullptr;
+    TPanel *Panel5 = nullptr;
+    TLabel *Label7 = nullptr;
+    TRadioButton *rbClearCustom = nullptr;
+    TRadioButton *rbClearSpecial = nullptr;
+    TRadioButton *rbClearFinal = nullptr;
+    TPanel *panClearCustom = nullptr;
+    TdsEdit *eClearStageHigh = nullptr;
+    TLabel *Label13 = nullptr;
+    TdsEdit *eClearStageLow = nullptr;
+    TCheckBox *ckClearSpecialDone = nullptr;
+    TPanel *Panel7 = nullptr;
+    TLabel *Label14 = nullptr;
+    TdsEdit *eClearScore = nullptr;
+    TLabel *Label16 = nullptr;
+
+    // Menu.
+    QMenu *mGame = nullptr;
+    QAction *mGameSV = nullptr;
+    QAction *mGameMW = nullptr;
+    QActionGroup *mGameGroup = nullptr;   // the edition items as one radio group
+    QAction *mAbout = nullptr;
+
+    // Handlers bound in the design.
+    void FormCreate();
+    void btnMakePWDClick();
+    void PageControl1Change();
+    void eKeyPress(QChar &Key);
+    void chVsDifficultyClick();
+    void cbVsStageClick();
+    void clbVsCharsClick();
+    void clbVsCharsClickCheck();
+    void rgVsCharOptionsClick();
+    void cbVsUseCharClick();
+    void ClearStageTypeClick();
+    void eClearStageHighExit();
+    void ckClearSpecialDoneClick();
+    void GameClick(QAction *Sender);
+    void mAboutClick();
+
+    // Frees the characters of the stages before the selected Vs. stage and
+    // lists them, after "Tobbin", in the use list.
+    void ApplyStageSync();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateWindowControls();
+    void CreatePuzzlePage();
+    void CreateVsPage();
+    void CreateStageClearPage();
+    void CreateMenu();
+    void SetFocusOrder();
+    void BindEvents();
+
+    void MakePuzzlePassword();
+    bool MakeVsPassword();      // false when the user declined to go on
+    void MakeStageClearPassword();
+    void ShowPassword();
+    void ClearResult();
+
+    bool m_placed = false;
+};

@@ -1,0 +1,20 @@
+#include "checkbox.h"
+
+#include <QKeyEvent>
+
+TCheckBox::TCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::toggled, this, &TCheckBox::OnClick);
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent *event)
+{
+    // Tab and Backtab move the focus before any character is made of them.
+    const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!navigation && !event->text().isEmpty()) {
+        QChar key = event->text().at(0);
+        emit OnKeyPress(key);
+    }
+    QCheckBox::keyPressEvent(event);
+}

@@ -1,0 +1,41 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace {
+
+QFont FontOf(const QStringList &families, QFont::StyleHint hint, int pixelSize)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint, QFont::PreferMatch);
+    font.setPixelSize(pixelSize);
+    font.setFixedPitch(hint == QFont::TypeWriter);
+    return font;
+}
+
+} // namespace
+
+QFont SansSerifFont(int pixelSize)
+{
+    return FontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("DejaVu Sans")},
+                  QFont::SansSerif, pixelSize);
+}
+
+QFont CourierFont(int pixelSize, bool bold)
+{
+    QFont font = FontOf({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")},
+                        QFont::TypeWriter, pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont FixedSystemFont(int pixelSize)
+{
+    return FontOf({QStringLiteral("Fixedsys"), QStringLiteral("Fixedsys Excelsior"),
+                   QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
+                  QFont::TypeWriter, pixelSize);
+}

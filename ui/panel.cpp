@@ -1,0 +1,122 @@
+#include "panel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+QString StripAccessKeyMarks(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            ++i;   // a mark hides itself; of "&&" the second one shows
+            if (i == caption.size())
+                break;
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+TPanel::TPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPanel::SetCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+QString TPanel::VisibleText() const
+{
+    return StripAccessKeyMarks(m_caption);
+}
+
+void TPanel::SetBevelOuter(TPanelBevel bevel)
+{
+    m_bevelOuter = bevel;
+    update();
+}
+
+void TPanel::SetBevelInner(TPanelBevel bevel)
+{
+    m_bevelInner = bevel;
+    update();
+}
+
+void TPanel::SetAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void TPanel::SetColor(TColor color)
+{
+    m_color = color;
+    m_ownColor = true;
+    ApplyColor();
+}
+
+void TPanel::ApplyColor()
+{
+    if (!m_ownColor || m_applyingColor)
+        return;
+    // A system colour is resolved against the palette the panel would have
+    // without its own background, so a theme change reaches it.
+    m_applyingColor = true;
+    QPalette own = palette();
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QPalette();
+    own.setColor(QPalette::Window, ColorToQColor(m_color, inherited));
+    setPalette(own);
+    m_applyingColor = false;
+    update();
+}
+
+void TPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        ApplyColor();
+    QWidget::changeEvent(event);
+}
+
+namespace {
+
+// One pixel wide edge inside `area`, which then shrinks by that pixel.
+void DrawBevel(QPainter &painter, QRect &area, TPanelBevel bevel, const QPalette &palette)
+{
+    if (bevel == bvNone)
+        return;
+    const QColor light = ColorToQColor(clBtnHighlight, palette);
+    const QColor dark = ColorToQColor(clBtnShadow, palette);
+    const QColor topLeft = bevel == bvRaised ? light : dark;
+    const QColor bottomRight = bevel == bvRaised ? dark : light;
+    painter.setPen(topLeft);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+    area.adjust(1, 1, -1, -1);
+}
+
+} // namespace
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect area = rect();
+    painter.fillRect(area, palette().brush(QPalette::Window));
+    DrawBevel(painter, area, m_bevelOuter, palette());
+    DrawBevel(painter, area, m_bevelInner, palette());
+    if (m_caption.isEmpty())
+        return;
+    int flags = int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), m_caption,
+                          QPalette::WindowText);
+}

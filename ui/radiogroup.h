@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QRadioButton;
+
+// A captioned group holding one radio button per item, as its children in
+// item order, spread evenly over the group's height in Columns columns.
+// Exactly one item is selected once ItemIndex is set. The click event is
+// raised when the user selects another item (mouse, arrow keys or access
+// key), never when ItemIndex is set in code.
+class TRadioGroup : public QGroupBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString &caption) { setTitle(caption); }
+
+    // Replacing the items makes new buttons and leaves no item selected.
+    QStringList Items() const { return m_items; }
+    void SetItems(const QStringList &items);
+
+    // -1 while no item is selected.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    int Columns() const { return m_columns; }
+    void SetColumns(int columns);
+
+    // The button of item `index`.
+    QRadioButton *Button(int index) const { return m_buttons.value(index); }
+
+signals:
+    void OnClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ArrangeButtons();
+    void ButtonToggled(QRadioButton *button, bool checked);
+
+    QStringList m_items;
+    QList<QRadioButton *> m_buttons;
+    int m_columns = 1;
+    bool m_settingIndex = false;
+};
