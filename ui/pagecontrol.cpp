@@ -1,10 +1,37 @@
 #include "pagecontrol.h"
 
 #include <QScopedValueRollback>
+#include <QProxyStyle>
+#include <QTabBar>
+
+namespace {
+
+// Tabs only a small margin wider than their caption, as on the desktop the
+// window was laid out for, so the three pages' tabs fit side by side in its
+// width whatever margin the style would give them.
+class TTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 2 * kCaptionMargin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kCaptionMargin = 5;
+};
+
+} // namespace
 
 TPageControl::TPageControl(QWidget *parent)
     : QTabWidget(parent)
 {
+    auto *tabStyle = new TTabStyle;
+    tabStyle->setParent(tabBar());
+    tabBar()->setStyle(tabStyle);
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (!m_changingInCode)
             emit OnChange();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,9 +145,9 @@ TdsComboBox *CreateList(QWidget *parent, const char *name, int left, int top,
                         const QStringList &items, int itemIndex)
 {
     auto *combo = Create<TdsComboBox>(parent, name, left, top, 89, 21);
+    combo->SetLocator(false);
     combo->SetStyle(csDropDownList);
     combo->SetItemHeight(13);
-    combo->SetLocator(false);
     combo->AssignItems(items);
     combo->SetItemIndex(itemIndex);
     combo->Loaded();
