@@ -320,7 +320,10 @@ void TdsEdit::ApplyZeroRule()
 // with soEuroNumbers, otherwise the system's.
 QChar TdsEdit::DecimalMark() const
 {
-    return m_options.Contains(soEuroNumbers) ? QChar(u',') : RegionalSettings().decimalPoint;
+    if (m_options.Contains(soEuroNumbers))
+        return u',';
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
 void TdsEdit::FormatValue()

@@ -36,7 +36,7 @@ public:
 
     constexpr bool Contains(TSuperOption option) const { return (m_bits & Bit(option)) != 0; }
     constexpr std::uint16_t ToInt() const { return m_bits; }
-    static constexpr TSuperOptions FromInt(std::uint16_t bits)
+    [[nodiscard]] static constexpr TSuperOptions FromInt(std::uint16_t bits)
     {
         TSuperOptions options;
         options.m_bits = bits;
