@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class QCollator;
 class QListView;
 class TdsComboDelegate;
 
@@ -195,6 +196,9 @@ protected:
     virtual void Select();
     virtual void DropDown();
     virtual void MeasureItem(int index, int &height);
+    // A colour of the pack resolved against the surrounding palette, not the
+    // control's own (whose Base role the colour rule overwrites).
+    QColor Resolve(TColor color) const;
 
     void initStyleOption(QStyleOptionComboBox *option) const override;
     bool event(QEvent *event) override;
@@ -217,8 +221,6 @@ private:
     int SimpleEditHeight() const;
     void PaintFace();
     void PaintBorder();
-    void HandleEnter();
-    QColor Resolve(TColor color) const;
     void ApplyBackground(TColor color);
     void SortRowsFrom(int first, int last);
     void SortAllRows();
@@ -352,10 +354,15 @@ private:
     void DrawGrayLayer(int index, const QRect &rect, TOwnerDrawState state);
     void DrawMultiCodeLayer(int index, const QRect &rect, TOwnerDrawState state);
     void DrawGlyphLayer(int index, const QRect &rect, TOwnerDrawState state);
-    void PrepareRowFont(TOwnerDrawState state);
-    void QuickSortCodes(int left, int right);
+    void RestorePreparedCanvas();
+    void QuickSortCodes(int left, int right, const QCollator &collator);
     void ToggleCheck();
     void StepRow();
+
+    // The canvas as the base prepared it for the row being drawn; each layer
+    // starts from it.
+    QColor m_preparedBrush;
+    QColor m_preparedFontColor;
 
     TCodeStringList m_codes;
     QStringList m_grayCodes;
