@@ -19,10 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# Dependencies are computed by dpkg-shlibdeps from the libraries the program
+# links. Debian ships Qt's X11 platform plugin with libqt6gui6, so nothing
+# needs naming by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries' own dependencies come from dpkg-shlibdeps. Qt loads its
-# platform plugins at run time, so no library names them, and Debian only
-# recommends them: without one the window cannot open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 
 include(CPack)

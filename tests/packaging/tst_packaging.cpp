@@ -422,11 +422,9 @@ void tst_packaging::debianPackage()
     QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(SVPASS_VERSION "-1"));
     QCOMPARE(field(QStringLiteral("Maintainer")),
              QStringLiteral("svpass project <maintainers@svpass.example.org>"));
-    // Computed from the program's libraries, plus the platform plugins that
-    // Qt loads at run time.
+    // Computed from the libraries the program links.
     const QString depends = field(QStringLiteral("Depends"));
-    for (const char *package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "qt6-qpa-plugins"})
+    for (const char *package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
 
     const QString contents = runProcess(dpkgDeb, {QStringLiteral("--contents"), deb}).output;
