@@ -143,6 +143,12 @@ std::optional<QChar> TypedCharacter(const QKeyEvent &event)
     return text.front();
 }
 
+// Focus taken for a moment by a popup or the menu bar; the field is not left.
+bool IsPassingFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
 } // namespace
 
 TdsEdit::TdsEdit(QWidget *parent)
@@ -589,10 +595,10 @@ void TdsEdit::changeEvent(QEvent *event)
 void TdsEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A context menu closing, or the window coming back to the front, is no
-    // entry into the field.
+    // A context menu or the menu bar giving the focus back, or the window
+    // coming back to the front, is no entry into the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || (m_focused && reason == Qt::ActiveWindowFocusReason))
+    if (IsPassingFocusChange(reason) || (m_focused && reason == Qt::ActiveWindowFocusReason))
         return;
     m_focused = true;
     if (!isReadOnly())
@@ -603,7 +609,7 @@ void TdsEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
+    if (IsPassingFocusChange(reason) || reason == Qt::ActiveWindowFocusReason || !m_focused)
         return;
     m_focused = false;
     if (!isReadOnly())

@@ -140,6 +140,7 @@ private slots:
     void escapeGoesToTheDialog();
 
     // Entry and exit
+    void entryOnWindowActivation();
     void entryShowsPlainFormSelected();
     void entryEmptiesZero();
     void exitCommitsBeforeOnExit();
@@ -177,8 +178,21 @@ private:
     QLineEdit *m_next = nullptr;
 };
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform warns on every window it shows; that says nothing
+// about the control.
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        previousHandler(type, context, message);
+}
+} // namespace
+
 void tst_dsEdit::initTestCase()
 {
+    previousHandler = qInstallMessageHandler(DropPlatformNoise);
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
@@ -1020,6 +1034,30 @@ void tst_dsEdit::escapeGoesToTheDialog()
 }
 
 // ---- Entry and exit ---------------------------------------------------------
+
+void tst_dsEdit::entryOnWindowActivation()
+{
+    // GIVEN a window whose first tab stop is the field
+    QWidget window;
+    auto *edit = new TdsEdit(&window);
+    edit->SetLocator(true);
+    edit->SetOptions(IntegerField);
+    edit->SetFormat(foInteger);
+    edit->SetMaxValue(9);
+    edit->Loaded();
+    QSignalSpy enters(edit, &TdsEdit::OnEnter);
+
+    // WHEN the window is shown and comes to the front
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // THEN the field is entered once
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(enters.count(), 1);
+    QCOMPARE(Base(edit), QColor(0, 255, 255));
+    QCOMPARE(edit->selectedText(), QStringLiteral("0"));
+}
 
 void tst_dsEdit::entryShowsPlainFormSelected()
 {
