@@ -155,29 +155,32 @@ std::optional<QDate> ScanShortDate(const QString &text, const TRegionalSettings 
     if (count < 2 || !scanner.AtEnd())
         return std::nullopt;
 
-    int month = 0, day = 0;
-    DateScanner::Number yearNumber{QDate::currentDate().year(), 4};
-    if (count == 2) {
-        const bool dayFirst = settings.dateOrder == TDateOrder::DayMonthYear;
-        day = numbers[dayFirst ? 0 : 1].value;
-        month = numbers[dayFirst ? 1 : 0].value;
-    } else {
-        switch (settings.dateOrder) {
-        case TDateOrder::MonthDayYear:
-            month = numbers[0].value, day = numbers[1].value, yearNumber = numbers[2];
-            break;
-        case TDateOrder::DayMonthYear:
-            day = numbers[0].value, month = numbers[1].value, yearNumber = numbers[2];
-            break;
-        case TDateOrder::YearMonthDay:
-            yearNumber = numbers[0], month = numbers[1].value, day = numbers[2].value;
-            break;
-        }
+    // Month and day alone (in the order of the system) take the current year.
+    const bool hasYear = count == 3;
+    DateScanner::Number year{QDate::currentDate().year(), 4};
+    int month = 0;
+    int day = 0;
+    switch (settings.dateOrder) {
+    case TDateOrder::MonthDayYear:
+        month = numbers[0].value;
+        day = numbers[1].value;
+        year = hasYear ? numbers[2] : year;
+        break;
+    case TDateOrder::DayMonthYear:
+        day = numbers[0].value;
+        month = numbers[1].value;
+        year = hasYear ? numbers[2] : year;
+        break;
+    case TDateOrder::YearMonthDay:
+        year = hasYear ? numbers[0] : year;
+        month = numbers[hasYear ? 1 : 0].value;
+        day = numbers[hasYear ? 2 : 1].value;
+        break;
     }
-    const int year = yearNumber.digits <= 2 ? ExpandTwoDigitYear(yearNumber.value) : yearNumber.value;
-    if (year < 1 || !QDate::isValid(year, month, day))
+    const int fullYear = year.digits <= 2 ? ExpandTwoDigitYear(year.value) : year.value;
+    if (fullYear < 1 || !QDate::isValid(fullYear, month, day))
         return std::nullopt;
-    return QDate(year, month, day);
+    return QDate(fullYear, month, day);
 }
 
 } // namespace

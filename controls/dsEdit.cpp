@@ -183,8 +183,9 @@ void TdsEdit::SetAlignment(TAlignment alignment)
 void TdsEdit::SetFormat(TFormat format)
 {
     m_format = format;
-    const bool emptyZero = IsDateTimeFormat() || (IsNumericFormat() && !m_options.Contains(soShowZero));
-    if (emptyZero && m_value == 0)
+    const bool zeroHidden =
+        IsDateTimeFormat() || (IsNumericFormat() && !m_options.Contains(soShowZero));
+    if (zeroHidden && m_value == 0)
         SetShownText(QString());
     ApplyFormat();
     // A held date or time is shown in the new format at once, so the commit

@@ -108,13 +108,15 @@ public:
     void SetOptions(TSuperOptions options);
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment);
+    // Applies the format's edit mask and commits the text; a held date or
+    // time is shown in the new format first.
     TFormat Format() const { return m_format; }
     void SetFormat(TFormat format);
     long double Value() const { return m_value; }
     // Assigning the value already held does nothing at all. Otherwise the
     // value is clamped and shown, then ValueChanged() runs.
     void SetValue(long double value);
-    // A new bound acts from the next assignment or commit on.
+    // A new bound clamps the held value at once, except while loading.
     long double MinValue() const { return m_minValue; }
     void SetMinValue(long double value);
     long double MaxValue() const { return m_maxValue; }

@@ -918,7 +918,8 @@ void tst_dsEdit::controlKeysStillWork()
     QTest::keyClick(m_edit, Qt::Key_Left);
     QTest::keyClick(m_edit, '7');
     QCOMPARE(m_edit->text(), QStringLiteral("72"));
-    QCOMPARE(log.keys, (QList<QChar>{QChar(u'\b'), QChar(u'7')}));   // keys that type nothing raise none
+    // Keys that type nothing (Home, Delete, End, arrows) raise no OnKeyPress.
+    QCOMPARE(log.keys, (QList<QChar>{QChar(u'\b'), QChar(u'7')}));
 
     log.clear();
     QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
