@@ -136,7 +136,8 @@ public:
     TColor LocColor() const { return m_locColor; }
     void SetLocColor(TColor color);
 
-    // Value truncated toward zero; writing goes through SetValue().
+    // Value truncated toward zero (saturated at the 64-bit limits, 0 for
+    // not-a-number); writing goes through SetValue().
     qint64 AsInteger() const;
     void SetAsInteger(qint32 value);
 
@@ -144,9 +145,9 @@ public:
     // rewrites raise no OnChange.
     bool Reformatting() const { return m_reformatting; }
 
-    // Optional: marks the control as being loaded, so that the setters store
-    // without writing any text until Loaded(). Either way Loaded() leaves the
-    // same text and value.
+    // Optional: marks the control as being loaded, as when a stored form is
+    // read: until Loaded() the setters write no text and new bounds do not
+    // clamp the held value.
     void BeginLoading();
     // Called once after all properties are assigned: applies colour and
     // format, writes the text from Value and commits it.
