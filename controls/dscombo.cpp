@@ -415,10 +415,9 @@ void TdsCustomComboBox::changeEvent(QEvent *event)
 void TdsCustomComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    // The list opening and closing, and the window being reactivated, are no
-    // entry into the control.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || m_focused)
+    // Coming back from the open list, or the window being reactivated, is no
+    // new entry.
+    if (m_focused)
         return;
     m_focused = true;
     DoEnter();
@@ -427,8 +426,14 @@ void TdsCustomComboBox::focusInEvent(QFocusEvent *event)
 void TdsCustomComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
+    // The list opening takes the focus into the list, which is part of the
+    // control; the window losing activation leaves the focus where it is.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
+        return;
+    const QWidget *list = view()->window();
+    if (const QWidget *focus = QApplication::focusWidget(); focus && list != window()
+        && (focus == list || list->isAncestorOf(focus)))
         return;
     m_focused = false;
     DoExit();
@@ -957,16 +962,18 @@ void TdsComboBox::DrawMultiText()
     TdsCanvas *canvas = Canvas();
     if (m_comboStyle != rcsMultiCode || !canvas)
         return;
-    QString text = CheckedDescriptions();
-    if (text.isEmpty()) {
-        if (m_maxMulti == 0) {
-            text = QStringLiteral("(select)");
-        } else {
-            const int limit = count() < m_maxMulti ? count() : m_maxMulti;
-            text = QStringLiteral("(select up to ") + QString::number(limit) + u')';
-        }
-    }
-    canvas->TextOut(4, (height() - canvas->TextHeight(QStringLiteral("X"))) / 2, text);
+    canvas->TextOut(4, (height() - canvas->TextHeight(QStringLiteral("X"))) / 2, MultiText());
+}
+
+QString TdsComboBox::MultiText() const
+{
+    const QString checked = CheckedDescriptions();
+    if (!checked.isEmpty())
+        return checked;
+    if (m_maxMulti == 0)
+        return QStringLiteral("(select)");
+    const int limit = count() < m_maxMulti ? count() : m_maxMulti;
+    return QStringLiteral("(select up to ") + QString::number(limit) + u')';
 }
 
 void TdsComboBox::DoExit()

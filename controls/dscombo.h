@@ -340,8 +340,11 @@ public:
     void DrawCheckBox(const QRect &rect, bool checked);
     // A sunken two-ring frame just inside the rectangle.
     void DrawCheckFrame(const QRect &rect, TdsCanvas &canvas);
-    // The multi-code face text: the checked descriptions or a prompt.
+    // Writes MultiText() on the face.
     void DrawMultiText();
+    // What the multi-code face shows: the checked descriptions, or a prompt
+    // while nothing is checked.
+    QString MultiText() const;
 
 protected:
     void DoExit() override;
