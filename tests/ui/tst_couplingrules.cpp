@@ -156,10 +156,10 @@ void tst_couplingrules::selectInCombo(const char *name, int index)
     // stepping through it would.
     auto *combo = child<TdsComboBox>(name);
     combo->setFocus();
-    while (combo->ItemIndex() < index)
-        QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->ItemIndex() > index)
-        QTest::keyClick(combo, Qt::Key_Up);
+    QVERIFY(index >= 0 && index < combo->count());
+    for (int step = 0; step < combo->count() && combo->ItemIndex() != index; ++step)
+        QTest::keyClick(combo, combo->ItemIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(combo->ItemIndex(), index);
 }
 
 void tst_couplingrules::toggleFreed(int item)
