@@ -121,6 +121,18 @@ QImage Solid(int width, int height, const QColor &color)
     return image;
 }
 
+// Hands its drawing a row rectangle that starts 10 pixels in, as a face
+// rectangle does, to tell the canvas's left edge from the rectangle's.
+class ShiftedRowCombo : public TdsComboBox
+{
+public:
+    using TdsComboBox::TdsComboBox;
+    void DrawItem(int index, const QRect &rect, TOwnerDrawState state) override
+    {
+        TdsComboBox::DrawItem(index, rect.adjusted(10, 0, 0, 0), state);
+    }
+};
+
 } // namespace
 
 class tst_dscombo : public QObject
@@ -159,6 +171,7 @@ private slots:
     void mainWindowListSelectsAndClicks();
     void programRowOperationsRaiseNoClick();
     void mouseSelectionRaisesClick();
+    void selectReplacesChangeWhenConnected();
     void sortedRowsStayInOrder();
     void batchUpdateNests();
 
@@ -195,6 +208,7 @@ private slots:
     void glyphPosition_data();
     void glyphPosition();
     void glyphOnFace();
+    void glyphFromCanvasEdgeTextFromRowEdge();
     void multiCodeFaceText();
     void imagesForgottenWhenDestroyed();
     void variableRowsWithoutLayerAreDrawn();
@@ -698,6 +712,24 @@ void tst_dscombo::mouseSelectionRaisesClick()
     QTRY_VERIFY(!combo->DroppedDown());
     QCOMPARE(indexInClick, 2);
     QCOMPARE(changes.count(), 1);
+}
+
+void tst_dscombo::selectReplacesChangeWhenConnected()
+{
+    Window w;
+    TdsComboBox *combo = w.combo;
+    combo->SetStyle(csDropDownList);
+    combo->AssignItems({"one", "two"});
+    QVERIFY(w.Show());
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    QStringList events;
+    connect(combo, &TdsCustomComboBox::OnClick, combo, [&] { events << "click"; });
+    connect(combo, &TdsCustomComboBox::OnSelect, combo, [&] { events << "select"; });
+    connect(combo, &TdsCustomComboBox::OnChange, combo, [&] { events << "change"; });
+
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(events, QStringList({"click", "select"}));
 }
 
 void tst_dscombo::sortedRowsStayInOrder()
@@ -1464,6 +1496,35 @@ void tst_dscombo::glyphOnFace()
     QCOMPARE(Pixel(image, 11, top + 7), QColor(0, 160, 0));
     QVERIFY(Pixel(image, 12, top) != QColor(0, 160, 0));
     QVERIFY(Pixel(image, 4, top - 1) != QColor(0, 160, 0));
+}
+
+void tst_dscombo::glyphFromCanvasEdgeTextFromRowEdge()
+{
+    Window w;
+    auto *combo = new ShiftedRowCombo(&w.window);
+    combo->setGeometry(8, 60, 120, 21);
+    combo->setFont(SharpFont());
+    combo->SetStyle(csOwnerDrawFixed);
+    combo->SetItemHeight(16);
+    TdsImageList images(8, 8);
+    images.Add(Solid(8, 8, QColor(0, 160, 0)));
+    combo->SetImages(&images);
+    combo->SetGlyphs(true);
+    combo->AssignItems({"first", "second"});
+    combo->SetItemTag(1, 1);
+    QVERIFY(w.Show());
+    combo->SetItemIndex(0);
+    combo->showPopup();
+    QTRY_VERIFY(combo->DroppedDown());
+    const QImage image = combo->view()->viewport()->grab().toImage();
+    const QRect row = combo->ItemRect(1);
+    combo->hidePopup();
+
+    const int top = row.top() + (16 - 8) / 2;
+    QCOMPARE(Pixel(image, 4, top), QColor(0, 160, 0));
+    QVERIFY(Pixel(image, 3, top) != QColor(0, 160, 0));
+    const int column = FirstColumnWith(image, Shown(clWindowText, combo), 12, row.top(), row.bottom() + 1);
+    QVERIFY2(column >= 34 && column <= 36, qPrintable(QString::number(column)));
 }
 
 void tst_dscombo::multiCodeFaceText()
