@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent)
@@ -63,18 +65,21 @@ void TRadioGroup::ArrangeButtons()
 {
     if (m_buttons.isEmpty())
         return;
-    // Below the caption, the rows share the height evenly and the rest of it
-    // is split above and below them.
-    const int captionHeight = fontMetrics().height();
+    // Inside the frame the style draws below the caption, the rows share the
+    // height evenly and what is left over is split above and below them.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
+            .adjusted(kIndent, 0, -1, -1);
     const int rows = int((m_buttons.size() + m_columns - 1) / m_columns);
-    const int free = qMax(0, height() - captionHeight - 5);
-    const int rowHeight = free / rows;
-    const int top = captionHeight + 1 + (free % rows) / 2;
-    const int columnWidth = qMax(0, (width() - 10) / m_columns);
+    const int rowHeight = qMax(0, inside.height()) / rows;
+    const int top = inside.top() + (qMax(0, inside.height()) % rows) / 2;
+    const int columnWidth = qMax(0, inside.width() / m_columns);
     for (int i = 0; i < m_buttons.size(); ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        m_buttons.at(i)->setGeometry(8 + column * columnWidth, top + row * rowHeight,
+        m_buttons.at(i)->setGeometry(inside.left() + column * columnWidth, top + row * rowHeight,
                                      columnWidth, rowHeight);
     }
 }

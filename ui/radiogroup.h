@@ -50,6 +50,8 @@ private:
     void ArrangeButtons();
     void ButtonToggled(QRadioButton *button, bool checked);
 
+    static constexpr int kIndent = 4;   // between the frame and the buttons
+
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     int m_columns = 1;

@@ -2,7 +2,10 @@
 // folder given (default: the current one). Used for the pictures in docs/.
 //   svpass_screenshots [folder]
 
+#include "dsEdit.h"
+#include "dscombo.h"
 #include "pagecontrol.h"
+#include "radiobutton.h"
 #include "svpuzzle.h"
 #include "tmain.h"
 
@@ -11,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 int main(int argc, char *argv[])
 {
@@ -21,16 +26,30 @@ int main(int argc, char *argv[])
 
     TfmMain window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
         return 1;
 
-    const struct { QWidget *page; const char *file; } shots[] = {
-        {window.tsPuzzle, "screenshot-puzzle.png"},
-        {window.tsVS, "screenshot-vs.png"},
-        {window.tsStageClear, "screenshot-stageclear.png"},
+    // Each page with a few values of its own, entered as a user would.
+    const struct { QWidget *page; const char *file; std::function<void()> enter; } shots[] = {
+        {window.tsPuzzle, "screenshot-puzzle.png", [&] {
+             window.ePuzStageHi->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(window.ePuzStageHi, QStringLiteral("3"));
+             QTest::keyClick(window.ePuzStageHi, Qt::Key_Tab);
+             QTest::keyClicks(window.ePuzStageLo, QStringLiteral("7"));
+         }},
+        {window.tsVS, "screenshot-vs.png", [&] {
+             window.cbVsStage->setFocus(Qt::TabFocusReason);
+             for (int i = 0; i < 4; ++i)
+                 QTest::keyClick(window.cbVsStage, Qt::Key_Down);
+         }},
+        {window.tsStageClear, "screenshot-stageclear.png", [&] {
+             QTest::mouseClick(window.rbClearFinal, Qt::LeftButton, {}, QPoint(8, 8));
+         }},
     };
     for (const auto &shot : shots) {
         window.PageControl1->setCurrentWidget(shot.page);
+        shot.enter();
         QTest::mouseClick(window.btnMakePWD, Qt::LeftButton);
         QTest::qWait(50);
         if (!window.grab().save(folder.filePath(QLatin1String(shot.file))))
