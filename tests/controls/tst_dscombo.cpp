@@ -37,6 +37,15 @@ struct Window
         return QTest::qWaitForWindowActive(&window);
     }
 
+    // Shown, with the keyboard focus in the combo box.
+    bool ShowFocused()
+    {
+        if (!Show())
+            return false;
+        combo->setFocus();
+        return QTest::qWaitFor([this] { return combo->hasFocus(); });
+    }
+
     QWidget window;
     TdsComboBox *combo;
     QLineEdit *next;
@@ -102,6 +111,26 @@ bool OnlyColours(const QImage &image, const QRect &area, const QList<QColor> &co
         }
     }
     return true;
+}
+
+// The open list of the combo box as drawn, with the rectangles of its rows.
+struct OpenList
+{
+    QImage image;
+    QList<QRect> rows;
+};
+
+OpenList GrabOpenList(TdsComboBox *combo)
+{
+    OpenList list;
+    combo->showPopup();
+    if (!QTest::qWaitFor([combo] { return combo->DroppedDown(); }))
+        return list;
+    list.image = combo->view()->viewport()->grab().toImage();
+    for (int i = 0; i < combo->count(); ++i)
+        list.rows << combo->ItemRect(i);
+    combo->hidePopup();
+    return list;
 }
 
 QRect FaceRect(QComboBox *combo)
@@ -638,9 +667,7 @@ void tst_dscombo::mainWindowListSelectsAndClicks()
     combo->AssignItems({"Tamsel", "Orvik", "Pellum", "Drisk"});
     combo->SetItemIndex(0);
     combo->Loaded();
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
 
     QList<int> indexesInClick;
     connect(combo, &TdsCustomComboBox::OnClick, combo,
@@ -720,9 +747,7 @@ void tst_dscombo::selectReplacesChangeWhenConnected()
     TdsComboBox *combo = w.combo;
     combo->SetStyle(csDropDownList);
     combo->AssignItems({"one", "two"});
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QStringList events;
     connect(combo, &TdsCustomComboBox::OnClick, combo, [&] { events << "click"; });
     connect(combo, &TdsCustomComboBox::OnSelect, combo, [&] { events << "select"; });
@@ -786,9 +811,7 @@ void tst_dscombo::enterMovesFocusBeforeOnReturn()
     combo->SetStyle(TComboBoxStyle(style));
     combo->SetEnterToTab(enterToTab);
     combo->AssignItems({"one", "two"});
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
 
     QWidget *focusInReturn = nullptr;
     int returns = 0;
@@ -863,9 +886,7 @@ void tst_dscombo::keyPressMayDropCharacter()
         else if (key == u'a')
             key = u'b';
     });
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QTest::keyClicks(combo, QStringLiteral("xaxc"));
     QCOMPARE(combo->currentText(), QStringLiteral("bc"));
 }
@@ -875,9 +896,7 @@ void tst_dscombo::charCaseConvertsTypedLetters()
     Window w;
     TdsComboBox *combo = w.combo;
     combo->SetCharCase(ecUpperCase);
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QTest::keyClicks(combo, QStringLiteral("ab1c"));
     QCOMPARE(combo->currentText(), QStringLiteral("AB1C"));
     combo->SetCharCase(ecLowerCase);
@@ -919,9 +938,7 @@ void tst_dscombo::spaceStepsRows()
     combo->AssignItems(items);
     combo->Loaded();
     combo->SetItemIndex(start);
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QSignalSpy codeChanges(combo, &TdsCustomComboBox::OnCodeChange);
     QSignalSpy clicks(combo, &TdsCustomComboBox::OnClick);
     QSignalSpy changes(combo, &TdsCustomComboBox::OnChange);
@@ -941,9 +958,7 @@ void tst_dscombo::spaceInMainWindowListChangesNothing()
     TdsComboBox *combo = w.combo;
     combo->SetStyle(csDropDownList);
     combo->AssignItems({"Tamsel", "Orvik"});
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QSignalSpy codeChanges(combo, &TdsCustomComboBox::OnCodeChange);
     QSignalSpy clicks(combo, &TdsCustomComboBox::OnClick);
 
@@ -963,9 +978,7 @@ void tst_dscombo::spaceChecksRowsUpToMaxMulti()
     combo->SetMaxMulti(2);
     combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
     combo->Loaded();
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
 
     QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
     QTRY_VERIFY(combo->DroppedDown());
@@ -1000,9 +1013,7 @@ void tst_dscombo::spaceWithListClosedChecksNothing()
     combo->SetComboStyle(rcsMultiCode);
     combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
     combo->Loaded();
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QSignalSpy codeChanges(combo, &TdsCustomComboBox::OnCodeChange);
 
     QTest::keyClick(combo, Qt::Key_Space);
@@ -1020,9 +1031,7 @@ void tst_dscombo::multiCodeKeepsFirstRowSelected()
     combo->SetComboStyle(rcsMultiCode);
     combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
     combo->Loaded();
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     QSignalSpy clicks(combo, &TdsCustomComboBox::OnClick);
 
     // A selection by the user on the closed list goes back to the first row.
@@ -1062,9 +1071,7 @@ void tst_dscombo::leavingCodeListSelectsTypedCode()
     combo->SetComboStyle(rcsCodeList);
     combo->SetCodes(TCodeStringList{entry("AP", "Apple"), entry("PR", "Pear"), entry("FG", "Fig")});
     combo->Loaded();
-    QVERIFY(w.Show());
-    combo->setFocus();
-    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(w.ShowFocused());
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo, typed);
     QSignalSpy exits(combo, &TdsCustomComboBox::OnExit);
@@ -1272,13 +1279,12 @@ void tst_dscombo::grayRows()
     QVERIFY(w.Show());
 
     combo->SetItemIndex(selected ? 0 : 1);
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
-    const QRect row = combo->ItemRect(0);
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect row = list.rows.at(0);
     QCOMPARE(row.left(), 0);
     QCOMPARE(row.height(), 15);
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    combo->hidePopup();
 
     const QColor background = gray ? Shown(clWindow, combo)
                                : selected ? Shown(clHighlight, combo) : Shown(clWindow, combo);
@@ -1310,13 +1316,12 @@ void tst_dscombo::checkBoxPixels()
     combo->Loaded();
     combo->SetItemTag(0, 1);
     QVERIFY(w.Show());
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
     // Row 0 is selected (highlighted), row 1 is not; the box looks the same.
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    const QRect checkedRow = combo->ItemRect(0);
-    const QRect uncheckedRow = combo->ItemRect(1);
-    combo->hidePopup();
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect checkedRow = list.rows.at(0);
+    const QRect uncheckedRow = list.rows.at(1);
 
     const QColor window = Shown(clWindow, combo);
     const QColor shadow = Shown(clBtnShadow, combo);
@@ -1397,12 +1402,11 @@ void tst_dscombo::checkBoxInShortRow()
     combo->Loaded();
     combo->SetItemTag(1, 1);
     QVERIFY(w.Show());
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    const QRect row = combo->ItemRect(1);
-    const QRect above = combo->ItemRect(0);
-    combo->hidePopup();
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect row = list.rows.at(1);
+    const QRect above = list.rows.at(0);
 
     const int B = row.y() + row.height();
     QCOMPARE(row.height(), 13);
@@ -1449,11 +1453,10 @@ void tst_dscombo::glyphPosition()
     combo->SetItemTag(1, tag);
     QVERIFY(w.Show());
     combo->SetItemIndex(0);
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    const QRect row = combo->ItemRect(1);
-    combo->hidePopup();
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect row = list.rows.at(1);
 
     const QColor colour = tag == 2 ? QColor(0, 0, 255) : QColor(255, 0, 0);
     const QColor text = Shown(clWindowText, combo);
@@ -1514,11 +1517,10 @@ void tst_dscombo::glyphFromCanvasEdgeTextFromRowEdge()
     combo->SetItemTag(1, 1);
     QVERIFY(w.Show());
     combo->SetItemIndex(0);
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    const QRect row = combo->ItemRect(1);
-    combo->hidePopup();
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect row = list.rows.at(1);
 
     const int top = row.top() + (16 - 8) / 2;
     QCOMPARE(Pixel(image, 4, top), QColor(0, 160, 0));
@@ -1582,11 +1584,10 @@ void tst_dscombo::variableRowsWithoutLayerAreDrawn()
     });
     QVERIFY(w.Show());
     combo->SetItemIndex(0);
-    combo->showPopup();
-    QTRY_VERIFY(combo->DroppedDown());
-    const QImage image = combo->view()->viewport()->grab().toImage();
-    const QRect row = combo->ItemRect(1);
-    combo->hidePopup();
+    const OpenList list = GrabOpenList(combo);
+    QCOMPARE(list.rows.size(), 2);
+    const QImage &image = list.image;
+    const QRect row = list.rows.at(1);
 
     QCOMPARE(row.height(), 24);
     QVERIFY(AnyPixel(image, row, Shown(clWindowText, combo)));
