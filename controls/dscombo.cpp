@@ -266,7 +266,8 @@ void TdsCustomComboBox::DrawItem(int index, const QRect &rect, TOwnerDrawState s
 {
     if (!m_canvas)
         return;
-    static const QMetaMethod drawItemSignal = QMetaMethod::fromSignal(&TdsCustomComboBox::OnDrawItem);
+    static const QMetaMethod drawItemSignal =
+        QMetaMethod::fromSignal(&TdsCustomComboBox::OnDrawItem);
     if (isSignalConnected(drawItemSignal)) {
         emit OnDrawItem(m_canvas, index, rect, state);
         return;
@@ -644,7 +645,8 @@ void TdsCustomComboBox::SortRowsFrom(int first, int last)
     if (!m_sorted || m_sorting || !rows)
         return;
     m_sorting = true;
-    QStandardItem *current = currentIndex() >= 0 ? rows->item(currentIndex(), modelColumn()) : nullptr;
+    QStandardItem *current =
+        currentIndex() >= 0 ? rows->item(currentIndex(), modelColumn()) : nullptr;
 
     QList<QList<QStandardItem *>> added;
     for (int row = last; row >= first; --row)
@@ -652,7 +654,8 @@ void TdsCustomComboBox::SortRowsFrom(int first, int last)
 
     const QCollator collator = SortCollator();
     for (const QList<QStandardItem *> &row : added) {
-        const QString text = row.value(modelColumn()) ? row.value(modelColumn())->text() : QString();
+        const QStandardItem *item = row.value(modelColumn());
+        const QString text = item ? item->text() : QString();
         // After the rows that compare equal, so that equal rows keep the order
         // in which they were added.
         int low = 0;

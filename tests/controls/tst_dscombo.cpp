@@ -37,6 +37,14 @@ struct Window
         return QTest::qWaitForWindowActive(&window);
     }
 
+    // Gives the combo box a combo style and code entries, and loads it.
+    void Load(TdsComboStyle comboStyle, const TCodeStringList &codes)
+    {
+        combo->SetComboStyle(comboStyle);
+        combo->SetCodes(codes);
+        combo->Loaded();
+    }
+
     // Shown, with the keyboard focus in the combo box.
     bool ShowFocused()
     {
@@ -440,7 +448,8 @@ void tst_dscombo::sortCodes_data()
     QTest::newRow("key is field 1 only")
         << "en_US" << QStringList{"1\tb\ta", "2\ta\tz"} << QStringList{"a", "b"};
     QTest::newRow("user's locale")
-        << "de_DE" << QStringList{entry("1", "Zebra"), entry("2", "\u00C4pfel"), entry("3", "Birne")}
+        << "de_DE"
+        << QStringList{entry("1", "Zebra"), entry("2", "\u00C4pfel"), entry("3", "Birne")}
         << QStringList{"\u00C4pfel", "Birne", "Zebra"};
     QTest::newRow("single entry") << "en_US" << QStringList{entry("1", "x")} << QStringList{"x"};
 }
@@ -974,10 +983,9 @@ void tst_dscombo::spaceChecksRowsUpToMaxMulti()
 {
     Window w;
     TdsComboBox *combo = w.combo;
-    combo->SetComboStyle(rcsMultiCode);
     combo->SetMaxMulti(2);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
-    combo->Loaded();
+    w.Load(rcsMultiCode,
+           TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
     QVERIFY(w.ShowFocused());
 
     QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
@@ -1010,9 +1018,7 @@ void tst_dscombo::spaceWithListClosedChecksNothing()
 {
     Window w;
     TdsComboBox *combo = w.combo;
-    combo->SetComboStyle(rcsMultiCode);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
-    combo->Loaded();
+    w.Load(rcsMultiCode, TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
     QVERIFY(w.ShowFocused());
     QSignalSpy codeChanges(combo, &TdsCustomComboBox::OnCodeChange);
 
@@ -1028,9 +1034,8 @@ void tst_dscombo::multiCodeKeepsFirstRowSelected()
 {
     Window w;
     TdsComboBox *combo = w.combo;
-    combo->SetComboStyle(rcsMultiCode);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
-    combo->Loaded();
+    w.Load(rcsMultiCode,
+           TCodeStringList{entry("A", "Apple"), entry("B", "Pear"), entry("C", "Fig")});
     QVERIFY(w.ShowFocused());
     QSignalSpy clicks(combo, &TdsCustomComboBox::OnClick);
 
@@ -1068,9 +1073,8 @@ void tst_dscombo::leavingCodeListSelectsTypedCode()
     Window w;
     TdsComboBox *combo = w.combo;
     combo->SetStyle(csDropDown);
-    combo->SetComboStyle(rcsCodeList);
-    combo->SetCodes(TCodeStringList{entry("AP", "Apple"), entry("PR", "Pear"), entry("FG", "Fig")});
-    combo->Loaded();
+    w.Load(rcsCodeList,
+           TCodeStringList{entry("AP", "Apple"), entry("PR", "Pear"), entry("FG", "Fig")});
     QVERIFY(w.ShowFocused());
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo, typed);
@@ -1119,8 +1123,8 @@ void tst_dscombo::colourRule()
     w.window.setEnabled(parentEnabled);
 
     QCOMPARE(combo->ShownColor(), shown);
-    QCOMPARE(Rgb(combo->palette().color(QPalette::Disabled, QPalette::Base)), Shown(shown, &w.window));
-    QCOMPARE(Rgb(combo->palette().color(QPalette::Active, QPalette::Base)), Shown(shown, &w.window));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled})
+        QCOMPARE(Rgb(combo->palette().color(group, QPalette::Base)), Shown(shown, &w.window));
 }
 
 void tst_dscombo::colourRuleWithoutParent()
@@ -1188,12 +1192,13 @@ void tst_dscombo::borderRings_data()
     QTest::addColumn<bool>("blackLine");
     QTest::addColumn<bool>("rings");
 
-    QTest::newRow("sunken border") << int(csDropDownList) << int(bsSingle) << true << true << false << false;
-    QTest::newRow("flat black line") << int(csDropDownList) << int(bsSingle) << false << true << true << true;
-    QTest::newRow("no border") << int(csDropDownList) << int(bsNone) << true << true << false << true;
-    QTest::newRow("no border without 3D") << int(csDropDown) << int(bsNone) << false << true << false << true;
-    QTest::newRow("no border, disabled") << int(csDropDown) << int(bsNone) << true << false << false << true;
-    QTest::newRow("owner-drawn, no border") << int(csOwnerDrawFixed) << int(bsNone) << true << true << false << true;
+    //                                     style                  border          3D     enabled black  rings
+    QTest::newRow("sunken border")          << int(csDropDownList)   << int(bsSingle) << true  << true  << false << false;
+    QTest::newRow("flat black line")        << int(csDropDownList)   << int(bsSingle) << false << true  << true  << true;
+    QTest::newRow("no border")              << int(csDropDownList)   << int(bsNone)   << true  << true  << false << true;
+    QTest::newRow("no border without 3D")   << int(csDropDown)       << int(bsNone)   << false << true  << false << true;
+    QTest::newRow("no border, disabled")    << int(csDropDown)       << int(bsNone)   << true  << false << false << true;
+    QTest::newRow("owner-drawn, no border") << int(csOwnerDrawFixed) << int(bsNone)   << true  << true  << false << true;
 }
 
 void tst_dscombo::borderRings()
@@ -1310,10 +1315,8 @@ void tst_dscombo::checkBoxPixels()
     Window w;
     TdsComboBox *combo = w.combo;
     combo->setFont(SharpFont());
-    combo->SetComboStyle(rcsMultiCode);
     combo->SetItemHeight(17);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
-    combo->Loaded();
+    w.Load(rcsMultiCode, TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
     combo->SetItemTag(0, 1);
     QVERIFY(w.Show());
     // Row 0 is selected (highlighted), row 1 is not; the box looks the same.
@@ -1386,7 +1389,8 @@ void tst_dscombo::checkBoxPixels()
 
     // The row text starts 20 pixels in.
     const QColor text = Shown(clWindowText, combo);
-    const int textColumn = FirstColumnWith(image, text, 15, uncheckedRow.top(), uncheckedRow.bottom() + 1);
+    const int textColumn =
+        FirstColumnWith(image, text, 15, uncheckedRow.top(), uncheckedRow.bottom() + 1);
     QVERIFY2(textColumn >= 20 && textColumn <= 22, qPrintable(QString::number(textColumn)));
 }
 
@@ -1396,10 +1400,8 @@ void tst_dscombo::checkBoxInShortRow()
     // the row's bottom, and the row above is untouched.
     Window w;
     TdsComboBox *combo = w.combo;
-    combo->SetComboStyle(rcsMultiCode);
     combo->SetItemHeight(13);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
-    combo->Loaded();
+    w.Load(rcsMultiCode, TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
     combo->SetItemTag(1, 1);
     QVERIFY(w.Show());
     const OpenList list = GrabOpenList(combo);
@@ -1525,7 +1527,8 @@ void tst_dscombo::glyphFromCanvasEdgeTextFromRowEdge()
     const int top = row.top() + (16 - 8) / 2;
     QCOMPARE(Pixel(image, 4, top), QColor(0, 160, 0));
     QVERIFY(Pixel(image, 3, top) != QColor(0, 160, 0));
-    const int column = FirstColumnWith(image, Shown(clWindowText, combo), 12, row.top(), row.bottom() + 1);
+    const int column =
+        FirstColumnWith(image, Shown(clWindowText, combo), 12, row.top(), row.bottom() + 1);
     QVERIFY2(column >= 34 && column <= 36, qPrintable(QString::number(column)));
 }
 
@@ -1534,9 +1537,7 @@ void tst_dscombo::multiCodeFaceText()
     Window w;
     TdsComboBox *combo = w.combo;
     combo->setFont(SharpFont());
-    combo->SetComboStyle(rcsMultiCode);
-    combo->SetCodes(TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
-    combo->Loaded();
+    w.Load(rcsMultiCode, TCodeStringList{entry("A", "Apple"), entry("B", "Pear")});
     QVERIFY(w.Show());
     const QImage image = combo->grab().toImage();
 
@@ -1546,9 +1547,9 @@ void tst_dscombo::multiCodeFaceText()
     const int top = (combo->height() - height) / 2;
     const int column = FirstColumnWith(image, text, 0, top, top + height);
     QVERIFY2(column >= 4 && column <= 6, qPrintable(QString::number(column)));
-    QVERIFY(!AnyPixel(image, QRect(0, 0, combo->width() - 20, top), text));
-    QVERIFY(!AnyPixel(image, QRect(0, top + height, combo->width() - 20, combo->height() - top - height),
-                      text));
+    const int faceWidth = combo->width() - 20;
+    QVERIFY(!AnyPixel(image, QRect(0, 0, faceWidth, top), text));
+    QVERIFY(!AnyPixel(image, QRect(0, top + height, faceWidth, combo->height() - top - height), text));
 }
 
 void tst_dscombo::imagesForgottenWhenDestroyed()
