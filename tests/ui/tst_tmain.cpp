@@ -87,6 +87,12 @@ private slots:
     void accessKeyMarksAreNotShown_data();
     void accessKeyMarksAreNotShown();
     void gameMenuByKeyboard();
+    void everyControlHasItsName_data();
+    void everyControlHasItsName();
+    void checkBoxClickFollowsEveryChange();
+    void radioGroupClicksOnUserSelectionOnly();
+    void checkListBoxEvents();
+    void hidingTheActiveTabRaisesNoPageChange();
 
     void makePassword_data();
     void makePassword();
@@ -489,6 +495,147 @@ void tst_tmain::gameMenuByKeyboard()
     QTest::keyClick(w->mGame, Qt::Key_S);
     QTRY_COMPARE(svpuzzle::GameEdition, 0);
     QVERIFY(w->PageControl1->TabVisible(w->tsVS));
+}
+
+void tst_tmain::everyControlHasItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+
+    const char *const controls[][2] = {
+        {"PageControl1", "TPageControl"}, {"tsPuzzle", "QWidget"}, {"tsVS", "QWidget"},
+        {"tsStageClear", "QWidget"}, {"Panel1", "TPanel"}, {"Panel2", "TPanel"},
+        {"Panel3", "TPanel"}, {"Panel4", "TPanel"}, {"Panel5", "TPanel"}, {"Panel6", "TPanel"},
+        {"Panel7", "TPanel"}, {"panClearCustom", "TPanel"}, {"pPassword", "TPanel"},
+        {"Label1", "TLabel"}, {"Label2", "TLabel"}, {"Label3", "TLabel"}, {"Label4", "TLabel"},
+        {"Label5", "TLabel"}, {"Label6", "TLabel"}, {"Label7", "TLabel"}, {"Label8", "TLabel"},
+        {"Label9", "TLabel"}, {"Label10", "TLabel"}, {"Label11", "TLabel"},
+        {"Label13", "TLabel"}, {"Label14", "TLabel"}, {"Label16", "TLabel"},
+        {"ePuzStageHi", "TdsEdit"}, {"ePuzStageLo", "TdsEdit"}, {"sePWCharSet", "QSpinBox"},
+        {"ePuzHours", "TdsEdit"}, {"ePuzMin", "TdsEdit"}, {"ePuzSec", "TdsEdit"},
+        {"chPuzExtra", "TCheckBox"}, {"cbVsStage", "TdsComboBox"},
+        {"chVsDifficulty", "TRadioGroup"}, {"eVsContinues", "TdsEdit"},
+        {"clbVsChars", "TCheckListBox"}, {"cbVsUseChar", "TdsComboBox"},
+        {"rgVsCharOptions", "TRadioGroup"}, {"chVsGoodEnding", "TCheckBox"},
+        {"rbClearCustom", "TRadioButton"}, {"rbClearSpecial", "TRadioButton"},
+        {"rbClearFinal", "TRadioButton"}, {"eClearStageHigh", "TdsEdit"},
+        {"eClearStageLow", "TdsEdit"}, {"ckClearSpecialDone", "TCheckBox"},
+        {"eClearScore", "TdsEdit"}, {"btnMakePWD", "QPushButton"}, {"MainMenu1", "QMenuBar"},
+        {"mGame", "QMenu"}, {"mGameSV", "QAction"}, {"mGameMW", "QAction"},
+        {"mAbout", "QAction"}, {"CharNamesList", "TStringsComp"},
+    };
+    for (const auto &control : controls)
+        QTest::newRow(control[0]) << control[0] << control[1];
+}
+
+void tst_tmain::everyControlHasItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+
+    const QList<QObject *> found = w->findChildren<QObject *>(name);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    bool ofKind = false;
+    for (QObject *object : found)
+        ofKind = ofKind || object->inherits(kind.toLatin1().constData());
+    QVERIFY2(ofKind, qPrintable(name + " is no " + kind));
+}
+
+void tst_tmain::checkBoxClickFollowsEveryChange()
+{
+    showPage(2);
+    typeInto("eClearStageHigh", "5");
+    TCheckBox *box = w->ckClearSpecialDone;
+    QSignalSpy clicks(box, &TCheckBox::OnClick);
+
+    box->SetChecked(true);                 // in code, to another state
+    QCOMPARE(clicks.count(), 1);
+    box->SetChecked(true);                 // in code, the state it has
+    QCOMPARE(clicks.count(), 1);
+    clickButton("ckClearSpecialDone");     // by the user
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(!box->isChecked());
+}
+
+void tst_tmain::radioGroupClicksOnUserSelectionOnly()
+{
+    showPage(1);
+    TRadioGroup *group = w->rgVsCharOptions;
+    QSignalSpy clicks(group, &TRadioGroup::OnClick);
+    const QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
+    QCOMPARE(buttons.size(), 4);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons.at(i), group->Button(i));
+        QCOMPARE(buttons.at(i)->text(), group->Items().at(i));
+        QVERIFY(group->contentsRect().contains(buttons.at(i)->geometry()));
+    }
+
+    group->SetItemIndex(1);                // in code: no click
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(group->property("ItemIndex").toInt(), 1);
+    QCOMPARE(clicks.count(), 0);
+    group->SetItemIndex(0);
+
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    QCOMPARE(group->ItemIndex(), 2);
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);   // the item already selected
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(buttons.at(2), Qt::Key_Down);       // the arrow keys select too
+    QCOMPARE(group->ItemIndex(), 3);
+    QCOMPARE(clicks.count(), 2);
+}
+
+void tst_tmain::checkListBoxEvents()
+{
+    showPage(1);
+    w->rgVsCharOptions->SetItemIndex(1);   // "Custom": the checks stay as set
+    TCheckListBox *list = w->clbVsChars;
+    QSignalSpy clicks(list, &TCheckListBox::OnClick);
+    QSignalSpy checks(list, &TCheckListBox::OnClickCheck);
+
+    list->SetChecked(2, true);             // in code: no event
+    QVERIFY(list->Checked(2));
+    QCOMPARE(clicks.count() + checks.count(), 0);
+
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 4, row.center().y()));
+    QCOMPARE(clicks.count(), 1);           // a click on the name: no toggle
+    QCOMPARE(checks.count(), 0);
+    QCOMPARE(list->currentRow(), 1);
+
+    QTest::keyClick(list, Qt::Key_Space);  // toggles the current item
+    QVERIFY(list->Checked(1));
+    QCOMPARE(checks.count(), 1);
+    QTest::keyClick(list, Qt::Key_Down);   // moves the selection
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(checks.count(), 1);
+}
+
+void tst_tmain::hidingTheActiveTabRaisesNoPageChange()
+{
+    TPageControl *pages = w->PageControl1;
+    QSignalSpy changes(pages, &TPageControl::OnChange);
+    showPage(1);
+    QCOMPARE(changes.count(), 1);
+
+    pages->SetTabVisible(w->tsVS, false);
+    QCOMPARE(pages->ActivePage(), w->tsStageClear);
+    QVERIFY(!pages->TabVisible(w->tsVS));
+    QCOMPARE(changes.count(), 1);
+
+    pages->SetTabVisible(w->tsVS, true);
+    QCOMPARE(pages->indexOf(w->tsVS), 1);
+    QCOMPARE(pages->ActivePage(), w->tsStageClear);
+    QCOMPARE(changes.count(), 1);
+
+    // Setting an edition item checked in code runs no handler either.
+    QSignalSpy triggered(w->mGameMW, &QAction::triggered);
+    w->mGameMW->setChecked(true);
+    QVERIFY(!w->mGameSV->isChecked());
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(pages->TabVisible(w->tsVS));
 }
 
 void tst_tmain::makePassword_data()
