@@ -88,6 +88,14 @@ T *Create(QWidget *parent, const char *name, int left, int top, int width, int h
     return control;
 }
 
+QWidget *CreatePage(TPageControl *pages, const char *name, const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, caption);
+    return page;
+}
+
 // A framed group without caption: raised outer and lowered inner bevel.
 TPanel *CreateFramedPanel(QWidget *parent, const char *name, int left, int top, int width,
                           int height)
@@ -241,9 +249,7 @@ void TfmMain::CreateWindowControls()
 
 void TfmMain::CreatePuzzlePage()
 {
-    tsPuzzle = new QWidget;
-    tsPuzzle->setObjectName(QStringLiteral("tsPuzzle"));
-    PageControl1->addTab(tsPuzzle, QStringLiteral("Puzzle Mode"));
+    tsPuzzle = CreatePage(PageControl1, "tsPuzzle", QStringLiteral("Puzzle Mode"));
 
     Panel1 = CreateFramedPanel(tsPuzzle, "Panel1", 12, 16, 161, 73);
     ePuzStageHi = CreateEdit(Panel1, "ePuzStageHi", 24, 30, 25,
@@ -277,9 +283,7 @@ void TfmMain::CreatePuzzlePage()
 
 void TfmMain::CreateVsPage()
 {
-    tsVS = new QWidget;
-    tsVS->setObjectName(QStringLiteral("tsVS"));
-    PageControl1->addTab(tsVS, QStringLiteral("Vs. Mode"));
+    tsVS = CreatePage(PageControl1, "tsVS", QStringLiteral("Vs. Mode"));
 
     Panel4 = CreateFramedPanel(tsVS, "Panel4", 8, 10, 205, 99);
     Label8 = CreateLabel(Panel4, "Label8", QStringLiteral("&Stage:"), 9, 7, 31, 13);
@@ -326,9 +330,7 @@ void TfmMain::CreateVsPage()
 
 void TfmMain::CreateStageClearPage()
 {
-    tsStageClear = new QWidget;
-    tsStageClear->setObjectName(QStringLiteral("tsStageClear"));
-    PageControl1->addTab(tsStageClear, QStringLiteral("Stage Clear Mode"));
+    tsStageClear = CreatePage(PageControl1, "tsStageClear", QStringLiteral("Stage Clear Mode"));
 
     Panel5 = CreateFramedPanel(tsStageClear, "Panel5", 12, 16, 197, 138);
     Label7 = CreateLabel(Panel5, "Label7", QStringLiteral("Stage:"), 8, 8, 31, 13);
