@@ -69,7 +69,7 @@ QFont SharpFont()
     return font;
 }
 
-// Colours compared by their RGBA values, whatever specification they carry.
+// Colours compared by their RGBA values, whatever colour model QColor holds them in.
 QColor Rgb(const QColor &color)
 {
     return QColor::fromRgba(color.rgba());
