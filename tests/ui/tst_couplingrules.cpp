@@ -3,61 +3,32 @@
 // the Stage Clear stage types, the edition switch and the About box. Every
 // test drives the real window with real mouse and key events.
 
-#include "tmain.h"
+#include "mainwindowtest.h"
 
 #include "dsEdit.h"
 #include "dscombo.h"
 #include "svpuzzle.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
 const QStringList kAllNames = {"Tobbin", "Quellan", "Brannock", "Fenwick", "Dornel",
                                "Pibbet", "Grusk", "Vash Tor", "Ombrel"};
 
-// Runs `answer` on the next modal box that opens while `action` runs.
-void answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
-{
-    bool answered = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && !answered) {
-            answered = true;
-            answer(modal);
-        }
-    });
-    timer.start();
-    action();
-    QVERIFY(answered);
-}
-
 } // namespace
 
-class tst_couplingrules : public QObject
+class tst_couplingrules : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void stageSyncFreesCharactersBeforeTheStage_data();
     void stageSyncFreesCharactersBeforeTheStage();
     void stageSyncKeepsTheCharacterInUseWhileListed_data();
@@ -79,23 +50,6 @@ private slots:
     void aboutBox();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = w->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    // Actions as a user takes them.
-    void showPage(int index);
-    void clickRadioItem(const char *group, int item);
-    void clickButton(const char *name);
-    void selectInCombo(const char *name, int index);
-    void toggleFreed(int item);
-    void typeInto(const char *name, const QString &text);
-    void makePassword() { clickButton("btnMakePWD"); }
-
     // What the window shows.
     QString password() const;
     int radioIndex(const char *group) const;
@@ -104,80 +58,7 @@ private:
     int comboIndex(const char *name) const { return child<TdsComboBox>(name)->ItemIndex(); }
 
     void setFreedPattern(const QList<bool> &pattern);
-
-    std::unique_ptr<TfmMain> w;
 };
-
-void tst_couplingrules::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setStyle("Fusion");
-    svpuzzle::BuildCharTables();
-}
-
-void tst_couplingrules::init()
-{
-    w = std::make_unique<TfmMain>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-}
-
-void tst_couplingrules::cleanup()
-{
-    w.reset();
-    svpuzzle::GameEdition = 0;
-}
-
-void tst_couplingrules::showPage(int index)
-{
-    auto *pages = child<QTabWidget>("PageControl1");
-    QTabBar *bar = pages->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(pages->currentIndex(), index);
-}
-
-void tst_couplingrules::clickRadioItem(const char *group, int item)
-{
-    const auto buttons = child<QGroupBox>(group)->findChildren<QRadioButton *>();
-    QVERIFY(item < buttons.size());
-    QTest::mouseClick(buttons.at(item), Qt::LeftButton);
-}
-
-void tst_couplingrules::clickButton(const char *name)
-{
-    auto *button = child<QAbstractButton>(name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void tst_couplingrules::selectInCombo(const char *name, int index)
-{
-    // Keyboard selection on the closed list, one row at a time, as a user
-    // stepping through it would.
-    auto *combo = child<TdsComboBox>(name);
-    combo->setFocus();
-    QVERIFY(index >= 0 && index < combo->count());
-    for (int step = 0; step < combo->count() && combo->ItemIndex() != index; ++step)
-        QTest::keyClick(combo, combo->ItemIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(combo->ItemIndex(), index);
-}
-
-void tst_couplingrules::toggleFreed(int item)
-{
-    auto *list = child<QListWidget>("clbVsChars");
-    list->setFocus();
-    list->setCurrentRow(item);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
-void tst_couplingrules::typeInto(const char *name, const QString &text)
-{
-    // Entering the field selects its whole text, so typing replaces it.
-    auto *edit = child<TdsEdit>(name);
-    edit->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClicks(edit, text);
-}
 
 QString tst_couplingrules::password() const
 {
@@ -212,7 +93,7 @@ void tst_couplingrules::setFreedPattern(const QList<bool> &pattern)
 {
     for (int i = 0; i < pattern.size(); ++i)
         if (freedChecks().at(i) != pattern.at(i))
-            toggleFreed(i);
+            toggleChecked("clbVsChars", i);
     QCOMPARE(freedChecks(), pattern);
 }
 
@@ -337,7 +218,7 @@ void tst_couplingrules::freedToggleIsUndoneOutsideCustom()
         clickRadioItem("rgVsCharOptions", option);
     const QList<bool> before = freedChecks();
 
-    toggleFreed(5);
+    toggleChecked("clbVsChars", 5);
 
     if (freedAfter < 0) {
         QList<bool> expected = before;
@@ -453,19 +334,18 @@ void tst_couplingrules::stageTypeCouplesFieldsAndSpecialBox()
     auto *lowField = child<TdsEdit>("eClearStageLow");
 
     showPage(2);
-    typeInto("eClearStageHigh", high);
-    QTest::keyClick(highField, Qt::Key_Tab); // leaving the field decides the box
+    typeAndLeave("eClearStageHigh", high); // leaving the field decides the box
     if (cleared) {
         QVERIFY(box->isEnabled());
         clickButton("ckClearSpecialDone");
         QVERIFY(box->isChecked());
     }
-    makePassword();
+    makePasswordClick();
     const QString shown = password();
     QVERIFY(!shown.trimmed().isEmpty());
 
     for (const QString &name : clicks)
-        clickButton(name.toLatin1().constData());
+        clickButton(name);
 
     QCOMPARE(highField->AsInteger(), expectedHigh);
     QCOMPARE(lowField->AsInteger(), expectedLow);
@@ -502,12 +382,11 @@ void tst_couplingrules::leavingHighFieldDecidesSpecialBox()
     auto *highField = child<TdsEdit>("eClearStageHigh");
     showPage(2);
     QVERIFY(!box->isEnabled());
-    typeInto("eClearStageHigh", "5");
-    QTest::keyClick(highField, Qt::Key_Tab);
+    typeAndLeave("eClearStageHigh", "5");
     QVERIFY(box->isEnabled());
     if (ticked)
         clickButton("ckClearSpecialDone");
-    makePassword();
+    makePasswordClick();
     const QString shown = password();
 
     // The value is set without typing, so only leaving the field acts on the result.
@@ -565,10 +444,9 @@ void tst_couplingrules::resultClearing()
     if (event == Event::VsFreed)
         clickRadioItem("rgVsCharOptions", 1);
     if (event == Event::SpecialBoxToggle) {
-        typeInto("eClearStageHigh", "5");
-        QTest::keyClick(child<TdsEdit>("eClearStageHigh"), Qt::Key_Tab);
+        typeAndLeave("eClearStageHigh", "5");
     }
-    makePassword();
+    makePasswordClick();
     const QString shown = password();
     QVERIFY(shown.startsWith("  "));
     QCOMPARE(shown.size() - shown.count('&') / 2, 10);
@@ -606,7 +484,7 @@ void tst_couplingrules::resultClearing()
     case Event::VsStage: selectInCombo("cbVsStage", 4); break;
     case Event::VsDifficulty: clickRadioItem("chVsDifficulty", 2); break;
     case Event::VsOption: clickRadioItem("rgVsCharOptions", 2); break;
-    case Event::VsFreed: toggleFreed(3); break;
+    case Event::VsFreed: toggleChecked("clbVsChars", 3); break;
     case Event::VsUseChar: selectInCombo("cbVsUseChar", 0); break;
     case Event::VsBestEnding: clickButton("chVsGoodEnding"); break;
     case Event::StageType: clickButton("rbClearFinal"); break;
@@ -626,7 +504,7 @@ void tst_couplingrules::editionSwitchHidesAndRestoresVsPage()
     clickRadioItem("chVsDifficulty", 2);
     selectInCombo("cbVsStage", 11);
     clickButton("chVsGoodEnding");
-    makePassword();
+    makePasswordClick();
     QVERIFY(!password().isEmpty());
 
     // WHEN Morrowick is chosen
@@ -642,7 +520,7 @@ void tst_couplingrules::editionSwitchHidesAndRestoresVsPage()
 
     // WHEN Skelvane is chosen again
     showPage(0);
-    makePassword();
+    makePasswordClick();
     child<QAction>("mGameSV")->trigger();
 
     // THEN the tab is back in its place with its values, and the page stays
@@ -675,9 +553,12 @@ void tst_couplingrules::aboutBox()
     int buttons = 0;
     QWidget *parent = w.get();
 
-    answerModal([&] { child<QAction>("mAbout")->trigger(); }, [&](QWidget *modal) {
+    const bool opened = answerModal([&] { child<QAction>("mAbout")->trigger(); }, [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
+        if (!box) {
+            modal->close();
+            return;
+        }
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -686,6 +567,7 @@ void tst_couplingrules::aboutBox()
         box->accept();
     });
 
+    QVERIFY(opened);
     QCOMPARE(title, QString("About this program."));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, 1);

@@ -4,7 +4,7 @@
 // events. The expected passwords were worked out by hand from the engine's
 // tables (row-0 characters, row masks) for the inputs each row types.
 
-#include "tmain.h"
+#include "mainwindowtest.h"
 
 #include "checkbox.h"
 #include "checklistbox.h"
@@ -38,24 +38,6 @@
 
 namespace {
 
-// Runs `answer` on the first modal box that opens while `action` runs.
-// Returns whether a box opened.
-bool answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
-{
-    bool answered = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && !answered) {
-            answered = true;
-            answer(modal);
-        }
-    });
-    timer.start();
-    action();
-    return answered;
-}
-
 // What a page shows in the menu's edition switch.
 enum Edition { Skelvane = 0, Morrowick = 1 };
 
@@ -67,15 +49,11 @@ const QString kNoCharacterShown = QStringLiteral(
 
 Q_DECLARE_METATYPE(Edition)
 
-class tst_tmain : public QObject
+class tst_tmain : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void startUpState();
     void windowFrame();
     void fontsAndResultPanelLook();
@@ -105,87 +83,15 @@ private slots:
     void errorBoxBreaksLinesAtCarriageReturns();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = w->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    void showPage(int index);
     void chooseEdition(Edition edition);
-    void typeInto(const QString &name, const QString &text);
-    void clickButton(const QString &name);
-    void selectInCombo(const QString &name, int index);
     void runSteps(const QStringList &steps);
-    void makePasswordClick() { clickButton(QStringLiteral("btnMakePWD")); }
     QString visiblePassword() const { return w->pPassword->VisibleText(); }
-
-    std::unique_ptr<TfmMain> w;
 };
-
-void tst_tmain::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    svpuzzle::BuildCharTables();
-}
-
-void tst_tmain::init()
-{
-    w = std::make_unique<TfmMain>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-}
-
-void tst_tmain::cleanup()
-{
-    w.reset();
-    svpuzzle::GameEdition = 0;
-}
-
-void tst_tmain::showPage(int index)
-{
-    QTabBar *bar = w->PageControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(w->PageControl1->currentIndex(), index);
-}
 
 void tst_tmain::chooseEdition(Edition edition)
 {
     (edition == Morrowick ? w->mGameMW : w->mGameSV)->trigger();
     QCOMPARE(svpuzzle::GameEdition, int(edition));
-}
-
-void tst_tmain::typeInto(const QString &name, const QString &text)
-{
-    // Entering a field selects its text, so typing replaces it; Tab leaves it.
-    auto *edit = child<TdsEdit>(name.toLatin1().constData());
-    edit->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
-
-void tst_tmain::clickButton(const QString &name)
-{
-    auto *button = child<QAbstractButton>(name.toLatin1().constData());
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void tst_tmain::selectInCombo(const QString &name, int index)
-{
-    auto *combo = child<TdsComboBox>(name.toLatin1().constData());
-    combo->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(combo->hasFocus());
-    for (int step = 0; combo->ItemIndex() < index && step < 20; ++step)
-        QTest::keyClick(combo, Qt::Key_Down);
-    for (int step = 0; combo->ItemIndex() > index && step < 20; ++step)
-        QTest::keyClick(combo, Qt::Key_Up);
-    QCOMPARE(combo->ItemIndex(), index);
 }
 
 // A step is "field=text" (typed into a formatted field, then Tab),
@@ -202,7 +108,7 @@ void tst_tmain::runSteps(const QStringList &steps)
             if (name.startsWith(QLatin1String("cb")))
                 selectInCombo(name, value.toInt());
             else
-                typeInto(name, value);
+                typeAndLeave(name, value);
         }
         if (QTest::currentTestFailed())
             return;
@@ -402,10 +308,10 @@ void tst_tmain::focusOrder()
         QWidget *focused = QApplication::focusWidget();
         QWidget *want = tabs;
         if (expected.contains(u':')) {
-            auto *group = child<TRadioGroup>(expected.section(u':', 0, 0).toLatin1().constData());
+            auto *group = child<TRadioGroup>(expected.section(u':', 0, 0));
             want = group->Button(expected.section(u':', 1).toInt());
         } else if (expected != QLatin1String("tabs")) {
-            want = child<QWidget>(expected.toLatin1().constData());
+            want = child<QWidget>(expected);
         }
         QVERIFY2(focused == want, qPrintable(QString("expected %1, focus on %2")
                                                  .arg(expected, focused ? focused->objectName()
@@ -443,7 +349,7 @@ void tst_tmain::accessKeys()
 
     QTest::keyClick(w.get(), key, Qt::AltModifier);
 
-    QWidget *want = target.isEmpty() ? w->btnMakePWD : child<QWidget>(target.toLatin1().constData());
+    QWidget *want = target.isEmpty() ? w->btnMakePWD : child<QWidget>(target);
     QTRY_COMPARE(QApplication::focusWidget(), want);
     QCOMPARE(w->PageControl1->currentIndex(), page);
 }
@@ -466,7 +372,7 @@ void tst_tmain::accessKeyMarksAreNotShown()
 
     // The marked label and a plain one showing the same letters are alike
     // above the baseline: only the underline differs, below it.
-    auto *marked = child<TLabel>(label.toLatin1().constData());
+    auto *marked = child<TLabel>(label);
     TLabel plain(marked->parentWidget());
     plain.setGeometry(marked->geometry());
     plain.SetCaption(shown);
@@ -544,7 +450,7 @@ void tst_tmain::everyControlHasItsName()
 void tst_tmain::checkBoxClickFollowsEveryChange()
 {
     showPage(2);
-    typeInto("eClearStageHigh", "5");
+    typeAndLeave("eClearStageHigh", "5");
     TCheckBox *box = w->ckClearSpecialDone;
     QSignalSpy clicks(box, &TCheckBox::OnClick);
 

@@ -1,0 +1,107 @@
+#include "mainwindowtest.h"
+
+#include "dsEdit.h"
+#include "dscombo.h"
+#include "svpuzzle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+bool answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+{
+    bool answered = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && !answered) {
+            answered = true;
+            answer(modal);
+        }
+    });
+    timer.start();
+    action();
+    return answered;
+}
+
+void MainWindowTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    svpuzzle::BuildCharTables();
+}
+
+void MainWindowTest::init()
+{
+    w = std::make_unique<TfmMain>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    w.reset();
+    svpuzzle::GameEdition = 0;
+}
+
+void MainWindowTest::showPage(int index)
+{
+    QTabBar *bar = child<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(bar->currentIndex(), index);
+}
+
+void MainWindowTest::clickButton(const QString &name)
+{
+    auto *button = child<QAbstractButton>(name);
+    QVERIFY2(button->isEnabled(), qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void MainWindowTest::clickRadioItem(const QString &group, int item)
+{
+    const auto buttons = child<QGroupBox>(group)->findChildren<QRadioButton *>();
+    QVERIFY(item < buttons.size());
+    QTest::mouseClick(buttons.at(item), Qt::LeftButton);
+}
+
+void MainWindowTest::selectInCombo(const QString &name, int index)
+{
+    auto *combo = child<TdsComboBox>(name);
+    QVERIFY(index >= 0 && index < combo->count());
+    combo->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    for (int step = 0; step < combo->count() && combo->ItemIndex() != index; ++step)
+        QTest::keyClick(combo, combo->ItemIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(combo->ItemIndex(), index);
+}
+
+void MainWindowTest::toggleChecked(const QString &list, int item)
+{
+    auto *rows = child<QListWidget>(list);
+    rows->setFocus();
+    rows->setCurrentRow(item);
+    QTest::keyClick(rows, Qt::Key_Space);
+}
+
+void MainWindowTest::typeInto(const QString &name, const QString &text)
+{
+    // Entering a field selects its whole text, so typing replaces it.
+    auto *edit = child<TdsEdit>(name);
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, text);
+}
+
+void MainWindowTest::typeAndLeave(const QString &name, const QString &text)
+{
+    typeInto(name, text);
+    QTest::keyClick(child<TdsEdit>(name), Qt::Key_Tab);
+}

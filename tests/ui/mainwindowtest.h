@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tmain.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Runs `answer` on the first modal box that opens while `action` runs.
+// Returns whether a box opened.
+bool answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer);
+
+// Base of the main window's test suites: a fresh window, shown and active,
+// for every test, and the actions a user takes on it. Controls are found by
+// their names, as the window's design gives them.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = w->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void showPage(int index);          // a mouse click on its tab
+    void clickButton(const QString &name);
+    void clickRadioItem(const QString &group, int item);
+    void selectInCombo(const QString &name, int index); // arrow keys on the closed list
+    void toggleChecked(const QString &list, int item);  // Space on the row
+    void typeInto(const QString &name, const QString &text);  // stays in the field
+    void typeAndLeave(const QString &name, const QString &text); // then Tab
+    void makePasswordClick() { clickButton(QStringLiteral("btnMakePWD")); }
+
+    std::unique_ptr<TfmMain> w;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
