@@ -51,18 +51,35 @@ bool IsEditableStyle(TComboBoxStyle style)
 // TdsCustomComboBox
 
 TdsCustomComboBox::TdsCustomComboBox(QWidget *parent)
+    : TdsCustomComboBox(csDropDown, parent)
+{
+}
+
+TdsCustomComboBox::TdsCustomComboBox(TComboBoxStyle style, QWidget *parent)
     : QComboBox(parent)
+    , m_style(style)
 {
     // The base builds its list and default delegate on the first use of
     // view() and then installs its own delegate; doing that here first keeps
     // the owner-drawn delegate from being replaced later.
     view()->installEventFilter(this);
-    m_delegate = new TdsComboDelegate(this);
 
-    setEditable(IsEditableStyle(m_style));
-    if (isEditable())
+    if (IsEditableStyle(m_style)) {
+        setEditable(true);
         SetUpEditField();
+    } else {
+        // What the control would be after starting editable and then taking
+        // this style: no insertion of typed text, the list's scroll bar as
+        // needed, and the size of its hint until it is placed.
+        setInsertPolicy(QComboBox::NoInsert);
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+    }
     m_baseDelegate = itemDelegate();
+    if (IsOwnerDrawn())
+        setItemDelegate(OwnerDrawDelegate());
+    SetUpSimpleList();
 
     connect(this, &QComboBox::activated, this, &TdsCustomComboBox::UserSelected);
     connect(model(), &QAbstractItemModel::rowsInserted, this,
@@ -127,7 +144,7 @@ void TdsCustomComboBox::SetStyle(TComboBoxStyle style)
     }
     m_baseDelegate = itemDelegate();
     if (IsOwnerDrawn())
-        setItemDelegate(m_delegate);
+        setItemDelegate(OwnerDrawDelegate());
 
     SetUpSimpleList();
     updateGeometry();
@@ -517,6 +534,15 @@ bool TdsCustomComboBox::IsOwnerDrawn() const
     return m_style == csOwnerDrawFixed || m_style == csOwnerDrawVariable;
 }
 
+TdsComboDelegate *TdsCustomComboBox::OwnerDrawDelegate()
+{
+    // Made the first time an owner-drawn style is chosen; most controls
+    // never need it.
+    if (!m_delegate)
+        m_delegate = new TdsComboDelegate(this);
+    return m_delegate;
+}
+
 void TdsCustomComboBox::UserSelected(int index)
 {
     Q_UNUSED(index);
@@ -703,6 +729,11 @@ void TdsCustomComboBox::DrawRow(QPainter &painter, int index, const QRect &rect,
 
 TdsComboBox::TdsComboBox(QWidget *parent)
     : TdsCustomComboBox(parent)
+{
+}
+
+TdsComboBox::TdsComboBox(TComboBoxStyle style, QWidget *parent)
+    : TdsCustomComboBox(style, parent)
 {
 }
 

@@ -70,6 +70,9 @@ public:
     static constexpr int ItemTagRole = Qt::UserRole + 1;
 
     explicit TdsCustomComboBox(QWidget *parent = nullptr);
+    // Starts in `style`, as if SetStyle(style) followed construction, without
+    // first building the edit field that the default csDropDown has.
+    explicit TdsCustomComboBox(TComboBoxStyle style, QWidget *parent = nullptr);
     ~TdsCustomComboBox() override;
 
     // Setting another border repaints; setting the same one does nothing.
@@ -215,6 +218,7 @@ private:
     friend class TdsComboDelegate;
 
     bool IsOwnerDrawn() const;
+    TdsComboDelegate *OwnerDrawDelegate();
     void UserSelected(int index);
     void SetUpEditField();
     void SetUpSimpleList();
@@ -244,7 +248,7 @@ private:
     bool m_sorting = false;
     bool m_focused = false;              // between a real entry and a real exit
     TdsCanvas *m_canvas = nullptr;
-    TdsComboDelegate *m_delegate = nullptr;   // rows of the owner-drawn styles
+    TdsComboDelegate *m_delegate = nullptr;   // rows of the owner-drawn styles, made on first use
     QPointer<QAbstractItemDelegate> m_baseDelegate;
     QListView *m_simpleList = nullptr;   // csSimple only
 };
@@ -268,6 +272,8 @@ class TdsComboBox : public TdsCustomComboBox
 
 public:
     explicit TdsComboBox(QWidget *parent = nullptr);
+    // Starts in `style`; see TdsCustomComboBox.
+    explicit TdsComboBox(TComboBoxStyle style, QWidget *parent = nullptr);
     ~TdsComboBox() override;
 
     // Stored only; nothing reads it.

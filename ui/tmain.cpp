@@ -79,13 +79,18 @@ constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soS
                                       soEnterToTab};
 constexpr TSuperOptions kStageOptions{soAutoAlign, soMinMaxUsed, soShowGray, soEnterToTab};
 
-template <typename T>
-T *Create(QWidget *parent, const char *name, int left, int top, int width, int height)
+// Names and places a control made for `parent`.
+template <typename T> T *Place(T *control, const char *name, int left, int top, int width, int height)
 {
-    auto *control = new T(parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(left, top, width, height);
     return control;
+}
+
+template <typename T>
+T *Create(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    return Place(new T(parent), name, left, top, width, height);
 }
 
 QWidget *CreatePage(TPageControl *pages, const char *name, const QString &caption)
@@ -152,9 +157,9 @@ TdsEdit *CreateEdit(QWidget *parent, const char *name, int left, int top, int wi
 TdsComboBox *CreateList(QWidget *parent, const char *name, int left, int top,
                         const QStringList &items, int itemIndex)
 {
-    auto *combo = Create<TdsComboBox>(parent, name, left, top, 89, 21);
+    // Made list-only from the start, so no edit field is built and dropped.
+    auto *combo = Place(new TdsComboBox(csDropDownList, parent), name, left, top, 89, 21);
     combo->SetLocator(false);
-    combo->SetStyle(csDropDownList);
     combo->SetItemHeight(13);
     combo->AssignItems(items);
     combo->SetItemIndex(itemIndex);
