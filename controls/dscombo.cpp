@@ -57,29 +57,30 @@ TdsCustomComboBox::TdsCustomComboBox(QWidget *parent)
 
 TdsCustomComboBox::TdsCustomComboBox(TComboBoxStyle style, QWidget *parent)
     : QComboBox(parent)
-    , m_style(style)
 {
-    // The base builds its list and default delegate on the first use of
-    // view() and then installs its own delegate; doing that here first keeps
-    // the owner-drawn delegate from being replaced later.
-    view()->installEventFilter(this);
-
-    if (IsEditableStyle(m_style)) {
+    // The base builds its drop-down list, with its default delegate, on the
+    // first use of view(). An edit field needs it at once; a list-only
+    // control not before its list opens (PrepareList) or its rows are drawn
+    // by the owner-draw delegate.
+    const bool editable = IsEditableStyle(style);
+    if (editable) {
         setEditable(true);
         SetUpEditField();
+        m_baseDelegate = itemDelegate();
     } else {
         // What the control would be after starting editable and then taking
         // this style: no insertion of typed text, the list's scroll bar as
         // needed, and the size of its hint until it is placed.
+        m_style = style;
         setInsertPolicy(QComboBox::NoInsert);
-        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_listScrollBarPending = true;
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
+        if (IsOwnerDrawn()) {
+            m_baseDelegate = itemDelegate();
+            setItemDelegate(OwnerDrawDelegate());
+        }
     }
-    m_baseDelegate = itemDelegate();
-    if (IsOwnerDrawn())
-        setItemDelegate(OwnerDrawDelegate());
-    SetUpSimpleList();
 
     connect(this, &QComboBox::activated, this, &TdsCustomComboBox::UserSelected);
     connect(model(), &QAbstractItemModel::rowsInserted, this,
@@ -87,11 +88,16 @@ TdsCustomComboBox::TdsCustomComboBox(TComboBoxStyle style, QWidget *parent)
                 if (!parent.isValid())
                     SortRowsFrom(first, last);
             });
+
+    // csSimple adds the always-shown list to the edit field.
+    if (editable)
+        SetStyle(style);
 }
 
 TdsCustomComboBox::~TdsCustomComboBox()
 {
-    view()->removeEventFilter(this);
+    if (m_filteredList)
+        m_filteredList->removeEventFilter(this);
     disconnect(model(), nullptr, this, nullptr);
 }
 
@@ -232,7 +238,8 @@ void TdsCustomComboBox::SetText(const QString &text)
 
 bool TdsCustomComboBox::DroppedDown() const
 {
-    return view()->isVisible();
+    // A list opens only through showPopup, which prepares it first.
+    return m_filteredList && view()->isVisible();
 }
 
 void TdsCustomComboBox::SetDroppedDown(bool droppedDown)
@@ -299,6 +306,7 @@ void TdsCustomComboBox::showPopup()
     // The list of csSimple is always shown; there is nothing to drop down.
     if (m_style == csSimple)
         return;
+    PrepareList();
     DropDown();
     QComboBox::showPopup();
 }
@@ -449,10 +457,12 @@ void TdsCustomComboBox::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
         return;
-    const QWidget *list = view()->window();
-    if (const QWidget *focus = QApplication::focusWidget(); focus && list != window()
-        && (focus == list || list->isAncestorOf(focus)))
-        return;
+    if (m_filteredList) {
+        const QWidget *list = view()->window();
+        if (const QWidget *focus = QApplication::focusWidget(); focus && list != window()
+            && (focus == list || list->isAncestorOf(focus)))
+            return;
+    }
     m_focused = false;
     DoExit();
 }
@@ -519,7 +529,7 @@ bool TdsCustomComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     // While the list is open it has the keyboard; its key releases are the
     // control's own, as they would be with a list that is part of the control.
-    if (watched == view() && event->type() == QEvent::KeyRelease) {
+    if (watched == m_filteredList && event->type() == QEvent::KeyRelease) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         if (!keyEvent->isAutoRepeat()) {
             int key = keyEvent->key();
@@ -532,6 +542,19 @@ bool TdsCustomComboBox::eventFilter(QObject *watched, QEvent *event)
 bool TdsCustomComboBox::IsOwnerDrawn() const
 {
     return m_style == csOwnerDrawFixed || m_style == csOwnerDrawVariable;
+}
+
+void TdsCustomComboBox::PrepareList()
+{
+    QAbstractItemView *list = view();
+    if (list == m_filteredList)
+        return;
+    // While the list is open it has the keyboard; eventFilter hands its key
+    // releases to the control.
+    list->installEventFilter(this);
+    m_filteredList = list;
+    if (std::exchange(m_listScrollBarPending, false))
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 TdsComboDelegate *TdsCustomComboBox::OwnerDrawDelegate()

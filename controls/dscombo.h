@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class QAbstractItemView;
 class QCollator;
 class QListView;
 class TdsComboDelegate;
@@ -219,6 +220,8 @@ private:
 
     bool IsOwnerDrawn() const;
     TdsComboDelegate *OwnerDrawDelegate();
+    // Makes the drop-down list if the base has not yet, and watches it.
+    void PrepareList();
     void UserSelected(int index);
     void SetUpEditField();
     void SetUpSimpleList();
@@ -250,6 +253,8 @@ private:
     TdsCanvas *m_canvas = nullptr;
     TdsComboDelegate *m_delegate = nullptr;   // rows of the owner-drawn styles, made on first use
     QPointer<QAbstractItemDelegate> m_baseDelegate;
+    QPointer<QAbstractItemView> m_filteredList;   // the list whose key releases are watched
+    bool m_listScrollBarPending = false;           // made list-only; see the constructor
     QListView *m_simpleList = nullptr;   // csSimple only
 };
 
