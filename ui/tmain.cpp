@@ -135,7 +135,7 @@ TdsEdit *CreateEdit(QWidget *parent, const char *name, int left, int top, int wi
     auto *edit = Create<TdsEdit>(parent, name, left, top, width, 21);
     edit->BeginLoading();
     edit->setMaxLength(design.maxLength);
-    edit->setFont(SansSerifFont(11));
+    // The field shows the window's font, which it inherits.
     QPalette palette = edit->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Text, Qt::black);
