@@ -20,7 +20,10 @@ void TRadioGroup::SetItems(const QStringList &items)
         connect(button, &QRadioButton::toggled, this,
                 [this, button](bool checked) { ButtonToggled(button, checked); });
         m_buttons.append(button);
-        button->show();
+        // A button made while the group is not shown appears with it; only a
+        // shown group needs to show it now.
+        if (isVisible())
+            button->show();
     }
     ArrangeButtons();
 }
