@@ -203,6 +203,8 @@ private slots:
     void multiText();
     void assigningListsCopies();
     void comboStyleSwitchesToOwnerDraw();
+    void styleGivenAtConstructionEqualsStyleSetAfter_data();
+    void styleGivenAtConstructionEqualsStyleSetAfter();
 
     // The main window's lists.
     void mainWindowListSelectsAndClicks();
@@ -661,6 +663,53 @@ void tst_dscombo::comboStyleSwitchesToOwnerDraw()
     QVERIFY(!combo.isEditable());
     combo.SetComboStyle(rcsStandard);
     QCOMPARE(combo.Style(), csOwnerDrawFixed);
+}
+
+void tst_dscombo::styleGivenAtConstructionEqualsStyleSetAfter_data()
+{
+    QTest::addColumn<TComboBoxStyle>("style");
+    QTest::newRow("drop-down") << csDropDown;
+    QTest::newRow("simple") << csSimple;
+    QTest::newRow("drop-down list") << csDropDownList;
+    QTest::newRow("owner-drawn fixed") << csOwnerDrawFixed;
+    QTest::newRow("owner-drawn variable") << csOwnerDrawVariable;
+}
+
+// The constructor that takes the style skips building what the style does
+// not use; what the control then is and does must not differ.
+void tst_dscombo::styleGivenAtConstructionEqualsStyleSetAfter()
+{
+    QFETCH(TComboBoxStyle, style);
+
+    QWidget window;
+    auto *given = new TdsComboBox(style, &window);
+    auto *set = new TdsComboBox(&window);
+    set->SetStyle(style);
+    for (TdsComboBox *combo : {given, set}) {
+        combo->AssignItems({"Tamsel", "Orvik", "Pellum"});
+        combo->SetItemIndex(0);
+        combo->Loaded();
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto describe = [](TdsComboBox *combo) {
+        QStringList facts;
+        facts << QString::number(combo->Style()) << QString::number(combo->isEditable())
+              << QString::number(combo->lineEdit() != nullptr)
+              << QString::number(combo->completer() != nullptr)
+              << QString::number(combo->insertPolicy()) << QString::number(combo->sizeHint().height());
+        if (combo->Style() != csSimple) {
+            combo->showPopup();
+            QTest::qWait(10);
+            facts << QString::number(combo->DroppedDown())
+                  << QString::number(combo->view()->verticalScrollBarPolicy())
+                  << QString::number(combo->view()->sizeHintForRow(0));
+            combo->hidePopup();
+        }
+        return facts;
+    };
+    QCOMPARE(describe(given), describe(set));
 }
 
 // ---------------------------------------------------------------------------
