@@ -87,7 +87,10 @@ void TPanel::changeEvent(QEvent *event)
 
 namespace {
 
-// One pixel wide edge inside `area`, which then shrinks by that pixel.
+// One pixel wide edge inside `area`, which then shrinks by that pixel. The
+// top and left edges stop short of the far corners, which belong to the
+// bottom and right ones. Filled rather than stroked, so that each edge
+// covers whole device pixels at any device pixel ratio.
 void DrawBevel(QPainter &painter, QRect &area, TPanelBevel bevel, const QPalette &palette)
 {
     if (bevel == bvNone)
@@ -96,12 +99,25 @@ void DrawBevel(QPainter &painter, QRect &area, TPanelBevel bevel, const QPalette
     const QColor dark = ColorToQColor(clBtnShadow, palette);
     const QColor topLeft = bevel == bvRaised ? light : dark;
     const QColor bottomRight = bevel == bvRaised ? dark : light;
-    painter.setPen(topLeft);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    if (area.isEmpty()) {
+        // No room left inside an outer edge: the lines reach back over it.
+        painter.setPen(topLeft);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+        area.adjust(1, 1, -1, -1);
+        return;
+    }
+    const int x = area.left();
+    const int y = area.top();
+    const int width = area.width();
+    const int height = area.height();
+    painter.fillRect(x, y, width - 1, 1, topLeft);
+    painter.fillRect(x, y, 1, height - 1, topLeft);
+    painter.fillRect(x, y + height - 1, width, 1, bottomRight);
+    painter.fillRect(x + width - 1, y, 1, height, bottomRight);
     area.adjust(1, 1, -1, -1);
 }
 
