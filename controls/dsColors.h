@@ -49,3 +49,19 @@ inline QColor ColorToQColor(TColor color, const QPalette &palette = QPalette())
     default: return palette.color(QPalette::Active, QPalette::Window);
     }
 }
+
+// Makes `color` the palette's own Base colour in every colour group, as the
+// controls' colour rule shows it. Returns false when the palette held it
+// already, so that the caller can skip setPalette and the repaint it brings.
+inline bool SetBaseColor(QPalette &palette, const QColor &color)
+{
+    const QBrush brush(color);
+    bool changed = false;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (palette.isBrushSet(group, QPalette::Base) && palette.brush(group, QPalette::Base) == brush)
+            continue;
+        palette.setBrush(group, QPalette::Base, brush);
+        changed = true;
+    }
+    return changed;
+}

@@ -546,23 +546,6 @@ void TdsEdit::UpdateColor()
     ApplyShownColor();
 }
 
-namespace {
-
-// True when `palette` carries `base` as its own Base colour in every group,
-// as QPalette::setColor(Base, base) leaves it.
-bool HoldsOwnBase(const QPalette &palette, const QColor &base)
-{
-    const QBrush brush(base);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (!palette.isBrushSet(group, QPalette::Base)
-            || palette.brush(group, QPalette::Base) != brush)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 // System colours resolve against the application's palette, not the
 // field's own, whose Base role this sets.
 void TdsEdit::ApplyShownColor()
@@ -570,12 +553,9 @@ void TdsEdit::ApplyShownColor()
     const QColor base = (m_shownColor & clSystemColor) != 0
         ? ColorToQColor(m_shownColor, QApplication::palette(this))
         : ColorToQColor(m_shownColor);
-    // The field's own Base already this colour: setting it again would
-    // change nothing but cost a palette resolve.
-    if (HoldsOwnBase(palette(), base))
-        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, base);
+    if (!SetBaseColor(pal, base))
+        return;
     m_applyingColor = true;
     setPalette(pal);
     m_applyingColor = false;

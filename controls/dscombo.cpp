@@ -678,14 +678,8 @@ void TdsCustomComboBox::ApplyBackground(TColor color)
     m_shownColor = color;
     const QColor shown = Resolve(color);
     QPalette colours = palette();
-    if (colours.isBrushSet(QPalette::Active, QPalette::Base)
-        && colours.color(QPalette::Active, QPalette::Base) == shown
-        && colours.color(QPalette::Inactive, QPalette::Base) == shown
-        && colours.color(QPalette::Disabled, QPalette::Base) == shown)
-        return;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colours.setColor(group, QPalette::Base, shown);
-    setPalette(colours);
+    if (SetBaseColor(colours, shown))
+        setPalette(colours);
 }
 
 void TdsCustomComboBox::SortRowsFrom(int first, int last)
@@ -893,17 +887,22 @@ void TdsComboBox::SelectCode(const QString &code)
     }
 }
 
-QString TdsComboBox::DescriptionForCode(const QString &code) const
+int TdsComboBox::FindCodeFolded(const QString &code) const
 {
     if (code.isEmpty())
-        return {};
+        return -1;
     const QString folded = FoldAsciiCase(code);
     for (int i = 0; i < m_codes.Count(); ++i) {
-        const QString &entry = m_codes.Strings(i);
-        if (FoldAsciiCase(CodeOf(entry)) == folded)
-            return DescriptionOf(entry);
+        if (FoldAsciiCase(CodeOf(m_codes.Strings(i))) == folded)
+            return i;
     }
-    return {};
+    return -1;
+}
+
+QString TdsComboBox::DescriptionForCode(const QString &code) const
+{
+    const int entry = FindCodeFolded(code);
+    return entry < 0 ? QString() : DescriptionOf(m_codes.Strings(entry));
 }
 
 QString TdsComboBox::CheckedDescriptions() const
@@ -1040,16 +1039,9 @@ void TdsComboBox::DoExit()
         return;
     // The typed code is looked up with A to Z folded; the row selected is the
     // one of the entry found, so "ab" selects the row of the code "AB".
-    const QString typed = FoldAsciiCase(currentText());
-    if (DescriptionForCode(typed).isEmpty())
-        return;
-    for (int i = 0; i < m_codes.Count(); ++i) {
-        const QString code = CodeOf(m_codes.Strings(i));
-        if (FoldAsciiCase(code) == typed) {
-            SelectCode(code);
-            return;
-        }
-    }
+    const int entry = FindCodeFolded(currentText());
+    if (entry >= 0 && !DescriptionOf(m_codes.Strings(entry)).isEmpty())
+        SelectCode(CodeOf(m_codes.Strings(entry)));
 }
 
 void TdsComboBox::KeyUp(int &key, Qt::KeyboardModifiers shift)

@@ -365,6 +365,9 @@ protected:
 
 private:
     bool IsGrayEntry(int index) const;
+    // The first entry whose code equals `code` with A to Z folded; -1 for
+    // none or an empty code.
+    int FindCodeFolded(const QString &code) const;
     void DrawGrayLayer(int index, const QRect &rect, TOwnerDrawState state);
     void DrawMultiCodeLayer(int index, const QRect &rect, TOwnerDrawState state);
     void DrawGlyphLayer(int index, const QRect &rect, TOwnerDrawState state);

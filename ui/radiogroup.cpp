@@ -17,8 +17,7 @@ void TRadioGroup::SetItems(const QStringList &items)
     m_items = items;
     for (const QString &item : items) {
         auto *button = new QRadioButton(item, this);
-        connect(button, &QRadioButton::toggled, this,
-                [this, button](bool checked) { ButtonToggled(button, checked); });
+        connect(button, &QRadioButton::toggled, this, &TRadioGroup::ButtonToggled);
         m_buttons.append(button);
         // A button made while the group is not shown appears with it; only a
         // shown group needs to show it now.
@@ -56,7 +55,7 @@ void TRadioGroup::SetColumns(int columns)
     ArrangeButtons();
 }
 
-void TRadioGroup::ButtonToggled(QRadioButton *, bool checked)
+void TRadioGroup::ButtonToggled(bool checked)
 {
     // Only the newly selected button reports; the one it replaces was
     // unselected just before.

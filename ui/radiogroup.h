@@ -48,7 +48,7 @@ protected:
 
 private:
     void ArrangeButtons();
-    void ButtonToggled(QRadioButton *button, bool checked);
+    void ButtonToggled(bool checked);
 
     static constexpr int kIndent = 4;   // between the frame and the buttons
 
