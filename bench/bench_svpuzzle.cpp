@@ -41,11 +41,11 @@ void BM_PuzzlePassword(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PuzzlePassword)->ArgName("edition")->Arg(0)->Arg(1);
+BENCHMARK(BM_PuzzlePassword)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 
 void BM_VsPassword(benchmark::State &state)
 {
-    GameEdition = 0;   // the window offers Vs. mode for Skelvane only
+    GameEdition = Skelvane;   // the window offers Vs. mode for Skelvane only
     std::string text;
     std::uint32_t n = 0;
     for (auto _ : state) {
@@ -85,7 +85,7 @@ void BM_StageClearPassword(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StageClearPassword)->ArgName("edition")->Arg(0)->Arg(1);
+BENCHMARK(BM_StageClearPassword)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 
 // Every Puzzle password the window can ask for: stages 1-1 to 6-10, with and
 // without the extra set, 0:00:00 to 9:59:59, in both editions.
@@ -94,7 +94,7 @@ void BM_WholePuzzleSpace(benchmark::State &state)
     constexpr std::int64_t kPasswords = 2 * 60 * 2 * 10 * 60 * 60;
     std::string text;
     for (auto _ : state) {
-        for (std::int32_t edition = 0; edition < 2; ++edition) {
+        for (const std::int32_t edition : {Skelvane, Morrowick}) {
             GameEdition = edition;
             for (std::uint16_t stage = 0; stage < 60; ++stage)
                 for (std::uint16_t extra = 0; extra < 2; ++extra)
@@ -129,7 +129,7 @@ void BM_TextStep(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TextStep)->ArgName("edition")->Arg(0)->Arg(1);
+BENCHMARK(BM_TextStep)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 
 } // namespace
 

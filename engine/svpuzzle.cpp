@@ -36,7 +36,7 @@ std::uint16_t ClearFinalState = 0;
 std::array<std::uint16_t, 3> PwWords{};
 std::array<std::uint16_t, 8> PwSymbols{};
 std::uint8_t CharSetIndex = 0;
-std::int32_t GameEdition = 0;
+std::int32_t GameEdition = Skelvane;
 std::string SvCharTable;
 std::string MwCharTable;
 
@@ -117,7 +117,7 @@ void EncodePuzzleMode()
     const unsigned w0 = stage | extra << 7 | seconds << 8 | (minutes & 3u) << 14;
     unsigned w1 = minutes >> 2 | hours << 4;
     unsigned w2 = 0;
-    if (GameEdition != 0) {
+    if (GameEdition != Skelvane) {
         // Morrowick carries W0 a second time instead of a check word.
         w1 |= (w0 & 0xFFu) << 8;
         w2 = w0 >> 8;
@@ -205,7 +205,7 @@ void SymbolsToPassword(std::string &text)
     try {
         const std::string *table = &SvCharTable;
         const SymbolMap *map = &SvSymbolMap;
-        if (GameEdition == 1) {
+        if (GameEdition == Morrowick) {
             CharSetIndex = 0;
             table = &MwCharTable;
             map = &MwSymbolMap;

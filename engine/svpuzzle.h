@@ -50,7 +50,10 @@ extern std::array<std::uint16_t, 3> PwWords;
 extern std::array<std::uint16_t, 8> PwSymbols;
 // Character set 0..7 used by the text step; Morrowick always uses 0 and leaves 0 here.
 extern std::uint8_t CharSetIndex;
-// 0 = Skelvane, 1 = Morrowick.
+// The editions, as GameEdition holds them.
+inline constexpr std::int32_t Skelvane = 0;
+inline constexpr std::int32_t Morrowick = 1;
+// Skelvane or Morrowick.
 extern std::int32_t GameEdition;
 // Each edition's eight character sets of 32 characters, set k at k * 32.
 extern std::string SvCharTable;

@@ -531,7 +531,7 @@ void TfmMain::MakeStageClearPassword()
     svpuzzle::ClearStageLow = Word(eClearStageLow->AsInteger());
     svpuzzle::ClearRound = Word(eClearStageHigh->AsInteger() - 1);
 
-    const bool morrowick = svpuzzle::GameEdition != 0;
+    const bool morrowick = svpuzzle::GameEdition != svpuzzle::Skelvane;
     if (rbClearCustom->isChecked() && ckClearSpecialDone->isChecked())
         svpuzzle::ClearSpecial = 1;
     else if (rbClearSpecial->isChecked())
@@ -711,7 +711,9 @@ void TfmMain::GameClick(QAction *Sender)
     if (!Sender->isChecked())
         Sender->setChecked(true);
     ClearResult();
-    svpuzzle::GameEdition = mGameSV->isChecked() ? 0 : mGameMW->isChecked() ? 1 : 0;
+    svpuzzle::GameEdition = mGameSV->isChecked()   ? svpuzzle::Skelvane
+                            : mGameMW->isChecked() ? svpuzzle::Morrowick
+                                                   : svpuzzle::Skelvane;
     PageControl1->SetTabVisible(tsVS, !mGameMW->isChecked());
 }
 

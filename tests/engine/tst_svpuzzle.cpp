@@ -16,9 +16,6 @@ using namespace svpuzzle;
 
 namespace {
 
-constexpr int Skelvane = 0;
-constexpr int Morrowick = 1;
-
 // The characters each edition's passwords are made of.
 const QByteArray SvCharacters = "123456789BCDFGHJKLMNPQRSTXYZ&?!%";
 const QByteArray MwCharacters = "123456789ABCDEFGHIJKLMNPQRSTUXYZ";

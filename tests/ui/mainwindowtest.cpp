@@ -48,7 +48,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     w.reset();
-    svpuzzle::GameEdition = 0;
+    svpuzzle::GameEdition = svpuzzle::Skelvane;
 }
 
 void MainWindowTest::showPage(int index)

@@ -511,7 +511,7 @@ void tst_couplingrules::editionSwitchHidesAndRestoresVsPage()
     child<QAction>("mGameMW")->trigger();
 
     // THEN the Vs. tab is gone, Stage Clear is active and the result is empty
-    QCOMPARE(svpuzzle::GameEdition, 1);
+    QCOMPARE(svpuzzle::GameEdition, svpuzzle::Morrowick);
     QVERIFY(child<QAction>("mGameMW")->isChecked());
     QVERIFY(!child<QAction>("mGameSV")->isChecked());
     QVERIFY(!pages->isTabVisible(pages->indexOf(vsPage)));
@@ -524,7 +524,7 @@ void tst_couplingrules::editionSwitchHidesAndRestoresVsPage()
     child<QAction>("mGameSV")->trigger();
 
     // THEN the tab is back in its place with its values, and the page stays
-    QCOMPARE(svpuzzle::GameEdition, 0);
+    QCOMPARE(svpuzzle::GameEdition, svpuzzle::Skelvane);
     QCOMPARE(pages->indexOf(vsPage), 1);
     QVERIFY(pages->isTabVisible(1));
     QCOMPARE(pages->currentIndex(), 0);
@@ -543,7 +543,7 @@ void tst_couplingrules::editionItemsFormOneGroup()
     mw->trigger();
     mw->trigger(); // the item already checked stays checked
     QVERIFY(mw->isChecked() && !sv->isChecked());
-    QCOMPARE(svpuzzle::GameEdition, 1);
+    QCOMPARE(svpuzzle::GameEdition, svpuzzle::Morrowick);
 }
 
 void tst_couplingrules::aboutBox()

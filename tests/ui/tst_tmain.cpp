@@ -39,7 +39,7 @@
 namespace {
 
 // What a page shows in the menu's edition switch.
-enum Edition { Skelvane = 0, Morrowick = 1 };
+enum Edition { Skelvane = svpuzzle::Skelvane, Morrowick = svpuzzle::Morrowick };
 
 const QString kNoCharacterShown = QStringLiteral(
     "You must select a character first!  Choose \"Yes\" to use Tobbin.\n"
@@ -125,7 +125,7 @@ void tst_tmain::startUpState()
     QCOMPARE(w->PageControl1->tabText(2), QString("Stage Clear Mode"));
     QVERIFY(w->mGameSV->isChecked());
     QVERIFY(!w->mGameMW->isChecked());
-    QCOMPARE(svpuzzle::GameEdition, 0);
+    QCOMPARE(svpuzzle::GameEdition, svpuzzle::Skelvane);
     QCOMPARE(w->pPassword->Caption(), QString());
 
     // Puzzle: 1-1, 0:00:00, no extra set.
@@ -392,14 +392,14 @@ void tst_tmain::gameMenuByKeyboard()
     QTest::keyClick(w.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_VERIFY(w->mGame->isVisible());
     QTest::keyClick(w->mGame, Qt::Key_M);
-    QTRY_COMPARE(svpuzzle::GameEdition, 1);
+    QTRY_COMPARE(svpuzzle::GameEdition, svpuzzle::Morrowick);
     QVERIFY(w->mGameMW->isChecked() && !w->mGameSV->isChecked());
     QVERIFY(!w->PageControl1->TabVisible(w->tsVS));
 
     QTest::keyClick(w.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_VERIFY(w->mGame->isVisible());
     QTest::keyClick(w->mGame, Qt::Key_S);
-    QTRY_COMPARE(svpuzzle::GameEdition, 0);
+    QTRY_COMPARE(svpuzzle::GameEdition, svpuzzle::Skelvane);
     QVERIFY(w->PageControl1->TabVisible(w->tsVS));
 }
 
