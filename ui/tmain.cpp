@@ -3,11 +3,8 @@
 #include "checkbox.h"
 #include "checklistbox.h"
 #include "classcomps.h"
-#include "dsColors.h"
 #include "dsEdit.h"
 #include "dscombo.h"
-#include "fonts.h"
-#include "label.h"
 #include "messagebox.h"
 #include "pagecontrol.h"
 #include "panel.h"
@@ -16,23 +13,13 @@
 #include "svpuzzle.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QLayout>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTabBar>
 
 #include <cstdint>
 
 namespace {
-
-constexpr QSize kClientSize(266, 354);
 
 const char kNoCharacterText[] =
     "You must select a character first!  Choose \"Yes\" to use Tobbin.\r"
@@ -59,134 +46,6 @@ std::uint16_t Word(qint64 value)
     return static_cast<std::uint16_t>(value);
 }
 
-// Design values of one formatted field, in the order a stored form assigns
-// them.
-struct EditDesign
-{
-    TSuperOptions options;
-    TFormat format = foInteger;
-    long double value = 0;
-    long double minValue = 0;
-    long double maxValue = 0;
-    int maxLength = 0;
-    std::int16_t decimals = 2;
-    std::int16_t digits = 8;
-};
-
-constexpr TSuperOptions kPuzzleOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
-                                       soEnterToTab, soNumericOnly};
-constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
-                                      soEnterToTab};
-constexpr TSuperOptions kStageOptions{soAutoAlign, soMinMaxUsed, soShowGray, soEnterToTab};
-
-// Names and places a control made for `parent`.
-template <typename T> T *Place(T *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-template <typename T>
-T *Create(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    return Place(new T(parent), name, left, top, width, height);
-}
-
-QWidget *CreatePage(TPageControl *pages, const char *name, const QString &caption)
-{
-    auto *page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    pages->addTab(page, caption);
-    return page;
-}
-
-// A framed group without caption: raised outer and lowered inner bevel.
-TPanel *CreateFramedPanel(QWidget *parent, const char *name, int left, int top, int width,
-                          int height)
-{
-    auto *panel = Create<TPanel>(parent, name, left, top, width, height);
-    panel->SetBevelOuter(bvRaised);
-    panel->SetBevelInner(bvLowered);
-    return panel;
-}
-
-TLabel *CreateLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                    int width, int height, QWidget *focusControl = nullptr)
-{
-    auto *label = Create<TLabel>(parent, name, left, top, width, height);
-    label->SetCaption(caption);
-    label->SetFocusControl(focusControl);
-    return label;
-}
-
-// The dash between the two parts of a stage number.
-TLabel *CreateDash(QWidget *parent, const char *name, int left, int top)
-{
-    auto *label = Create<TLabel>(parent, name, left, top, 8, 15);
-    label->setFont(FixedSystemFont(11));
-    label->SetCaption(QStringLiteral("-"));
-    return label;
-}
-
-TdsEdit *CreateEdit(QWidget *parent, const char *name, int left, int top, int width,
-                    const EditDesign &design)
-{
-    auto *edit = Create<TdsEdit>(parent, name, left, top, width, 21);
-    edit->BeginLoading();
-    edit->setMaxLength(design.maxLength);
-    // The field shows the window's font, which it inherits.
-    QPalette palette = edit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Text, Qt::black);
-    edit->setPalette(palette);
-    edit->SetOptions(design.options);
-    edit->SetAlignment(taRightJustify);
-    edit->SetFormat(design.format);
-    edit->SetValue(design.value);
-    edit->SetMinValue(design.minValue);
-    edit->SetMaxValue(design.maxValue);
-    edit->SetDecimals(design.decimals);
-    edit->SetDigits(design.digits);
-    edit->SetLocator(true);
-    edit->Loaded();
-    return edit;
-}
-
-// A drop-down list without an edit field and without the locator colour.
-TdsComboBox *CreateList(QWidget *parent, const char *name, int left, int top,
-                        const QStringList &items, int itemIndex)
-{
-    // Made list-only from the start, so no edit field is built and dropped.
-    auto *combo = Place(new TdsComboBox(csDropDownList, parent), name, left, top, 89, 21);
-    combo->SetLocator(false);
-    combo->SetItemHeight(13);
-    combo->AssignItems(items);
-    combo->SetItemIndex(itemIndex);
-    combo->Loaded();
-    return combo;
-}
-
-TRadioGroup *CreateRadioGroup(QWidget *parent, const char *name, const QString &caption,
-                              const QStringList &items, int left, int top, int width, int height)
-{
-    auto *group = Create<TRadioGroup>(parent, name, left, top, width, height);
-    group->SetCaption(caption);
-    group->SetColumns(1);
-    group->SetItems(items);
-    group->SetItemIndex(0);
-    return group;
-}
-
-template <typename Button>
-Button *CreateButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                     int width, int height)
-{
-    auto *button = Create<Button>(parent, name, left, top, width, height);
-    button->setText(caption);
-    return button;
-}
-
 } // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -194,10 +53,7 @@ TfmMain::TfmMain(QWidget *parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("fmMain"));
-    setWindowTitle(QStringLiteral("Skelvane/Morrowick Passwords"));
-    setFont(SansSerifFont(11));
-
+    // The design, as a stored form would load it (tmain_design.cpp).
     CreateWindowControls();
     CreatePuzzlePage();
     CreateVsPage();
@@ -211,231 +67,6 @@ TfmMain::TfmMain(QWidget *parent)
 }
 
 TfmMain::~TfmMain() = default;
-
-void TfmMain::CreateWindowControls()
-{
-    // The client area below the menu bar has the design's size, and the
-    // window follows it; the user cannot resize it.
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("fmMainClient"));
-    client->setFixedSize(kClientSize);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace, palette));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    CharNamesList = new TStringsComp(this);
-    CharNamesList->setObjectName(QStringLiteral("CharNamesList"));
-    CharNamesList->SetStrings({QStringLiteral("Tobbin"), QStringLiteral("Quellan"),
-                               QStringLiteral("Brannock"), QStringLiteral("Fenwick"),
-                               QStringLiteral("Dornel"), QStringLiteral("Pibbet"),
-                               QStringLiteral("Grusk"), QStringLiteral("Vash Tor"),
-                               QStringLiteral("Ombrel")});
-
-    PageControl1 = Create<TPageControl>(client, "PageControl1", 16, 16, 231, 273);
-    Label6 = CreateLabel(client, "Label6", QStringLiteral("Resulting Password:"), 152, 298, 96, 13);
-    btnMakePWD = CreateButton<QPushButton>(client, "btnMakePWD", QStringLiteral("Make Password"),
-                                           17, 312, 105, 25);
-    // The button takes the focus when clicked, so the field being edited
-    // commits its text before the command reads it; Enter presses it.
-    btnMakePWD->setFocusPolicy(Qt::StrongFocus);
-    btnMakePWD->setAutoDefault(true);
-
-    pPassword = CreateFramedPanel(client, "pPassword", 152, 312, 97, 25);
-    pPassword->SetAlignment(Qt::AlignLeft);
-    pPassword->SetColor(clAqua);
-    pPassword->setFont(CourierFont(13, true));
-    QPalette resultPalette = pPassword->palette();
-    resultPalette.setColor(QPalette::WindowText, ColorToQColor(RGBToColor(207, 127, 255)));
-    pPassword->setPalette(resultPalette);
-}
-
-void TfmMain::CreatePuzzlePage()
-{
-    tsPuzzle = CreatePage(PageControl1, "tsPuzzle", QStringLiteral("Puzzle Mode"));
-
-    Panel1 = CreateFramedPanel(tsPuzzle, "Panel1", 12, 16, 161, 73);
-    ePuzStageHi = CreateEdit(Panel1, "ePuzStageHi", 24, 30, 25,
-                             {kPuzzleOptions, foInteger, 1, 1, 6, 1});
-    Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("&Stage:"), 24, 13, 31, 13, ePuzStageHi);
-    Label2 = CreateDash(Panel1, "Label2", 52, 34);
-    ePuzStageLo = CreateEdit(Panel1, "ePuzStageLo", 64, 30, 33,
-                             {kPuzzleOptions, foInteger, 1, 1, 10, 2});
-    // The character-set selector is kept at 0: it is never shown and can be
-    // reached neither by mouse nor by keyboard.
-    sePWCharSet = Create<QSpinBox>(Panel1, "sePWCharSet", 112, 30, 33, 22);
-    sePWCharSet->setRange(0, 7);
-    sePWCharSet->setValue(0);
-    if (auto *text = sePWCharSet->findChild<QLineEdit *>())
-        text->setMaxLength(1);
-    sePWCharSet->setFocusPolicy(Qt::NoFocus);
-    sePWCharSet->hide();
-
-    Panel2 = CreateFramedPanel(tsPuzzle, "Panel2", 12, 87, 161, 73);
-    ePuzHours = CreateEdit(Panel2, "ePuzHours", 24, 29, 25, {kPuzzleOptions, foInteger, 0, 0, 9, 1});
-    ePuzMin = CreateEdit(Panel2, "ePuzMin", 64, 29, 33, {kPuzzleOptions, foInteger, 0, 0, 59, 2});
-    ePuzSec = CreateEdit(Panel2, "ePuzSec", 112, 29, 33, {kPuzzleOptions, foInteger, 0, 0, 59, 2});
-    Label3 = CreateLabel(Panel2, "Label3", QStringLiteral("&Hours"), 24, 14, 28, 13, ePuzHours);
-    Label4 = CreateLabel(Panel2, "Label4", QStringLiteral("Mi&n."), 64, 14, 20, 13, ePuzMin);
-    Label5 = CreateLabel(Panel2, "Label5", QStringLiteral("Se&c."), 112, 14, 22, 13, ePuzSec);
-
-    Panel3 = CreateFramedPanel(tsPuzzle, "Panel3", 12, 158, 161, 73);
-    chPuzExtra = CreateButton<TCheckBox>(Panel3, "chPuzExtra", QStringLiteral("&Extra Puzzle Set"),
-                                         24, 28, 105, 17);
-}
-
-void TfmMain::CreateVsPage()
-{
-    tsVS = CreatePage(PageControl1, "tsVS", QStringLiteral("Vs. Mode"));
-
-    Panel4 = CreateFramedPanel(tsVS, "Panel4", 8, 10, 205, 99);
-    Label8 = CreateLabel(Panel4, "Label8", QStringLiteral("&Stage:"), 9, 7, 31, 13);
-    cbVsStage = CreateList(Panel4, "cbVsStage", 8, 21,
-                           {QStringLiteral("Tamsel"), QStringLiteral("Orvik"),
-                            QStringLiteral("Pellum"), QStringLiteral("Drisk"),
-                            QStringLiteral("Nolvay"), QStringLiteral("Querith"),
-                            QStringLiteral("Hestal"), QStringLiteral("Cobrin"),
-                            QStringLiteral("Varnath"), QStringLiteral("Tellimor")},
-                           0);
-    chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", QStringLiteral("&Difficulty:"),
-                                      {QStringLiteral("Easy"), QStringLiteral("Normal"),
-                                       QStringLiteral("Hard"), QStringLiteral("Very Hard")},
-                                      104, 7, 93, 82);
-    eVsContinues = CreateEdit(Panel4, "eVsContinues", 8, 64, 41,
-                              {kCountOptions, foInteger, 0, 0, 127, 3});
-    Label9 = CreateLabel(Panel4, "Label9", QStringLiteral("Co&ntinues:"), 8, 49, 50, 13,
-                         eVsContinues);
-
-    Panel6 = CreateFramedPanel(tsVS, "Panel6", 8, 107, 205, 130);
-    Label11 = CreateLabel(Panel6, "Label11", QStringLiteral("Freed &Characters:"), 8, 8, 84, 13);
-    clbVsChars = Create<TCheckListBox>(Panel6, "clbVsChars", 8, 22, 89, 57);
-    clbVsChars->SetItemHeight(13);
-    clbVsChars->SetItems({QStringLiteral("Quellan"), QStringLiteral("Brannock"),
-                          QStringLiteral("Fenwick"), QStringLiteral("Dornel"),
-                          QStringLiteral("Pibbet"), QStringLiteral("Grusk"),
-                          QStringLiteral("Vashtor"), QStringLiteral("Ombrel")});
-    clbVsChars->setToolTip(QStringLiteral(
-        "Select which characters have been freed.  With Stage Sync, it can only be characters "
-        "from levels before the selected stage."));
-    Label10 = CreateLabel(Panel6, "Label10", QStringLiteral("&Use:"), 8, 81, 22, 13);
-    cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, {QStringLiteral("Tobbin")}, -1);
-    cbVsUseChar->setToolTip(QStringLiteral(
-        "Select which character to use.  With Stage Sync, it can only be a freed character."));
-    rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", QStringLiteral("&Options:"),
-                                       {QStringLiteral("Stage Sync"), QStringLiteral("Custom"),
-                                        QStringLiteral("All Freed"), QStringLiteral("None Freed")},
-                                       104, 8, 93, 81);
-    rgVsCharOptions->setToolTip(
-        QStringLiteral("Options/Shortcuts for selection of freed/usable characters."));
-    chVsGoodEnding = CreateButton<TCheckBox>(Panel6, "chVsGoodEnding", QStringLiteral("&Best Ending"),
-                                             104, 98, 89, 17);
-}
-
-void TfmMain::CreateStageClearPage()
-{
-    tsStageClear = CreatePage(PageControl1, "tsStageClear", QStringLiteral("Stage Clear Mode"));
-
-    Panel5 = CreateFramedPanel(tsStageClear, "Panel5", 12, 16, 197, 138);
-    Label7 = CreateLabel(Panel5, "Label7", QStringLiteral("Stage:"), 8, 8, 31, 13);
-    rbClearCustom = CreateButton<TRadioButton>(Panel5, "rbClearCustom", QStringLiteral("&Custom:"),
-                                               16, 22, 113, 17);
-    rbClearCustom->setChecked(true);
-    rbClearSpecial = CreateButton<TRadioButton>(Panel5, "rbClearSpecial",
-                                                QStringLiteral("&Special stage"), 16, 62, 113, 17);
-    rbClearFinal = CreateButton<TRadioButton>(Panel5, "rbClearFinal", QStringLiteral("&Final stage"),
-                                              16, 78, 113, 17);
-    panClearCustom = Create<TPanel>(Panel5, "panClearCustom", 26, 36, 129, 25);
-    panClearCustom->SetBevelOuter(bvNone);
-    panClearCustom->SetBevelInner(bvNone);
-    eClearStageHigh = CreateEdit(panClearCustom, "eClearStageHigh", 8, 2, 25,
-                                 {kStageOptions, foInteger, 1, 1, 6, 1});
-    Label13 = CreateDash(panClearCustom, "Label13", 36, 6);
-    eClearStageLow = CreateEdit(panClearCustom, "eClearStageLow", 48, 2, 25,
-                                {kStageOptions, foInteger, 1, 1, 5, 1});
-    ckClearSpecialDone = CreateButton<TCheckBox>(Panel5, "ckClearSpecialDone",
-                                                 QStringLiteral("Special stage cleared"), 16, 104,
-                                                 137, 17);
-    ckClearSpecialDone->setEnabled(false);
-
-    Panel7 = CreateFramedPanel(tsStageClear, "Panel7", 12, 152, 197, 73);
-    EditDesign score{kCountOptions, foReal, 0, 0, 99999, 5};
-    score.decimals = 0;
-    score.digits = 5;
-    eClearScore = CreateEdit(Panel7, "eClearScore", 16, 30, 49, score);
-    Label14 = CreateLabel(Panel7, "Label14", QStringLiteral("Sco&re:"), 16, 16, 31, 13, eClearScore);
-    Label16 = CreateLabel(Panel7, "Label16", QStringLiteral("(Range is 0 - 99999)"), 80, 33, 96, 13);
-}
-
-void TfmMain::CreateMenu()
-{
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu keeps the desktop's menu font, as menus do everywhere else.
-    MainMenu1->setFont(QApplication::font(MainMenu1));
-
-    mGame = MainMenu1->addMenu(QStringLiteral("&Game"));
-    mGame->setObjectName(QStringLiteral("mGame"));
-    mGame->menuAction()->setObjectName(QStringLiteral("mGame"));
-
-    mGameGroup = new QActionGroup(this);
-    mGameGroup->setObjectName(QStringLiteral("mGameGroup"));
-    mGameGroup->setExclusive(true);
-    mGameSV = mGame->addAction(QStringLiteral("&Skelvane"));
-    mGameSV->setObjectName(QStringLiteral("mGameSV"));
-    mGameMW = mGame->addAction(QStringLiteral("&Morrowick"));
-    mGameMW->setObjectName(QStringLiteral("mGameMW"));
-    for (QAction *item : {mGameSV, mGameMW}) {
-        item->setCheckable(true);
-        mGameGroup->addAction(item);
-    }
-    mGameSV->setChecked(true);
-
-    mAbout = MainMenu1->addAction(QStringLiteral("&About"));
-    mAbout->setObjectName(QStringLiteral("mAbout"));
-}
-
-void TfmMain::SetFocusOrder()
-{
-    // Depth first, each parent's controls in their design order. Hidden
-    // pages drop out of the chain by themselves.
-    QList<QWidget *> order{PageControl1->tabBar(), ePuzStageHi, ePuzStageLo, ePuzHours, ePuzMin,
-                           ePuzSec, chPuzExtra, cbVsStage};
-    for (int i = 0; i < chVsDifficulty->Items().size(); ++i)
-        order << chVsDifficulty->Button(i);
-    order << eVsContinues << clbVsChars << cbVsUseChar;
-    for (int i = 0; i < rgVsCharOptions->Items().size(); ++i)
-        order << rgVsCharOptions->Button(i);
-    order << chVsGoodEnding << rbClearCustom << rbClearSpecial << rbClearFinal << eClearStageHigh
-          << eClearStageLow << ckClearSpecialDone << eClearScore << btnMakePWD;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
-    PageControl1->tabBar()->setFocus();
-}
-
-void TfmMain::BindEvents()
-{
-    connect(btnMakePWD, &QPushButton::clicked, this, &TfmMain::btnMakePWDClick);
-    connect(PageControl1, &TPageControl::OnChange, this, &TfmMain::PageControl1Change);
-    for (TdsEdit *field : {ePuzHours, ePuzMin, ePuzSec, ePuzStageHi, ePuzStageLo, eVsContinues,
-                           eClearStageHigh, eClearStageLow, eClearScore})
-        connect(field, &TdsEdit::OnKeyPress, this, &TfmMain::eKeyPress);
-    connect(chPuzExtra, &TCheckBox::OnKeyPress, this, &TfmMain::eKeyPress);
-    connect(chVsDifficulty, &TRadioGroup::OnClick, this, &TfmMain::chVsDifficultyClick);
-    connect(cbVsStage, &TdsComboBox::OnClick, this, &TfmMain::cbVsStageClick);
-    connect(clbVsChars, &TCheckListBox::OnClick, this, &TfmMain::clbVsCharsClick);
-    connect(clbVsChars, &TCheckListBox::OnClickCheck, this, &TfmMain::clbVsCharsClickCheck);
-    connect(rgVsCharOptions, &TRadioGroup::OnClick, this, &TfmMain::rgVsCharOptionsClick);
-    connect(cbVsUseChar, &TdsComboBox::OnClick, this, &TfmMain::cbVsUseCharClick);
-    for (TRadioButton *type : {rbClearCustom, rbClearSpecial, rbClearFinal})
-        connect(type, &TRadioButton::OnClick, this, &TfmMain::ClearStageTypeClick);
-    connect(eClearStageHigh, &TdsEdit::OnExit, this, &TfmMain::eClearStageHighExit);
-    connect(ckClearSpecialDone, &TCheckBox::OnClick, this, &TfmMain::ckClearSpecialDoneClick);
-    for (QAction *item : {mGameSV, mGameMW})
-        connect(item, &QAction::triggered, this, [this, item] { GameClick(item); });
-    connect(mAbout, &QAction::triggered, this, &TfmMain::mAboutClick);
-}
 
 void TfmMain::FormCreate()
 {

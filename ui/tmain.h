@@ -125,6 +125,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The design (tmain_design.cpp), in the order the constructor runs it.
     void CreateWindowControls();
     void CreatePuzzlePage();
     void CreateVsPage();
@@ -133,6 +134,7 @@ private:
     void SetFocusOrder();
     void BindEvents();
 
+    // Make Password, a page at a time.
     void MakePuzzlePassword();
     bool MakeVsPassword();      // false when the user declined to go on
     void MakeStageClearPassword();
