@@ -1,5 +1,6 @@
 #include "tmain.h"
 
+#include "accesskeys.h"
 #include "checkbox.h"
 #include "checklistbox.h"
 #include "classcomps.h"
@@ -193,10 +194,9 @@ void TfmMain::ShowPassword()
     svpuzzle::SplitIntoSymbols();
     std::string text;
     svpuzzle::SymbolsToPassword(text);
-    // The panel takes "&" as an access-key mark and shows "&&" as one "&".
-    QString shown = QStringLiteral("  ") + QString::fromLatin1(text.data(), qsizetype(text.size()));
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    pPassword->SetCaption(shown);
+    // The panel would take an "&" of the password for an access-key mark.
+    pPassword->SetCaption(EscapeAccessKeyMarks(
+        QStringLiteral("  ") + QString::fromLatin1(text.data(), qsizetype(text.size()))));
 }
 
 // Result clearing: a character typed into a field (or onto the extra-set box).

@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "panel.h"
+#include "accesskeys.h"
 
 #include <QEvent>
 #include <QPainter>

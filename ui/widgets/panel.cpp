@@ -1,23 +1,10 @@
 #include "panel.h"
 
+#include "accesskeys.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
-
-QString StripAccessKeyMarks(const QString &caption)
-{
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            ++i;   // a mark hides itself; of "&&" the second one shows
-            if (i == caption.size())
-                break;
-        }
-        shown += caption.at(i);
-    }
-    return shown;
-}
 
 TPanel::TPanel(QWidget *parent)
     : QWidget(parent)

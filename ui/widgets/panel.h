@@ -56,6 +56,3 @@ private:
     bool m_ownColor = false;
     bool m_applyingColor = false;
 };
-
-// The text that a caption with access-key marks shows.
-QString StripAccessKeyMarks(const QString &caption);
