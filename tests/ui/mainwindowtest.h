@@ -1,16 +1,12 @@
 #pragma once
 
+#include "answermodal.h"
 #include "tmain.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
-
-// Runs `answer` on the first modal box that opens while `action` runs.
-// Returns whether a box opened.
-bool answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer);
 
 // Base of the main window's test suites: a fresh window, shown and active,
 // for every test, and the actions a user takes on it. Controls are found by

@@ -67,10 +67,7 @@ private slots:
     void gameMenuByKeyboard();
     void everyControlHasItsName_data();
     void everyControlHasItsName();
-    void checkBoxClickFollowsEveryChange();
-    void radioGroupClicksOnUserSelectionOnly();
-    void checkListBoxEvents();
-    void hidingTheActiveTabRaisesNoPageChange();
+    void editionItemCheckedInCodeRunsNoHandler();
 
     void makePassword_data();
     void makePassword();
@@ -80,7 +77,6 @@ private slots:
     void vsWarningBox();
     void stagedResultClearing_data();
     void stagedResultClearing();
-    void errorBoxBreaksLinesAtCarriageReturns();
 
 private:
     void chooseEdition(Edition edition);
@@ -447,96 +443,9 @@ void tst_tmain::everyControlHasItsName()
     QVERIFY2(ofKind, qPrintable(name + " is no " + kind));
 }
 
-void tst_tmain::checkBoxClickFollowsEveryChange()
-{
-    showPage(2);
-    typeAndLeave("eClearStageHigh", "5");
-    TCheckBox *box = w->ckClearSpecialDone;
-    QSignalSpy clicks(box, &TCheckBox::OnClick);
-
-    box->SetChecked(true);                 // in code, to another state
-    QCOMPARE(clicks.count(), 1);
-    box->SetChecked(true);                 // in code, the state it has
-    QCOMPARE(clicks.count(), 1);
-    clickButton("ckClearSpecialDone");     // by the user
-    QCOMPARE(clicks.count(), 2);
-    QVERIFY(!box->isChecked());
-}
-
-void tst_tmain::radioGroupClicksOnUserSelectionOnly()
-{
-    showPage(1);
-    TRadioGroup *group = w->rgVsCharOptions;
-    QSignalSpy clicks(group, &TRadioGroup::OnClick);
-    const QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
-    QCOMPARE(buttons.size(), 4);
-    for (int i = 0; i < buttons.size(); ++i) {
-        QCOMPARE(buttons.at(i), group->Button(i));
-        QCOMPARE(buttons.at(i)->text(), group->Items().at(i));
-        QVERIFY(group->contentsRect().contains(buttons.at(i)->geometry()));
-    }
-
-    group->SetItemIndex(1);                // in code: no click
-    QCOMPARE(group->ItemIndex(), 1);
-    QCOMPARE(group->property("ItemIndex").toInt(), 1);
-    QCOMPARE(clicks.count(), 0);
-    group->SetItemIndex(0);
-
-    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
-    QCOMPARE(group->ItemIndex(), 2);
-    QCOMPARE(clicks.count(), 1);
-    QTest::mouseClick(buttons.at(2), Qt::LeftButton);   // the item already selected
-    QCOMPARE(clicks.count(), 1);
-    QTest::keyClick(buttons.at(2), Qt::Key_Down);       // the arrow keys select too
-    QCOMPARE(group->ItemIndex(), 3);
-    QCOMPARE(clicks.count(), 2);
-}
-
-void tst_tmain::checkListBoxEvents()
-{
-    showPage(1);
-    w->rgVsCharOptions->SetItemIndex(1);   // "Custom": the checks stay as set
-    TCheckListBox *list = w->clbVsChars;
-    QSignalSpy clicks(list, &TCheckListBox::OnClick);
-    QSignalSpy checks(list, &TCheckListBox::OnClickCheck);
-
-    list->SetChecked(2, true);             // in code: no event
-    QVERIFY(list->Checked(2));
-    QCOMPARE(clicks.count() + checks.count(), 0);
-
-    const QRect row = list->visualItemRect(list->item(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 4, row.center().y()));
-    QCOMPARE(clicks.count(), 1);           // a click on the name: no toggle
-    QCOMPARE(checks.count(), 0);
-    QCOMPARE(list->currentRow(), 1);
-
-    QTest::keyClick(list, Qt::Key_Space);  // toggles the current item
-    QVERIFY(list->Checked(1));
-    QCOMPARE(checks.count(), 1);
-    QTest::keyClick(list, Qt::Key_Down);   // moves the selection
-    QCOMPARE(list->currentRow(), 2);
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(checks.count(), 1);
-}
-
-void tst_tmain::hidingTheActiveTabRaisesNoPageChange()
+void tst_tmain::editionItemCheckedInCodeRunsNoHandler()
 {
     TPageControl *pages = w->PageControl1;
-    QSignalSpy changes(pages, &TPageControl::OnChange);
-    showPage(1);
-    QCOMPARE(changes.count(), 1);
-
-    pages->SetTabVisible(w->tsVS, false);
-    QCOMPARE(pages->ActivePage(), w->tsStageClear);
-    QVERIFY(!pages->TabVisible(w->tsVS));
-    QCOMPARE(changes.count(), 1);
-
-    pages->SetTabVisible(w->tsVS, true);
-    QCOMPARE(pages->indexOf(w->tsVS), 1);
-    QCOMPARE(pages->ActivePage(), w->tsStageClear);
-    QCOMPARE(changes.count(), 1);
-
-    // Setting an edition item checked in code runs no handler either.
     QSignalSpy triggered(w->mGameMW, &QAction::triggered);
     w->mGameMW->setChecked(true);
     QVERIFY(!w->mGameSV->isChecked());
@@ -777,31 +686,6 @@ void tst_tmain::stagedResultClearing()
     QCOMPARE(captionWhileReporting, QString());
     // The characters made before the failure (none) follow the two spaces.
     QCOMPARE(w->pPassword->Caption(), QString("  "));
-}
-
-void tst_tmain::errorBoxBreaksLinesAtCarriageReturns()
-{
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QString title;
-    const bool shown = answerModal(
-        [] { ShowErrorBox(QStringLiteral("first: \"boom\"\r\rLooks like a bug.")); },
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            text = box->text();
-            icon = box->icon();
-            title = box->windowTitle();
-            buttons = int(box->buttons().size());
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-    QVERIFY(shown);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(title, QString("Error"));
-    QCOMPARE(buttons, 1);
-    QCOMPARE(text, QString("first: \"boom\"\n\nLooks like a bug."));
-    QCOMPARE(BoxText("a\r\nb\rc"), QString("a\r\nb\nc"));
 }
 
 QTEST_MAIN(tst_tmain)
