@@ -1,8 +1,11 @@
 #include "answermodal.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 bool answerModal(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
 {
@@ -18,4 +21,15 @@ bool answerModal(const std::function<void()> &action, const std::function<void(Q
     timer.start();
     action();
     return answered;
+}
+
+void answerYesNo(QMessageBox *box, Answer answer)
+{
+    switch (answer) {
+    case Answer::EnterForYes: QTest::keyClick(box, Qt::Key_Return); break;
+    case Answer::ClickYes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+    case Answer::EscapeForNo: QTest::keyClick(box, Qt::Key_Escape); break;
+    case Answer::ClickNo: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+    case Answer::CloseBox: box->close(); break;
+    }
 }

@@ -41,6 +41,12 @@ void MainWindowTest::showPage(int index)
     QCOMPARE(bar->currentIndex(), index);
 }
 
+void MainWindowTest::openPage(int index)
+{
+    if (child<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex() != index)
+        showPage(index);
+}
+
 void MainWindowTest::clickButton(const QString &name)
 {
     auto *button = child<QAbstractButton>(name);
@@ -87,4 +93,22 @@ void MainWindowTest::typeAndLeave(const QString &name, const QString &text)
 {
     typeInto(name, text);
     QTest::keyClick(child<TdsEdit>(name), Qt::Key_Tab);
+}
+
+void MainWindowTest::runSteps(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step.startsWith(u'+')) {
+            clickButton(step.mid(1));
+        } else {
+            const QString name = step.section(u'=', 0, 0);
+            const QString value = step.section(u'=', 1);
+            if (name.startsWith(QLatin1String("cb")))
+                selectInCombo(name, value.toInt());
+            else
+                typeAndLeave(name, value);
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
 }

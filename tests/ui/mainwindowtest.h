@@ -25,6 +25,7 @@ protected:
     }
 
     void showPage(int index);          // a mouse click on its tab
+    void openPage(int index);          // the same, unless the page is shown already
     void clickButton(const QString &name);
     void clickRadioItem(const QString &group, int item);
     void selectInCombo(const QString &name, int index); // arrow keys on the closed list
@@ -32,6 +33,11 @@ protected:
     void typeInto(const QString &name, const QString &text);  // stays in the field
     void typeAndLeave(const QString &name, const QString &text); // then Tab
     void makePasswordClick() { clickButton(QStringLiteral("btnMakePWD")); }
+    // A user's steps, each "field=text" (typed into a formatted field, then
+    // Tab), "list=row" (a row of a drop-down list chosen with the arrow
+    // keys) or "+button" (a mouse click on a button or box). Stops at the
+    // first step that fails.
+    void runSteps(const QStringList &steps);
 
     std::unique_ptr<TfmMain> w;
 

@@ -439,8 +439,7 @@ void tst_couplingrules::resultClearing()
     QFETCH(Event, event);
     QFETCH(bool, clears);
 
-    if (page != 0)
-        showPage(page);
+    openPage(page);
     if (event == Event::VsFreed)
         clickRadioItem("rgVsCharOptions", 1);
     if (event == Event::SpecialBoxToggle) {

@@ -80,7 +80,6 @@ private slots:
 
 private:
     void chooseEdition(Edition edition);
-    void runSteps(const QStringList &steps);
     QString visiblePassword() const { return w->pPassword->VisibleText(); }
 };
 
@@ -88,27 +87,6 @@ void tst_tmain::chooseEdition(Edition edition)
 {
     (edition == Morrowick ? w->mGameMW : w->mGameSV)->trigger();
     QCOMPARE(svpuzzle::GameEdition, int(edition));
-}
-
-// A step is "field=text" (typed into a formatted field, then Tab),
-// "list=row" (a row chosen in a drop-down list with the arrow keys), or
-// "+button" (a mouse click on a button or box).
-void tst_tmain::runSteps(const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        if (step.startsWith(u'+')) {
-            clickButton(step.mid(1));
-        } else {
-            const QString name = step.section(u'=', 0, 0);
-            const QString value = step.section(u'=', 1);
-            if (name.startsWith(QLatin1String("cb")))
-                selectInCombo(name, value.toInt());
-            else
-                typeAndLeave(name, value);
-        }
-        if (QTest::currentTestFailed())
-            return;
-    }
 }
 
 void tst_tmain::startUpState()
@@ -293,8 +271,7 @@ void tst_tmain::focusOrder()
     QFETCH(int, page);
     QFETCH(QStringList, order);
 
-    if (page != 0)
-        showPage(page);
+    openPage(page);
     QTabBar *tabs = w->PageControl1->tabBar();
     tabs->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(tabs->hasFocus());
@@ -338,8 +315,7 @@ void tst_tmain::accessKeys()
     QFETCH(char, key);
     QFETCH(QString, target);
 
-    if (page != 0)
-        showPage(page);
+    openPage(page);
     w->btnMakePWD->setFocus();
     QTRY_VERIFY(w->btnMakePWD->hasFocus());
 
@@ -511,8 +487,7 @@ void tst_tmain::makePassword()
 
     if (edition == Morrowick)
         chooseEdition(Morrowick);
-    if (page != 0)
-        showPage(page);
+    openPage(page);
     runSteps(steps);
     if (QTest::currentTestFailed())
         return;
@@ -563,8 +538,7 @@ void tst_tmain::engineInputs()
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, inputs);
 
-    if (page != 0)
-        showPage(page);
+    openPage(page);
     runSteps(steps);
     if (QTest::currentTestFailed())
         return;
@@ -578,9 +552,6 @@ void tst_tmain::engineInputs()
     QCOMPARE(written, inputs);
     QCOMPARE(int(CharSetIndex), 0);
 }
-
-enum class Answer { EnterForYes, ClickYes, EscapeForNo, ClickNo, CloseBox };
-Q_DECLARE_METATYPE(Answer)
 
 void tst_tmain::vsWarningBox_data()
 {
@@ -626,13 +597,7 @@ void tst_tmain::vsWarningBox()
         buttons = box->standardButtons();
         defaultButton = box->standardButton(box->defaultButton());
         captionWhileAsked = w->pPassword->Caption();
-        switch (answer) {
-        case Answer::EnterForYes: QTest::keyClick(box, Qt::Key_Return); break;
-        case Answer::ClickYes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
-        case Answer::EscapeForNo: QTest::keyClick(box, Qt::Key_Escape); break;
-        case Answer::ClickNo: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
-        case Answer::CloseBox: box->close(); break;
-        }
+        answerYesNo(box, answer);
     });
 
     QVERIFY(asked);

@@ -4,11 +4,7 @@
 #include "answermodal.h"
 #include "messagebox.h"
 
-#include <QPushButton>
 #include <QtTest>
-
-enum class Answer { EnterForYes, ClickYes, EscapeForNo, ClickNo, CloseBox };
-Q_DECLARE_METATYPE(Answer)
 
 class tst_messagebox : public QObject
 {
@@ -51,13 +47,7 @@ void tst_messagebox::warningAnswers()
             QVERIFY(box);
             parent = box->parentWidget();
             text = box->text();
-            switch (answer) {
-            case Answer::EnterForYes: QTest::keyClick(box, Qt::Key_Return); break;
-            case Answer::ClickYes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
-            case Answer::EscapeForNo: QTest::keyClick(box, Qt::Key_Escape); break;
-            case Answer::ClickNo: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
-            case Answer::CloseBox: box->close(); break;
-            }
+            answerYesNo(box, answer);
         });
 
     QVERIFY(asked);
