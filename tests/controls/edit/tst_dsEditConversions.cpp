@@ -1,7 +1,7 @@
 #include "Defproc.h"
-#include "dsEditMask.h"
-#include "dsEditNumbers.h"
-#include "dsRegional.h"
+#include "dsEditMask_p.h"
+#include "dsEditNumbers_p.h"
+#include "dsRegional_p.h"
 
 #include <QDate>
 #include <QLocale>

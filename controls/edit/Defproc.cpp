@@ -1,6 +1,6 @@
 #include "Defproc.h"
 
-#include "dsRegional.h"
+#include "dsRegional_p.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dsEditMask.h"
+#include "dsEditMask_p.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "dsRegional.h"
+#include "dsRegional_p.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dsEditNumbers.h"
+#include "dsEditNumbers_p.h"
 
 #include <QLocale>
 

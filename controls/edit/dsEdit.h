@@ -128,7 +128,7 @@ public:
     bool Locator() const { return m_locator; }
     void SetLocator(bool locator);
     // Edit mask of foCustom, in the form "mask;save-literals;blank", e.g.
-    // "!99/99/99;1; " (see dsEditMask.h for the characters it takes).
+    // "!99/99/99;1; " (see dsEditMask_p.h for the characters it takes).
     QString CustomMask() const { return m_customMask; }
     void SetCustomMask(const QString &mask);
     TColor Color() const { return m_color; }

@@ -1,10 +1,10 @@
 #include "dsEdit.h"
 
 #include "Defproc.h"
-#include "dsEditKeys.h"
-#include "dsEditMask.h"
-#include "dsEditNumbers.h"
-#include "dsRegional.h"
+#include "dsEditKeys_p.h"
+#include "dsEditMask_p.h"
+#include "dsEditNumbers_p.h"
+#include "dsRegional_p.h"
 
 #include <QApplication>
 #include <QDate>
