@@ -1,6 +1,6 @@
 #include "dsComboDelegate.h"
 
-#include "dscombo.h"
+#include "dsCustomComboBox.h"
 
 #include <QPainter>
 
