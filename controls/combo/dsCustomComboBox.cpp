@@ -1,5 +1,7 @@
 #include "dsCustomComboBox.h"
 
+#include "dsControlRules_p.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCollator>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,6 +24,40 @@ namespace {
 bool IsEditableStyle(TComboBoxStyle style)
 {
     return style == csDropDown || style == csSimple;
+}
+
+// The character a key event types, as KeyPress sees it: Enter as '\r', else
+// the event's text when it is one character (control characters included);
+// none for keys that type nothing or more than one character.
+std::optional<QChar> TypedCharacter(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return QChar(u'\r');
+    const QString text = event.text();
+    if (text.size() != 1)
+        return std::nullopt;
+    return text.front();
+}
+
+// The text in the letter case that `charCase` asks for.
+QString InCharCase(const QString &text, TEditCharCase charCase)
+{
+    switch (charCase) {
+    case ecUpperCase: return text.toUpper();
+    case ecLowerCase: return text.toLower();
+    case ecNormal: break;
+    }
+    return text;
+}
+
+// A typed letter in that case; any other character, and a letter whose other
+// case is more than one character ("ß"), stays as typed.
+QChar InCharCase(QChar key, TEditCharCase charCase)
+{
+    if (!key.isLetter())
+        return key;
+    const QString cased = InCharCase(QString(key), charCase);
+    return cased.size() == 1 ? cased.front() : key;
 }
 
 // Draws the rows of an owner-drawn combo box through its DrawItem and sizes
@@ -145,12 +182,7 @@ void TdsCustomComboBox::SetShowGray(bool showGray)
 void TdsCustomComboBox::SetCharCase(TEditCharCase charCase)
 {
     m_charCase = charCase;
-    if (QLineEdit *edit = lineEdit()) {
-        if (charCase == ecUpperCase)
-            edit->setText(edit->text().toUpper());
-        else if (charCase == ecLowerCase)
-            edit->setText(edit->text().toLower());
-    }
+    ConvertEditText();
 }
 
 void TdsCustomComboBox::SetStyle(TComboBoxStyle style)
@@ -364,9 +396,7 @@ void TdsCustomComboBox::DoExit()
 void TdsCustomComboBox::KeyPress(QChar &key)
 {
     if (key == u'\r') {
-        // Move on first, so that OnReturn finds the focus already moved.
-        // A control that is a window of its own has no form to move within.
-        if (m_enterToTab && !isWindow())
+        if (EnterMovesOn(*this, m_enterToTab))
             focusNextChild();
         key = QChar();
         emit OnReturn();
@@ -413,8 +443,7 @@ QCollator TdsCustomComboBox::SortCollator()
 
 QColor TdsCustomComboBox::Resolve(TColor color) const
 {
-    const QWidget *parent = parentWidget();
-    return ColorToQColor(color, parent ? parent->palette() : QApplication::palette(this));
+    return ResolveColor(color, *this);
 }
 
 void TdsCustomComboBox::initStyleOption(QStyleOptionComboBox *option) const
@@ -469,9 +498,7 @@ void TdsCustomComboBox::changeEvent(QEvent *event)
 void TdsCustomComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    // Coming back from the open list, or the window being reactivated, is no
-    // new entry.
-    if (m_focused)
+    if (!IsEntry(event->reason(), m_focused))
         return;
     m_focused = true;
     DoEnter();
@@ -480,11 +507,10 @@ void TdsCustomComboBox::focusInEvent(QFocusEvent *event)
 void TdsCustomComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    // The list opening takes the focus into the list, which is part of the
-    // control; the window losing activation leaves the focus where it is.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
+    if (!IsExit(event->reason(), m_focused))
         return;
+    // Only the combo box has a list of its own in a window of its own: the
+    // focus moving into it stays within the control.
     if (m_filteredList) {
         const QWidget *list = view()->window();
         if (const QWidget *focus = QApplication::focusWidget(); focus && list != window()
@@ -497,27 +523,30 @@ void TdsCustomComboBox::focusOutEvent(QFocusEvent *event)
 
 void TdsCustomComboBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString text = event->text();
-    if (!enter && text.size() != 1) {
+    const std::optional<QChar> typed = TypedCharacter(*event);
+    if (!typed) {
         QComboBox::keyPressEvent(event);
         return;
     }
-
-    const QChar typed = enter ? QChar(u'\r') : text.at(0);
-    QChar key = typed;
-    KeyPress(key);
+    const QChar key = PassKey(*typed);
     if (key.isNull()) {
         event->accept();
         return;
     }
-    if (isEditable() && key.isLetter()) {
-        if (m_charCase == ecUpperCase)
-            key = key.toUpper();
-        else if (m_charCase == ecLowerCase)
-            key = key.toLower();
-    }
+    TypeKey(event, *typed, key);
+}
 
+QChar TdsCustomComboBox::PassKey(QChar typed)
+{
+    QChar key = typed;
+    KeyPress(key);
+    if (!key.isNull() && isEditable())
+        key = InCharCase(key, m_charCase);
+    return key;
+}
+
+void TdsCustomComboBox::TypeKey(QKeyEvent *event, QChar typed, QChar key)
+{
     if (!isEditable() && event->key() == Qt::Key_Space && key == typed) {
         // The base would open the list on Space; here it is a character like
         // any other, which looks for a row that starts with it.
@@ -622,10 +651,16 @@ void TdsCustomComboBox::SetUpEditField()
     // one lets it follow the colour rule's palette instead.
     edit->setPalette(QPalette());
     connect(edit, &QLineEdit::textEdited, this, [this] { Change(); });
-    if (m_charCase == ecUpperCase)
-        edit->setText(edit->text().toUpper());
-    else if (m_charCase == ecLowerCase)
-        edit->setText(edit->text().toLower());
+    ConvertEditText();
+}
+
+void TdsCustomComboBox::ConvertEditText()
+{
+    // Rewriting the text would also move the cursor and clear the undo steps,
+    // so a field in ecNormal is left alone.
+    QLineEdit *edit = lineEdit();
+    if (edit && m_charCase != ecNormal)
+        edit->setText(InCharCase(edit->text(), m_charCase));
 }
 
 void TdsCustomComboBox::SetUpSimpleList()

@@ -19,9 +19,6 @@ class QListView;
 // list only, rows drawn by DrawItem with a fixed or a measured height).
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
-// What TdsComboBox does with its rows on top of the base.
-enum TdsComboStyle { rcsStandard, rcsItemList, rcsCodeList, rcsMultiCode };
-
 enum TBorderStyle { bsNone, bsSingle };
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -221,6 +218,14 @@ private:
     void PrepareList();
     void UserSelected(int index);
     void SetUpEditField();
+    // Puts the edit field's text in CharCase.
+    void ConvertEditText();
+    // KeyPress, then CharCase in an edit field; the key to type, or '\0' to
+    // drop it.
+    QChar PassKey(QChar typed);
+    // Hands the key to the base: the original event when the key came through
+    // unchanged, otherwise an event of the replacing key.
+    void TypeKey(QKeyEvent *event, QChar typed, QChar key);
     void SetUpSimpleList();
     int SimpleEditHeight() const;
     void PaintFace();

@@ -11,6 +11,9 @@
 
 class QCollator;
 
+// What TdsComboBox does with its rows on top of the base combo box.
+enum TdsComboStyle { rcsStandard, rcsItemList, rcsCodeList, rcsMultiCode };
+
 // TdsCustomComboBox with code lists: rows built from code entries (a code,
 // a TAB and a description), stepped with Space, selected by code, or checked
 // with Space in a multi-code list whose face shows what is checked; grey rows,

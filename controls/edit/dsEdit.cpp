@@ -1,6 +1,7 @@
 #include "dsEdit.h"
 
 #include "Defproc.h"
+#include "dsControlRules_p.h"
 #include "dsEditKeys_p.h"
 #include "dsEditMask_p.h"
 #include "dsEditNumbers_p.h"
@@ -141,12 +142,6 @@ std::optional<QChar> TypedCharacter(const QKeyEvent &event)
     if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)
         return std::nullopt;
     return text.front();
-}
-
-// Focus taken for a moment by a popup or the menu bar; the field is not left.
-bool IsPassingFocusChange(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -546,15 +541,10 @@ void TdsEdit::UpdateColor()
     ApplyShownColor();
 }
 
-// System colours resolve against the application's palette, not the
-// field's own, whose Base role this sets.
 void TdsEdit::ApplyShownColor()
 {
-    const QColor base = (m_shownColor & clSystemColor) != 0
-        ? ColorToQColor(m_shownColor, QApplication::palette(this))
-        : ColorToQColor(m_shownColor);
     QPalette pal = palette();
-    if (!SetBaseColor(pal, base))
+    if (!SetBaseColor(pal, ResolveColor(m_shownColor, *this)))
         return;
     m_applyingColor = true;
     setPalette(pal);
@@ -586,7 +576,8 @@ void TdsEdit::changeEvent(QEvent *event)
         UpdateColor();
         break;
     case QEvent::PaletteChange:
-        // A theme change: the shown system colour is resolved anew.
+        // A theme change, or a new palette around the field: the shown system
+        // colour is resolved anew.
         if (!m_applyingColor && (m_shownColor & clSystemColor) != 0)
             ApplyShownColor();
         break;
@@ -600,10 +591,7 @@ void TdsEdit::changeEvent(QEvent *event)
 void TdsEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A context menu or the menu bar giving the focus back, or the window
-    // coming back to the front, is no entry into the field.
-    const Qt::FocusReason reason = event->reason();
-    if (IsPassingFocusChange(reason) || (m_focused && reason == Qt::ActiveWindowFocusReason))
+    if (!IsEntry(event->reason(), m_focused))
         return;
     m_focused = true;
     if (!isReadOnly())
@@ -613,8 +601,7 @@ void TdsEdit::focusInEvent(QFocusEvent *event)
 void TdsEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (IsPassingFocusChange(reason) || reason == Qt::ActiveWindowFocusReason || !m_focused)
+    if (!IsExit(event->reason(), m_focused))
         return;
     m_focused = false;
     if (!isReadOnly())
@@ -692,9 +679,7 @@ void TdsEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void TdsEdit::HandleEnter()
 {
-    // Moving on first lets this field's exit processing (commit and OnExit)
-    // run before Enter's own commit and OnReturn.
-    if (m_options.Contains(soEnterToTab) && !isWindow())
+    if (EnterMovesOn(*this, m_options.Contains(soEnterToTab)))
         focusNextChild();
     CommitText();
     emit OnReturn();
