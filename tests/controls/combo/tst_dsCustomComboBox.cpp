@@ -49,6 +49,9 @@ private slots:
     void colourRuleWithoutParent();
     void colourSetWhileDisabledShowsOnEnable();
     void locatorFollowsEditFocus();
+    void passingFocusChangesAreNoExit_data();
+    void passingFocusChangesAreNoExit();
+    void systemColoursFollowTheSurroundings();
     void borderRings_data();
     void borderRings();
 
@@ -453,6 +456,63 @@ void tst_dsCustomComboBox::locatorFollowsEditFocus()
     QTRY_VERIFY(w.next->hasFocus());
     QCOMPARE(combo->ShownColor(), clWindow);
     QCOMPARE(Rgb(combo->palette().color(QPalette::Base)), Shown(clWindow, &w.window));
+}
+
+void tst_dsCustomComboBox::passingFocusChangesAreNoExit_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::newRow("popup") << Qt::PopupFocusReason;
+    QTest::newRow("menu bar") << Qt::MenuBarFocusReason;
+    QTest::newRow("window switch") << Qt::ActiveWindowFocusReason;
+}
+
+// The focus taken for a moment and given back leaves the control entered, as
+// it does the formatted edit.
+void tst_dsCustomComboBox::passingFocusChangesAreNoExit()
+{
+    QFETCH(Qt::FocusReason, reason);
+
+    Window w;
+    TdsCustomComboBox *combo = w.combo;
+    combo->SetLocator(true);
+    combo->Loaded();
+    QVERIFY(w.ShowFocused());
+    QTRY_COMPARE(combo->ShownColor(), clAqua);
+    QSignalSpy enters(combo, &TdsCustomComboBox::OnEnter);
+    QSignalSpy exits(combo, &TdsCustomComboBox::OnExit);
+
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(combo, &out);
+    combo->repaint();
+    QCOMPARE(combo->ShownColor(), clAqua);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(combo, &in);
+
+    QCOMPARE(enters.count(), 0);
+    QCOMPARE(exits.count(), 0);
+    w.next->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.next->hasFocus());
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(combo->ShownColor(), clWindow);
+}
+
+// A window with a palette of its own reaches the control's system colours,
+// as it reaches every widget inside it.
+void tst_dsCustomComboBox::systemColoursFollowTheSurroundings()
+{
+    Window w;
+    TdsCustomComboBox *combo = w.combo;
+    combo->SetStyle(csDropDownList);
+    QPalette surroundings = w.window.palette();
+    surroundings.setColor(QPalette::Base, QColor(20, 30, 40));
+    surroundings.setColor(QPalette::Button, QColor(50, 60, 70));
+    w.window.setPalette(surroundings);
+    QVERIFY(w.Show());
+    combo->repaint();
+    QCOMPARE(combo->palette().color(QPalette::Base), QColor(20, 30, 40));
+
+    combo->setEnabled(false);
+    QCOMPARE(combo->palette().color(QPalette::Base), QColor(50, 60, 70));
 }
 
 void tst_dsCustomComboBox::borderRings_data()

@@ -146,6 +146,7 @@ private slots:
     void exitCommitsBeforeOnExit();
     void exitSendsHome();
     void popupAndWindowSwitchAreNoExit();
+    void menuBarTakingFocusIsNoExit();
     void readOnlyFieldIgnoresFocus();
     void onChangeFromTypingAndAssignment();
 
@@ -156,6 +157,7 @@ private slots:
     void greyWhenReadOnly();
     void greyWhenDisabled();
     void disabledParentActsAtNextColourUpdate();
+    void systemColoursFollowTheSurroundings();
     void alignment_data();
     void alignment();
 
@@ -1143,6 +1145,26 @@ void tst_dsEdit::popupAndWindowSwitchAreNoExit()
     QCOMPARE(m_edit->text(), QStringLiteral("59"));
 }
 
+void tst_dsEdit::menuBarTakingFocusIsNoExit()
+{
+    Configure(IntegerField, foInteger, 0, 59);
+    FocusEdit();
+    m_edit->setText(QStringLiteral("75"));
+    QSignalSpy enters(m_edit, &TdsEdit::OnEnter);
+    QSignalSpy exits(m_edit, &TdsEdit::OnExit);
+
+    QFocusEvent menuBarOut(QEvent::FocusOut, Qt::MenuBarFocusReason);
+    QApplication::sendEvent(m_edit, &menuBarOut);
+    QFocusEvent menuBarIn(QEvent::FocusIn, Qt::MenuBarFocusReason);
+    QApplication::sendEvent(m_edit, &menuBarIn);
+
+    QCOMPARE(enters.count(), 0);
+    QCOMPARE(exits.count(), 0);
+    QCOMPARE(m_edit->text(), QStringLiteral("75"));
+    LeaveEdit();
+    QCOMPARE(exits.count(), 1);
+}
+
 void tst_dsEdit::readOnlyFieldIgnoresFocus()
 {
     Configure({soShowZero, soShowGray}, foDollar);
@@ -1266,6 +1288,24 @@ void tst_dsEdit::disabledParentActsAtNextColourUpdate()
     QCOMPARE(Base(m_edit), grey);
     m_edit->SetOptions(TdsEdit::DefaultOptions);
     QCOMPARE(Base(m_edit), window);
+}
+
+// A container with a palette of its own reaches the field's system colours,
+// as it reaches every widget inside it; fixed colours stay as they are.
+void tst_dsEdit::systemColoursFollowTheSurroundings()
+{
+    Configure(TdsEdit::DefaultOptions, foText);
+    QPalette surroundings = m_container->palette();
+    surroundings.setColor(QPalette::Base, QColor(20, 30, 40));
+    surroundings.setColor(QPalette::Button, QColor(50, 60, 70));
+    m_container->setPalette(surroundings);
+    QCOMPARE(Base(m_edit), QColor(20, 30, 40));
+
+    m_edit->setReadOnly(true);
+    QCOMPARE(Base(m_edit), QColor(50, 60, 70));
+    m_edit->setReadOnly(false);
+    m_edit->SetColor(RGBToColor(1, 2, 3));
+    QCOMPARE(Base(m_edit), QColor(1, 2, 3));
 }
 
 void tst_dsEdit::alignment_data()
