@@ -181,8 +181,8 @@ signals:
     void OnMeasureItem(int index, int &height);
 
 protected:
-    // Focus entered or left (not counting the list opening or the window
-    // losing activation).
+    // Focus entered or left, not counting the focus taken for a moment by the
+    // list, a context menu or the menu bar, nor the window losing activation.
     virtual void DoEnter();
     virtual void DoExit();
     // A typed character, Enter as '\r'; '\0' keeps it from the base.

@@ -64,6 +64,7 @@ void tst_dsCustomComboBox::initTestCase()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
+
 // ---------------------------------------------------------------------------
 // Styles
 

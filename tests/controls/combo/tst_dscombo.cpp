@@ -131,6 +131,7 @@ void tst_dscombo::initTestCase()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
+
 // ---------------------------------------------------------------------------
 // Entries and code lists
 
