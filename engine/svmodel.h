@@ -171,6 +171,7 @@ std::array<bool, kFreeableCount> optionFreed(CharOption option, int stage,
 // under Stage Sync "Tobbin" and the freed ones, under None Freed "Tobbin"
 // alone, under Custom and All Freed all nine.
 std::vector<int> offeredCharacters(CharOption option, const std::array<bool, kFreeableCount> &freed);
+bool isOffered(CharOption option, const std::array<bool, kFreeableCount> &freed, int character);
 
 // Whether "Special stage cleared" can be ticked: from stage 4 on, and not for
 // the special stage itself.

@@ -117,9 +117,14 @@ struct Reading {
     bool anyValid() const;
 };
 
+struct ReadOptions {
+    // Whether invalid modes list their corrections (the costly part of a
+    // reading, about 250 trial passwords a mode).
+    bool corrections = true;
+};
+
 // Reads one password as typed (any bytes; invalid UTF-8 reads as U+FFFD).
-// Needs the engine's character tables no more than its constant tables, and
-// leaves the engine's state alone.
-Reading read(std::string_view text, Edition edition);
+// Uses only the engine's constant tables, and leaves the engine's state alone.
+Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
 
 } // namespace svmodel

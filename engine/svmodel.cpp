@@ -1,0 +1,265 @@
+#include "svmodel.h"
+
+#include <algorithm>
+
+namespace svmodel {
+
+namespace {
+
+using Word = std::uint16_t;
+
+constexpr int kTobbin = 0;
+
+bool inRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// The window's common tail: character set 0, the split and the text step.
+std::string passwordOfWords()
+{
+    svpuzzle::CharSetIndex = 0;
+    svpuzzle::SplitIntoSymbols();
+    std::string text;
+    svpuzzle::SymbolsToPassword(text);
+    return text;
+}
+
+// The Vs. inputs the window writes before it looks at the character in use.
+void writeVsInputsBeforeCharacter(const VsInputs &inputs)
+{
+    svpuzzle::VsStage = inputs.stage;
+    svpuzzle::VsDifficulty = inputs.difficulty;
+    svpuzzle::VsContinues = inputs.continues;
+    svpuzzle::VsGoodEnding = inputs.goodEnding;
+    svpuzzle::VsFreed = inputs.freed;
+}
+
+std::string encodeVsWithCharacter(const VsInputs &inputs)
+{
+    svpuzzle::VsCharacter = inputs.character;
+    svpuzzle::VsCharBank = inputs.bank;
+    svpuzzle::EncodeVsMode();
+    return passwordOfWords();
+}
+
+} // namespace
+
+PuzzleInputs engineInputs(const PuzzleProgress &progress)
+{
+    PuzzleInputs inputs;
+    inputs.hours = Word(progress.hours);
+    inputs.minutes = Word(progress.minutes);
+    inputs.seconds = Word(progress.seconds);
+    inputs.stage = Word((progress.stageHigh - 1) * 10 + (progress.stageLow - 1));
+    inputs.extra = progress.extra ? 1 : 0;
+    return inputs;
+}
+
+void setCharacter(VsInputs &inputs, int character)
+{
+    // The default character, or one of two banks of four.
+    if (character == kTobbin) {
+        inputs.character = 4;
+        inputs.bank = 0;
+    } else {
+        inputs.character = Word((character - 1) % 4);
+        inputs.bank = Word((character - 1) / 4);
+    }
+}
+
+VsInputs engineInputs(const VsProgress &progress)
+{
+    VsInputs inputs;
+    inputs.stage = Word(progress.stage);
+    inputs.difficulty = Word(progress.difficulty);
+    inputs.continues = Word(progress.continues);
+    inputs.goodEnding = progress.bestEnding ? 1 : 0;
+    std::transform(progress.freed.begin(), progress.freed.end(), inputs.freed.begin(),
+                   [](bool freed) { return std::uint8_t(freed ? 2 : 0); });
+    setCharacter(inputs, progress.character.value_or(kTobbin));
+    return inputs;
+}
+
+StageClearInputs engineInputs(const StageClearProgress &progress, Edition edition)
+{
+    const bool morrowick = edition != svpuzzle::Skelvane;
+    StageClearInputs inputs;
+    inputs.scoreLow = Word(progress.score & 0xFFFF);
+    inputs.scoreHigh = Word(progress.score >> 16);
+    inputs.stageHigh = Word(progress.stageHigh);
+    inputs.stageLow = Word(progress.stageLow);
+    inputs.round = Word(progress.stageHigh - 1);
+
+    switch (progress.stageType) {
+    case ctCustom:
+        inputs.special = progress.specialCleared ? 1 : 0;
+        inputs.finalState = 0;
+        break;
+    case ctSpecial:
+        // The round keeps the high field's value less one.
+        inputs.special = morrowick ? 1 : 0;
+        inputs.stageHigh = 4;
+        inputs.stageLow = 1;
+        inputs.finalState = morrowick ? 1 : 0;
+        break;
+    case ctFinal:
+        inputs.special = 1;
+        inputs.stageHigh = 6;
+        inputs.stageLow = 1;
+        inputs.round = 6;
+        inputs.finalState = morrowick ? (progress.specialCleared ? 2 : 1) : 0;
+        break;
+    }
+    return inputs;
+}
+
+std::string makePassword(const PuzzleInputs &inputs, Edition edition)
+{
+    svpuzzle::GameEdition = edition;
+    svpuzzle::PuzHours = inputs.hours;
+    svpuzzle::PuzMinutes = inputs.minutes;
+    svpuzzle::PuzSeconds = inputs.seconds;
+    svpuzzle::PuzStage = inputs.stage;
+    svpuzzle::PuzExtra = inputs.extra;
+    svpuzzle::EncodePuzzleMode();
+    return passwordOfWords();
+}
+
+std::string makePassword(const VsInputs &inputs, Edition edition)
+{
+    svpuzzle::GameEdition = edition;
+    writeVsInputsBeforeCharacter(inputs);
+    return encodeVsWithCharacter(inputs);
+}
+
+std::string makePassword(const StageClearInputs &inputs, Edition edition)
+{
+    svpuzzle::GameEdition = edition;
+    svpuzzle::ClearScoreLow = inputs.scoreLow;
+    svpuzzle::ClearScoreHigh = inputs.scoreHigh;
+    svpuzzle::ClearStageHigh = inputs.stageHigh;
+    svpuzzle::ClearStageLow = inputs.stageLow;
+    svpuzzle::ClearRound = inputs.round;
+    svpuzzle::ClearSpecial = inputs.special;
+    svpuzzle::ClearFinalState = inputs.finalState;
+    svpuzzle::EncodeStageClearMode();
+    return passwordOfWords();
+}
+
+std::string makePassword(const PuzzleProgress &progress, Edition edition)
+{
+    return makePassword(engineInputs(progress), edition);
+}
+
+std::string makePassword(const StageClearProgress &progress, Edition edition)
+{
+    return makePassword(engineInputs(progress, edition), edition);
+}
+
+std::optional<std::string> makePassword(const VsProgress &progress, Edition edition,
+                                        const std::function<bool()> &confirmDefault)
+{
+    svpuzzle::GameEdition = edition;
+    const VsInputs inputs = engineInputs(progress);
+    writeVsInputsBeforeCharacter(inputs);
+    if (!progress.character && confirmDefault && !confirmDefault())
+        return std::nullopt;
+    return encodeVsWithCharacter(inputs);
+}
+
+int vsStagesOffered(int difficulty)
+{
+    return 10 + (difficulty > dfEasy ? 1 : 0) + (difficulty > dfNormal ? 1 : 0);
+}
+
+std::array<bool, kFreeableCount> stageSyncFreed(int stage)
+{
+    std::array<bool, kFreeableCount> freed{};
+    const int count = std::clamp(stage, 0, int(kFreeableCount));
+    std::fill_n(freed.begin(), count, true);
+    return freed;
+}
+
+std::array<bool, kFreeableCount> optionFreed(CharOption option, int stage,
+                                             const std::array<bool, kFreeableCount> &customFreed)
+{
+    switch (option) {
+    case coStageSync:
+        return stageSyncFreed(stage);
+    case coAllFreed:
+        return stageSyncFreed(int(kFreeableCount));
+    case coNoneFreed:
+        return {};
+    case coCustom:
+        break;
+    }
+    return customFreed;
+}
+
+bool isOffered(CharOption option, const std::array<bool, kFreeableCount> &freed, int character)
+{
+    if (character == kTobbin)
+        return true;
+    if (character < 1 || character >= int(kCharacterCount))
+        return false;
+    return option == coCustom || option == coAllFreed
+        || (option == coStageSync && freed[std::size_t(character - 1)]);
+}
+
+std::vector<int> offeredCharacters(CharOption option, const std::array<bool, kFreeableCount> &freed)
+{
+    std::vector<int> offered;
+    for (int i = 0; i < int(kCharacterCount); ++i)
+        if (isOffered(option, freed, i))
+            offered.push_back(i);
+    return offered;
+}
+
+bool specialClearedAvailable(ClearStageType stageType, int stageHigh)
+{
+    return stageHigh >= 4 && stageType != ctSpecial;
+}
+
+bool isWindowValue(const PuzzleProgress &progress)
+{
+    return inRange(progress.stageHigh, 1, 6) && inRange(progress.stageLow, 1, 10)
+        && inRange(progress.hours, 0, 9) && inRange(progress.minutes, 0, 59)
+        && inRange(progress.seconds, 0, 59);
+}
+
+bool isWindowValue(const VsProgress &progress)
+{
+    if (!inRange(progress.difficulty, dfEasy, dfVeryHard)
+        || !inRange(progress.stage, 0, vsStagesOffered(progress.difficulty) - 1)
+        || !inRange(progress.continues, 0, 127) || !inRange(int(progress.option), 0, 3)
+        || progress.freed != optionFreed(progress.option, progress.stage, progress.freed))
+        return false;
+    if (!progress.character)
+        return true;   // the use list may have no selection; Make Password asks
+    return isOffered(progress.option, progress.freed, *progress.character);
+}
+
+bool isWindowValue(const StageClearProgress &progress)
+{
+    if (!inRange(progress.score, 0, 99999))
+        return false;
+    if (progress.specialCleared && !specialClearedAvailable(progress.stageType, progress.stageHigh))
+        return false;
+    switch (progress.stageType) {
+    case ctCustom:
+        return inRange(progress.stageHigh, 1, 6) && inRange(progress.stageLow, 1, 5);
+    case ctSpecial:
+        return progress.stageHigh == 4 && progress.stageLow == 1;
+    case ctFinal:
+        return progress.stageHigh == 6 && progress.stageLow == 1;
+    }
+    return false;
+}
+
+std::string stageText(int high, int low)
+{
+    return std::to_string(high) + '-' + std::to_string(low);
+}
+
+} // namespace svmodel

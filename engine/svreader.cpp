@@ -1,0 +1,830 @@
+#include "svreader.h"
+
+#include "svpuzzletables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <concepts>
+#include <iterator>
+#include <utility>
+
+namespace svmodel {
+
+namespace {
+
+using svpuzzle::kSetSize;
+using svpuzzle::kSymbolCount;
+using Symbols = std::array<std::uint8_t, kSymbolCount>;
+
+// ---- The characters of each edition, with character set 0 ----
+
+struct EditionCharacters {
+    std::array<std::array<char, kSetSize>, kSymbolCount> character{};          // [position][symbol]
+    std::array<std::array<std::int8_t, 128>, kSymbolCount> symbol{};           // [position][ASCII], -1 unused
+    std::array<char, kSetSize> inAlphabetOrder{};
+    std::array<bool, 128> used{};
+};
+
+// The same steps as the engine's table build and text step, for set 0: each
+// alphabet character goes to its column, Skelvane trades the two columns its
+// symbol map trades, and a symbol at a position shows the character of the
+// column its map entry names.
+template <std::size_t Places>
+constexpr EditionCharacters makeCharacters(std::string_view alphabet,
+                                           const svpuzzle::ColumnTable<Places> &columns,
+                                           const svpuzzle::SymbolMap &map, bool exchange)
+{
+    std::array<char, kSetSize> set{};
+    EditionCharacters result{};
+    std::size_t next = 0;
+    for (std::size_t place = 0; place < Places; ++place) {
+        if (columns[0][place] == svpuzzle::kUnused)
+            continue;
+        set[columns[0][place]] = alphabet[place];
+        result.inAlphabetOrder[next++] = alphabet[place];
+        result.used[static_cast<unsigned char>(alphabet[place])] = true;
+    }
+    if (exchange) {
+        std::size_t j11 = 0, j12 = 0;
+        for (std::size_t j = 0; j < kSetSize; ++j) {
+            if (map[0][j] == 0xCB)
+                j11 = j;
+            if (map[0][j] == 0xCC)
+                j12 = j;
+        }
+        std::swap(set[j11], set[j12]);
+    }
+    for (auto &row : result.symbol)
+        row.fill(-1);
+    for (std::size_t p = 0; p < kSymbolCount; ++p) {
+        for (std::size_t s = 0; s < kSetSize; ++s) {
+            const char c = set[map[p][s] & 0x1Fu];
+            result.character[p][s] = c;
+            result.symbol[p][static_cast<unsigned char>(c)] = static_cast<std::int8_t>(s);
+        }
+    }
+    return result;
+}
+
+constexpr EditionCharacters SvCharacters =
+    makeCharacters(svpuzzle::SvAlphabet, svpuzzle::SvColumnTable, svpuzzle::SvSymbolMap, true);
+constexpr EditionCharacters MwCharacters =
+    makeCharacters(svpuzzle::MwAlphabet, svpuzzle::MwColumnTable, svpuzzle::MwSymbolMap, false);
+
+const EditionCharacters &charactersOf(Edition edition)
+{
+    return edition == svpuzzle::Morrowick ? MwCharacters : SvCharacters;
+}
+
+Edition otherEdition(Edition edition)
+{
+    return edition == svpuzzle::Morrowick ? svpuzzle::Skelvane : svpuzzle::Morrowick;
+}
+
+bool usedBy(Edition edition, char32_t c)
+{
+    return c < 128 && charactersOf(edition).used[c];
+}
+
+// ---- Words and bit places ----
+
+struct Words {
+    unsigned w0 = 0, w1 = 0, w2 = 0;
+};
+
+Words wordsOf(const Symbols &symbols)
+{
+    std::uint64_t n = 0;
+    for (const std::uint8_t s : symbols)
+        n = n << 5 | s;
+    return {unsigned(n & 0xFFFFu), unsigned(n >> 16 & 0xFFFFu), unsigned(n >> 32 & 0xFFu)};
+}
+
+// Bits of the 40-bit number the symbols are cut from, by word.
+constexpr std::uint64_t inW0(std::uint64_t bits) { return bits; }
+constexpr std::uint64_t inW1(std::uint64_t bits) { return bits << 16; }
+constexpr std::uint64_t inW2(std::uint64_t bits) { return bits << 32; }
+
+// The positions whose five bits meet the given bits.
+std::vector<int> positionsOf(std::uint64_t bits)
+{
+    std::vector<int> positions;
+    positions.reserve(kSymbolCount);
+    for (int k = 0; k < int(kSymbolCount); ++k)
+        if (bits >> (35 - 5 * k) & 0x1Fu)
+            positions.push_back(k);
+    return positions;
+}
+
+// ---- What the checks found ----
+
+struct Verdict {
+    unsigned zeroBits = 0;     // the always-zero bits as found
+    bool checkMatches = true;
+    unsigned found = 0, needed = 0;
+    unsigned outOfRange = 0;   // one bit per field of the mode
+
+    ReadStatus status() const
+    {
+        if (zeroBits != 0 || !checkMatches)
+            return rsInvalid;
+        return outOfRange != 0 ? rsBeyondWindow : rsValid;
+    }
+};
+
+// Builds a message in one allocation.
+class Message {
+public:
+    Message() { m_text.reserve(128); }
+    Message &operator<<(std::string_view part)
+    {
+        m_text += part;
+        return *this;
+    }
+    Message &operator<<(char c)
+    {
+        m_text += c;
+        return *this;
+    }
+    template <std::integral Number>
+    Message &operator<<(Number number)
+    {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        m_text.append(digits, end);
+        return *this;
+    }
+    std::string take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
+
+// Morrowick's Puzzle passwords carry their progress twice instead of a check.
+std::string checkMessage(const Verdict &v, bool copy)
+{
+    Message message;
+    message << "The check does not match: ";
+    if (copy)
+        message << "the second copy of the progress reads " << v.found << ", the first " << v.needed;
+    else
+        message << "the password holds " << v.found << ", its progress needs " << v.needed;
+    message << '.';
+    return message.take();
+}
+
+Problem rangeProblem(std::string field, std::uint64_t bits, std::string message)
+{
+    return {pkRange, positionsOf(bits), std::move(message), std::move(field)};
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string result = "\"";
+    result += text;
+    result += '"';
+    return result;
+}
+
+std::string beyond(std::string what, long value, std::string_view window)
+{
+    return what + ' ' + std::to_string(value) + " is beyond the window's " + std::string(window) + '.';
+}
+
+// ---- Puzzle ----
+
+struct PuzzleMode {
+    using Inputs = PuzzleInputs;
+    using Progress = PuzzleProgress;
+    static constexpr std::string_view name = "Puzzle";
+    static constexpr std::uint64_t zeroMask = 0;
+    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
+
+    enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
+
+    static Inputs fields(const Words &w)
+    {
+        Inputs in;
+        in.stage = std::uint16_t(w.w0 & 0x7Fu);
+        in.extra = std::uint16_t(w.w0 >> 7 & 1u);
+        in.seconds = std::uint16_t(w.w0 >> 8 & 0x3Fu);
+        in.minutes = std::uint16_t(w.w0 >> 14 | (w.w1 & 0xFu) << 2);
+        in.hours = std::uint16_t(w.w1 >> 4 & 0xFu);
+        return in;
+    }
+
+    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    {
+        Verdict v;
+        // Skelvane keeps a check word, Morrowick a second copy of W0.
+        v.found = (w.w1 >> 8) | w.w2 << 8;
+        v.needed = edition == svpuzzle::Morrowick
+            ? w.w0
+            : ((in.stage + (in.minutes & 3u) + in.seconds) ^ 0xFFFFu);
+        v.checkMatches = v.found == v.needed;
+        v.outOfRange = (in.stage > 59 ? fStage : 0) | (in.hours > 9 ? fHours : 0)
+            | (in.minutes > 59 ? fMinutes : 0) | (in.seconds > 59 ? fSeconds : 0);
+        return v;
+    }
+
+    static bool checkIsCopy(Edition edition) { return edition == svpuzzle::Morrowick; }
+
+    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    {
+        if (v.outOfRange & fStage)
+            out.push_back(rangeProblem("stage", inW0(0x7F),
+                "The stage " + stageText(in.stage / 10 + 1, in.stage % 10 + 1)
+                    + " is beyond the window's 1-1 to 6-10."));
+        if (v.outOfRange & fHours)
+            out.push_back(rangeProblem("hours", inW1(0xF0), beyond("The hours", in.hours, "0 to 9")));
+        if (v.outOfRange & fMinutes)
+            out.push_back(rangeProblem("minutes", inW0(0xC000) | inW1(0xF),
+                                       beyond("The minutes", in.minutes, "0 to 59")));
+        if (v.outOfRange & fSeconds)
+            out.push_back(rangeProblem("seconds", inW0(0x3F00),
+                                       beyond("The seconds", in.seconds, "0 to 59")));
+    }
+
+    static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
+    {
+        out.push_back({in.stage / 10 + 1, in.stage % 10 + 1, in.hours, in.minutes, in.seconds,
+                       in.extra != 0});
+    }
+};
+
+// ---- Vs. ----
+
+struct VsMode {
+    using Inputs = VsInputs;
+    using Progress = VsProgress;
+    static constexpr std::string_view name = "Vs.";
+    static constexpr std::uint64_t zeroMask = inW1(0x3800);
+    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
+
+    enum { fStage = 1, fCharacter = 2 };
+
+    static Inputs fields(const Words &w)
+    {
+        Inputs in;
+        in.continues = std::uint16_t(w.w0 & 0x7Fu);
+        in.stage = std::uint16_t(w.w0 >> 7 & 0xFu);
+        in.difficulty = std::uint16_t(w.w0 >> 11 & 3u);
+        in.goodEnding = std::uint16_t(w.w0 >> 13 & 1u);
+        in.bank = std::uint16_t(w.w0 >> 14 & 1u);
+        in.character = std::uint16_t(w.w0 >> 15 | (w.w1 & 7u) << 1);
+        for (std::size_t i = 0; i < in.freed.size(); ++i)
+            in.freed[i] = (w.w1 >> (3 + i) & 1u) ? 2 : 0;
+        return in;
+    }
+
+    // CharacterNames index of the character in use, or -1 for none of the nine.
+    static int characterIndex(const Inputs &in)
+    {
+        if (in.character == 4 && in.bank == 0)
+            return 0;
+        return in.character < 4 ? 1 + in.character + 4 * in.bank : -1;
+    }
+
+    static Verdict judge(const Inputs &in, const Words &w, Edition)
+    {
+        Verdict v;
+        v.zeroBits = w.w1 >> 11 & 7u;
+        const auto freedCount = unsigned(std::count_if(in.freed.begin(), in.freed.end(),
+                                                       [](std::uint8_t f) { return f != 0; }));
+        const unsigned sum = freedCount + in.continues + in.stage + in.difficulty + in.goodEnding
+            + in.character + in.bank;
+        v.found = (w.w1 >> 14) | w.w2 << 2;
+        v.needed = (sum ^ 0x2DBu) & 0x3FFu;
+        v.checkMatches = v.found == v.needed;
+        v.outOfRange = (int(in.stage) >= vsStagesOffered(in.difficulty) ? fStage : 0)
+            | (characterIndex(in) < 0 ? fCharacter : 0);
+        return v;
+    }
+
+    static bool checkIsCopy(Edition) { return false; }
+
+    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    {
+        if (v.outOfRange & fStage) {
+            std::string message;
+            const std::string difficulty(DifficultyNames[in.difficulty]);
+            if (in.stage < kVsStageCount) {
+                const int from = in.stage == 10 ? dfNormal : dfHard;
+                message = "The stage " + quoted(VsStageNames[in.stage]) + " is offered only from "
+                    + std::string(DifficultyNames[std::size_t(from)]) + " on; the difficulty is "
+                    + difficulty + '.';
+            } else {
+                message = "The stage number " + std::to_string(in.stage + 1)
+                    + " is beyond the window's stage list (" + std::to_string(vsStagesOffered(in.difficulty))
+                    + " stages at " + difficulty + ").";
+            }
+            out.push_back(rangeProblem("stage", inW0(0x780), std::move(message)));
+        }
+        if (v.outOfRange & fCharacter)
+            out.push_back(rangeProblem("character", inW0(0xC000) | inW1(0x7),
+                "The character in use is code " + std::to_string(in.character) + " of bank "
+                    + std::to_string(in.bank)
+                    + ", none of the nine the window offers (Tobbin or a freeable character)."));
+    }
+
+    static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
+    {
+        VsProgress progress;
+        progress.stage = in.stage;
+        progress.difficulty = in.difficulty;
+        progress.continues = in.continues;
+        progress.bestEnding = in.goodEnding != 0;
+        std::transform(in.freed.begin(), in.freed.end(), progress.freed.begin(),
+                       [](std::uint8_t f) { return f != 0; });
+        progress.character = characterIndex(in);
+        // Least setting by hand first; Custom keeps any checks and offers all nine.
+        for (const CharOption option : {coStageSync, coAllFreed, coNoneFreed, coCustom}) {
+            if (optionFreed(option, progress.stage, progress.freed) != progress.freed)
+                continue;
+            if (!isOffered(option, progress.freed, *progress.character))
+                continue;
+            progress.option = option;
+            out.push_back(progress);
+        }
+    }
+};
+
+// ---- Stage Clear ----
+
+struct StageClearMode {
+    using Inputs = StageClearInputs;
+    using Progress = StageClearProgress;
+    static constexpr std::string_view name = "Stage Clear";
+    static constexpr std::uint64_t zeroMask = 0;
+    // The score's bits 8-16 take no part in the sum.
+    static constexpr std::uint64_t checkMask = ~(inW0(0xFF00) | inW1(0x1));
+
+    enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
+
+    static Inputs fields(const Words &w)
+    {
+        Inputs in;
+        in.scoreLow = std::uint16_t(w.w0);
+        in.scoreHigh = std::uint16_t(w.w1 & 1u);
+        in.stageLow = std::uint16_t(w.w1 >> 1 & 7u);
+        in.stageHigh = std::uint16_t(w.w1 >> 4 & 0xFu);
+        in.round = std::uint16_t(w.w1 >> 8 & 0xFu);
+        in.special = std::uint16_t(w.w1 >> 12 & 1u);
+        return in;
+    }
+
+    static long score(const Inputs &in) { return long(in.scoreHigh) << 16 | in.scoreLow; }
+
+    static bool isCustomStage(const Inputs &in)
+    {
+        return in.stageHigh >= 1 && in.stageHigh <= 6 && in.stageLow >= 1 && in.stageLow <= 5
+            && in.round == in.stageHigh - 1;
+    }
+
+    static bool isFinalStage(const Inputs &in)
+    {
+        return in.stageHigh == 6 && in.stageLow == 1 && in.round == 6;
+    }
+
+    static Verdict judge(const Inputs &in, const Words &w, Edition)
+    {
+        Verdict v;
+        v.found = (w.w1 >> 13) | w.w2 << 3;
+        v.needed = in.special + (in.scoreLow & 0xFFu) + in.stageLow + in.stageHigh + in.round;
+        v.checkMatches = v.found == v.needed;
+        if (score(in) > 99999)
+            v.outOfRange |= fScore;
+        if (isCustomStage(in)) {
+            if (in.special && in.stageHigh < 4)
+                v.outOfRange |= fSpecialCleared;
+        } else if (!(isFinalStage(in) && in.special)) {
+            v.outOfRange |= fStage;
+        }
+        return v;
+    }
+
+    static bool checkIsCopy(Edition) { return false; }
+
+    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    {
+        constexpr std::uint64_t stageBits = inW1(0x1FFE);
+        if (v.outOfRange & fScore)
+            out.push_back(rangeProblem("score", inW0(0xFFFF) | inW1(1),
+                                       beyond("The score", score(in), "0 to 99999")));
+        if (v.outOfRange & fSpecialCleared)
+            out.push_back(rangeProblem("special_cleared", inW1(0x10F0),
+                "\"Special stage cleared\" is set for stage " + stageText(in.stageHigh, in.stageLow)
+                    + "; the window offers it only from stage 4 on."));
+        if (v.outOfRange & fStage)
+            out.push_back(rangeProblem("stage", stageBits,
+                "The stage fields hold " + stageText(in.stageHigh, in.stageLow) + " with round "
+                    + std::to_string(in.round) + " and the special flag "
+                    + (in.special ? "set" : "clear")
+                    + ", which no stage of the window makes (stages 1-1 to 6-5 with the round one"
+                      " less than the first number, the special stage, the final stage)."));
+    }
+
+    static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
+    {
+        const int s = int(score(in));
+        if (isCustomStage(in) && !(in.special && in.stageHigh < 4))
+            out.push_back({ctCustom, in.stageHigh, in.stageLow, in.special != 0, s});
+        // The special stage is 4-1 with the flag the edition's way.
+        const unsigned specialFlag = edition == svpuzzle::Morrowick ? 1 : 0;
+        if (in.stageHigh == 4 && in.stageLow == 1 && in.round == 3 && in.special == specialFlag)
+            out.push_back({ctSpecial, 4, 1, false, s});
+        if (isFinalStage(in) && in.special) {
+            out.push_back({ctFinal, 6, 1, false, s});
+            out.push_back({ctFinal, 6, 1, true, s});
+        }
+    }
+};
+
+// ---- Forgiving entry ----
+
+// The Unicode character at bytes[i], stepping i past it. A bad sequence
+// reads as U+FFFD and costs one byte, so what follows it is still read.
+char32_t nextCharacter(std::string_view bytes, std::size_t &i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int length = 0;
+    char32_t c = 0, lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, c = lead & 0x1Fu, lowest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, c = lead & 0x0Fu, lowest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, c = lead & 0x07u, lowest = 0x10000;
+        }
+    bool good = length > 0 && i + std::size_t(length) <= bytes.size();
+    for (int k = 1; good && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
+        good = (next & 0xC0u) == 0x80u;
+        c = c << 6 | (next & 0x3Fu);
+    }
+    good = good && c >= lowest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    i += good ? std::size_t(length) : 1;
+    return good ? c : U'\uFFFD';
+}
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | c >> 6);
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3F));
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+std::string utf8(char32_t c)
+{
+    std::string out;
+    appendUtf8(out, c);
+    return out;
+}
+
+bool isSpaceOrDash(char32_t c)
+{
+    switch (c) {
+    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x3000: case 0xFEFF:
+    case U'-': case 0xAD: case 0x2212: case 0xFE58: case 0xFE63: case 0x2043:
+        return true;
+    default:
+        // The typographic spaces and zero-width space; hyphens and dashes.
+        return (c >= 0x2000 && c <= 0x200B) || (c >= 0x2010 && c <= 0x2015);
+    }
+}
+
+char32_t folded(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E)   // full-width forms of ASCII
+        c -= 0xFEE0;
+    if (c >= U'a' && c <= U'z')
+        c -= U'a' - U'A';
+    return c;
+}
+
+// The characters a foreign character is read as: one where the reading is
+// unambiguous, two where the checks have to decide.
+std::string_view lookAlikes(Edition edition, char32_t c)
+{
+    switch (c) {
+    case U'O':
+    case U'0':
+        return "DQ";
+    case U'I':
+        return edition == svpuzzle::Skelvane ? "1" : "";
+    case U'V':
+        return edition == svpuzzle::Morrowick ? "U" : "";
+    default:
+        return "";
+    }
+}
+
+struct Entry {
+    std::u32string text;
+    std::vector<int> sources;
+    std::vector<Change> changes;
+    std::vector<int> undecided;   // positions with two readings
+};
+
+Entry tidy(std::string_view typed, Edition edition)
+{
+    Entry entry;
+    entry.text.reserve(kSymbolCount);
+    entry.sources.reserve(kSymbolCount);
+    int index = 0;
+    for (std::size_t i = 0; i < typed.size(); ++index) {
+        char32_t c = folded(nextCharacter(typed, i));
+        if (isSpaceOrDash(c))
+            continue;
+        const int position = int(entry.text.size());
+        if (!usedBy(edition, c)) {
+            const std::string_view readings = lookAlikes(edition, c);
+            if (readings.size() == 1) {
+                entry.changes.push_back({position, utf8(c), std::string(readings)});
+                c = char32_t(readings[0]);
+            } else if (readings.size() > 1) {
+                entry.undecided.push_back(position);
+            }
+        }
+        entry.text += c;
+        entry.sources.push_back(index);
+    }
+    return entry;
+}
+
+// ---- Reading one mode ----
+
+// The symbols of an eight-character text, or none when a character is foreign.
+std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
+{
+    const EditionCharacters &chars = charactersOf(edition);
+    Symbols symbols{};
+    for (std::size_t p = 0; p < kSymbolCount; ++p) {
+        const char32_t c = text[p];
+        const int s = c < 128 ? chars.symbol[p][c] : -1;
+        if (s < 0)
+            return std::nullopt;
+        symbols[p] = std::uint8_t(s);
+    }
+    return symbols;
+}
+
+template <class Mode>
+ReadStatus statusOf(const Symbols &symbols, Edition edition)
+{
+    const Words words = wordsOf(symbols);
+    return Mode::judge(Mode::fields(words), words, edition).status();
+}
+
+std::string characterName(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::string name = "U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            name += digits[c >> shift & 0xF];
+        return name;
+    }
+    return quoted(utf8(c));
+}
+
+Problem characterProblem(char32_t c, int position, Edition edition)
+{
+    const std::string ordinal = "Character " + std::to_string(position + 1) + ", " + characterName(c);
+    const std::string editionName(EditionNames[std::size_t(edition)]);
+    std::string message;
+    const std::string_view readings = lookAlikes(edition, c);
+    if (usedBy(otherEdition(edition), c)) {
+        message = ordinal + ", is a " + std::string(EditionNames[std::size_t(otherEdition(edition))])
+            + " character; " + editionName + " passwords never use it.";
+    } else if (readings.size() > 1) {
+        message = ordinal + ", is never used in " + editionName + " passwords; it is usually a misread "
+            + quoted(readings.substr(0, 1)) + " or " + quoted(readings.substr(1, 1)) + '.';
+    } else {
+        message = ordinal + ", is never used in " + editionName + " passwords.";
+    }
+    return {pkCharacter, {position}, std::move(message), {}};
+}
+
+template <class Mode>
+void correct(const std::u32string &text, const std::vector<int> &foreign, Edition edition,
+             ModeReading<typename Mode::Progress, typename Mode::Inputs> &out)
+{
+    if (foreign.size() > 1)
+        return;   // no one-character change mends two characters
+    const EditionCharacters &chars = charactersOf(edition);
+    Symbols symbols{};
+    for (std::size_t p = 0; p < kSymbolCount; ++p)
+        if (foreign.empty() || int(p) != foreign.front())
+            symbols[p] = std::uint8_t(chars.symbol[p][text[p]]);
+    std::string candidate;
+    for (const char32_t c : text)
+        appendUtf8(candidate, c);
+
+    for (int p = 0; p < int(kSymbolCount); ++p) {
+        if (!foreign.empty() && p != foreign.front())
+            continue;
+        const Symbols original = symbols;
+        const std::string originalText = candidate;
+        for (const char c : chars.inAlphabetOrder) {
+            if (char32_t(c) == text[std::size_t(p)])
+                continue;
+            symbols[std::size_t(p)] = std::uint8_t(chars.symbol[std::size_t(p)][std::size_t(c)]);
+            const ReadStatus status = statusOf<Mode>(symbols, edition);
+            if (status == rsInvalid)
+                continue;
+            // Only ASCII precedes a foreign position that is the only one.
+            std::string corrected = originalText;
+            const std::size_t at = std::size_t(p);
+            const std::size_t width = utf8(text[at]).size();
+            corrected.replace(at, width, 1, c);
+            out.corrections.push_back({std::move(corrected), p, status});
+        }
+        symbols = original;
+    }
+}
+
+template <class Mode>
+ModeReading<typename Mode::Progress, typename Mode::Inputs>
+readMode(const std::u32string &text, const std::vector<int> &foreign, Edition edition,
+         const ReadOptions &options)
+{
+    ModeReading<typename Mode::Progress, typename Mode::Inputs> out;
+    out.status = rsInvalid;
+    if (text.size() != kSymbolCount || !foreign.empty()) {
+        if (text.size() == kSymbolCount && options.corrections)
+            correct<Mode>(text, foreign, edition, out);
+        return out;   // the problems are the same for every mode; read() adds them
+    }
+    const std::optional<Symbols> symbols = symbolsOf(text, edition);
+    const Words words = wordsOf(*symbols);
+    const typename Mode::Inputs inputs = Mode::fields(words);
+    const Verdict verdict = Mode::judge(inputs, words, edition);
+    out.status = verdict.status();
+    if (verdict.zeroBits != 0)
+        out.problems.push_back({pkZeroBits, positionsOf(Mode::zeroMask),
+            "Bits that are always zero in a " + std::string(Mode::name) + " password are set (in "
+                "character " + std::to_string(positionsOf(Mode::zeroMask).front() + 1) + ").", {}});
+    if (!verdict.checkMatches)
+        out.problems.push_back({pkCheck, positionsOf(Mode::checkMask),
+                                checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
+    if (out.status == rsInvalid) {
+        if (options.corrections)
+            correct<Mode>(text, foreign, edition, out);
+        return out;
+    }
+    out.fields = inputs;
+    if (out.status == rsBeyondWindow)
+        Mode::describeRange(inputs, verdict, edition, out.problems);
+    else
+        Mode::fill(inputs, edition, out.fillings);
+    return out;
+}
+
+// How well a reading of the undecided characters fares: modes valid, then
+// modes beyond the window.
+int score(const std::u32string &text, Edition edition)
+{
+    const std::optional<Symbols> symbols = symbolsOf(text, edition);
+    if (!symbols)
+        return 0;
+    int result = 0;
+    const auto count = [&result](ReadStatus status) {
+        result += status == rsValid ? 16 : status == rsBeyondWindow ? 1 : 0;
+    };
+    count(statusOf<PuzzleMode>(*symbols, edition));
+    if (edition == svpuzzle::Skelvane)
+        count(statusOf<VsMode>(*symbols, edition));
+    count(statusOf<StageClearMode>(*symbols, edition));
+    return result;
+}
+
+// Tries every reading of the undecided characters and keeps the one the
+// checks like best; none at all leaves them as typed.
+void decide(Entry &entry, Edition edition)
+{
+    if (entry.undecided.empty() || entry.text.size() != kSymbolCount)
+        return;
+    const std::size_t n = entry.undecided.size();
+    int bestScore = 0;
+    std::u32string best;
+    for (unsigned choice = 0; choice < (1u << n); ++choice) {
+        std::u32string trial = entry.text;
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto at = std::size_t(entry.undecided[k]);
+            trial[at] = char32_t(lookAlikes(edition, trial[at])[choice >> k & 1u]);
+        }
+        const int trialScore = score(trial, edition);
+        if (trialScore > bestScore) {
+            bestScore = trialScore;
+            best = std::move(trial);
+        }
+    }
+    if (bestScore == 0)
+        return;
+    for (const int at : entry.undecided)
+        entry.changes.push_back({at, utf8(entry.text[std::size_t(at)]), utf8(best[std::size_t(at)])});
+    std::sort(entry.changes.begin(), entry.changes.end(),
+              [](const Change &a, const Change &b) { return a.position < b.position; });
+    entry.text = std::move(best);
+    entry.undecided.clear();
+}
+
+} // namespace
+
+std::string_view statusKey(ReadStatus status)
+{
+    static constexpr std::array<std::string_view, 4> keys{"valid", "beyond_window", "invalid", "unavailable"};
+    return keys[std::size_t(status)];
+}
+
+std::string_view problemKey(ProblemKind kind)
+{
+    static constexpr std::array<std::string_view, 5> keys{"length", "character", "zero_bits", "check", "range"};
+    return keys[std::size_t(kind)];
+}
+
+std::string_view editionKey(Edition edition)
+{
+    return edition == svpuzzle::Morrowick ? "morrowick" : "skelvane";
+}
+
+bool Reading::anyValid() const
+{
+    return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;
+}
+
+Reading read(std::string_view typed, Edition edition, const ReadOptions &options)
+{
+    edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    Entry entry = tidy(typed, edition);
+    decide(entry, edition);
+
+    Reading reading;
+    reading.edition = edition;
+    reading.sourcePositions = std::move(entry.sources);
+    reading.changes = std::move(entry.changes);
+    if (!entry.text.empty()) {
+        reading.text.emplace();
+        for (const char32_t c : entry.text)
+            appendUtf8(*reading.text, c);
+    }
+
+    // What is wrong with the characters themselves holds for every mode.
+    std::vector<Problem> common;
+    const std::size_t length = entry.text.size();
+    if (length != kSymbolCount) {
+        Problem problem{pkLength, {}, {}, {}};
+        if (length == 0) {
+            problem.message = "There is no password to read.";
+        } else {
+            problem.message = "The password has " + std::to_string(length) + " character"
+                + (length == 1 ? "" : "s") + "; it needs 8.";
+            for (std::size_t p = kSymbolCount; p < length; ++p)
+                problem.positions.push_back(int(p));
+        }
+        common.push_back(std::move(problem));
+    }
+    std::vector<int> foreign;
+    for (std::size_t p = 0; p < length; ++p) {
+        if (!usedBy(edition, entry.text[p])) {
+            foreign.push_back(int(p));
+            common.push_back(characterProblem(entry.text[p], int(p), edition));
+        }
+    }
+
+    const auto withCommon = [&common](auto &mode) {
+        mode.problems.insert(mode.problems.begin(), common.begin(), common.end());
+    };
+    reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
+    withCommon(reading.puzzle);
+    if (edition == svpuzzle::Skelvane) {
+        reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
+        withCommon(reading.vs);
+    } else {
+        reading.vs.status = rsUnavailable;
+    }
+    reading.stageClear = readMode<StageClearMode>(entry.text, foreign, edition, options);
+    withCommon(reading.stageClear);
+    return reading;
+}
+
+} // namespace svmodel
