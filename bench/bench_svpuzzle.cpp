@@ -3,6 +3,7 @@
 // items_per_second is passwords per second.
 
 #include "svpuzzle.h"
+#include "svpuzzlespace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,27 +92,23 @@ BENCHMARK(BM_StageClearPassword)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowi
 // without the extra set, 0:00:00 to 9:59:59, in both editions.
 void BM_WholePuzzleSpace(benchmark::State &state)
 {
-    constexpr std::int64_t kPasswords = 2 * 60 * 2 * 10 * 60 * 60;
     std::string text;
     for (auto _ : state) {
         for (const std::int32_t edition : {Skelvane, Morrowick}) {
             GameEdition = edition;
-            for (std::uint16_t stage = 0; stage < 60; ++stage)
-                for (std::uint16_t extra = 0; extra < 2; ++extra)
-                    for (std::uint16_t hours = 0; hours < 10; ++hours)
-                        for (std::uint16_t minutes = 0; minutes < 60; ++minutes)
-                            for (std::uint16_t seconds = 0; seconds < 60; ++seconds) {
-                                PuzStage = stage;
-                                PuzExtra = extra;
-                                PuzHours = hours;
-                                PuzMinutes = minutes;
-                                PuzSeconds = seconds;
-                                EncodePuzzleMode();
-                                SplitAndText(text);
-                            }
+            ForEachWindowPuzzleInput([&text](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
+                                             std::uint16_t minutes, std::uint16_t seconds) {
+                PuzStage = stage;
+                PuzExtra = extra;
+                PuzHours = hours;
+                PuzMinutes = minutes;
+                PuzSeconds = seconds;
+                EncodePuzzleMode();
+                SplitAndText(text);
+            });
         }
     }
-    state.SetItemsProcessed(state.iterations() * kPasswords);
+    state.SetItemsProcessed(state.iterations() * 2 * kWindowPuzzleInputs);
 }
 BENCHMARK(BM_WholePuzzleSpace)->Unit(benchmark::kMillisecond);
 

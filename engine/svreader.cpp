@@ -3,6 +3,7 @@
 #include "svpuzzletables.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <concepts>
 #include <iterator>
@@ -92,11 +93,22 @@ struct Words {
     unsigned w0 = 0, w1 = 0, w2 = 0;
 };
 
-Words wordsOf(const Symbols &symbols)
+// The 40-bit number the engine cuts the symbols from: symbol 0 on top.
+std::uint64_t numberOf(const Symbols &symbols)
 {
     std::uint64_t n = 0;
     for (const std::uint8_t s : symbols)
         n = n << 5 | s;
+    return n;
+}
+
+constexpr int shiftOf(std::size_t position)
+{
+    return 35 - 5 * int(position);
+}
+
+Words wordsOf(std::uint64_t n)
+{
     return {unsigned(n & 0xFFFFu), unsigned(n >> 16 & 0xFFFFu), unsigned(n >> 32 & 0xFFu)};
 }
 
@@ -111,22 +123,29 @@ std::vector<int> positionsOf(std::uint64_t bits)
     std::vector<int> positions;
     positions.reserve(kSymbolCount);
     for (int k = 0; k < int(kSymbolCount); ++k)
-        if (bits >> (35 - 5 * k) & 0x1Fu)
+        if (bits >> shiftOf(std::size_t(k)) & 0x1Fu)
             positions.push_back(k);
     return positions;
 }
 
 // ---- What the checks found ----
 
-struct Verdict {
-    unsigned zeroBits = 0;     // the always-zero bits as found
-    bool checkMatches = true;
+// The game's own checks, taken from the words alone so that trying a
+// correction costs a few operations.
+struct Check {
+    unsigned zeroBits = 0;   // the always-zero bits as found
     unsigned found = 0, needed = 0;
+    bool checkMatches() const { return found == needed; }
+    bool passes() const { return zeroBits == 0 && checkMatches(); }
+};
+
+struct Verdict {
+    Check check;
     unsigned outOfRange = 0;   // one bit per field of the mode
 
     ReadStatus status() const
     {
-        if (zeroBits != 0 || !checkMatches)
+        if (!check.passes())
             return rsInvalid;
         return outOfRange != 0 ? rsBeyondWindow : rsValid;
     }
@@ -166,9 +185,9 @@ std::string checkMessage(const Verdict &v, bool copy)
     Message message;
     message << "The check does not match: ";
     if (copy)
-        message << "the second copy of the progress reads " << v.found << ", the first " << v.needed;
+        message << "the second copy of the progress reads " << v.check.found << ", the first " << v.check.needed;
     else
-        message << "the password holds " << v.found << ", its progress needs " << v.needed;
+        message << "the password holds " << v.check.found << ", its progress needs " << v.check.needed;
     message << '.';
     return message.take();
 }
@@ -213,15 +232,16 @@ struct PuzzleMode {
         return in;
     }
 
+    static Check check(const Words &w, Edition edition)
+    {
+        // Skelvane keeps a check word, Morrowick a second copy of W0.
+        const unsigned sum = (w.w0 & 0x7Fu) + (w.w0 >> 14) + (w.w0 >> 8 & 0x3Fu);
+        return {0, (w.w1 >> 8) | w.w2 << 8, edition == svpuzzle::Morrowick ? w.w0 : sum ^ 0xFFFFu};
+    }
+
     static Verdict judge(const Inputs &in, const Words &w, Edition edition)
     {
-        Verdict v;
-        // Skelvane keeps a check word, Morrowick a second copy of W0.
-        v.found = (w.w1 >> 8) | w.w2 << 8;
-        v.needed = edition == svpuzzle::Morrowick
-            ? w.w0
-            : ((in.stage + (in.minutes & 3u) + in.seconds) ^ 0xFFFFu);
-        v.checkMatches = v.found == v.needed;
+        Verdict v{check(w, edition)};
         v.outOfRange = (in.stage > 59 ? fStage : 0) | (in.hours > 9 ? fHours : 0)
             | (in.minutes > 59 ? fMinutes : 0) | (in.seconds > 59 ? fSeconds : 0);
         return v;
@@ -285,17 +305,18 @@ struct VsMode {
         return in.character < 4 ? 1 + in.character + 4 * in.bank : -1;
     }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition)
+    static Check check(const Words &w, Edition)
     {
-        Verdict v;
-        v.zeroBits = w.w1 >> 11 & 7u;
-        const auto freedCount = unsigned(std::count_if(in.freed.begin(), in.freed.end(),
-                                                       [](std::uint8_t f) { return f != 0; }));
-        const unsigned sum = freedCount + in.continues + in.stage + in.difficulty + in.goodEnding
-            + in.character + in.bank;
-        v.found = (w.w1 >> 14) | w.w2 << 2;
-        v.needed = (sum ^ 0x2DBu) & 0x3FFu;
-        v.checkMatches = v.found == v.needed;
+        // Freed count, continues, stage, difficulty, best ending, bank, character.
+        const unsigned sum = unsigned(std::popcount(w.w1 >> 3 & 0xFFu)) + (w.w0 & 0x7Fu)
+            + (w.w0 >> 7 & 0xFu) + (w.w0 >> 11 & 3u) + (w.w0 >> 13 & 1u) + (w.w0 >> 14 & 1u)
+            + (w.w0 >> 15 | (w.w1 & 7u) << 1);
+        return {w.w1 >> 11 & 7u, (w.w1 >> 14) | w.w2 << 2, (sum ^ 0x2DBu) & 0x3FFu};
+    }
+
+    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    {
+        Verdict v{check(w, edition)};
         v.outOfRange = (int(in.stage) >= vsStagesOffered(in.difficulty) ? fStage : 0)
             | (characterIndex(in) < 0 ? fCharacter : 0);
         return v;
@@ -386,12 +407,17 @@ struct StageClearMode {
         return in.stageHigh == 6 && in.stageLow == 1 && in.round == 6;
     }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition)
+    static Check check(const Words &w, Edition)
     {
-        Verdict v;
-        v.found = (w.w1 >> 13) | w.w2 << 3;
-        v.needed = in.special + (in.scoreLow & 0xFFu) + in.stageLow + in.stageHigh + in.round;
-        v.checkMatches = v.found == v.needed;
+        // Special flag, the score's low byte, stage low and high, round.
+        const unsigned sum = (w.w1 >> 12 & 1u) + (w.w0 & 0xFFu) + (w.w1 >> 1 & 7u) + (w.w1 >> 4 & 0xFu)
+            + (w.w1 >> 8 & 0xFu);
+        return {0, (w.w1 >> 13) | w.w2 << 3, sum};
+    }
+
+    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    {
+        Verdict v{check(w, edition)};
         if (score(in) > 99999)
             v.outOfRange |= fScore;
         if (isCustomStage(in)) {
@@ -588,9 +614,11 @@ std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
 }
 
 template <class Mode>
-ReadStatus statusOf(const Symbols &symbols, Edition edition)
+ReadStatus statusOf(std::uint64_t number, Edition edition)
 {
-    const Words words = wordsOf(symbols);
+    const Words words = wordsOf(number);
+    if (!Mode::check(words, edition).passes())
+        return rsInvalid;
     return Mode::judge(Mode::fields(words), words, edition).status();
 }
 
@@ -635,30 +663,28 @@ void correct(const std::u32string &text, const std::vector<int> &foreign, Editio
     for (std::size_t p = 0; p < kSymbolCount; ++p)
         if (foreign.empty() || int(p) != foreign.front())
             symbols[p] = std::uint8_t(chars.symbol[p][text[p]]);
-    std::string candidate;
+    const std::uint64_t number = numberOf(symbols);
+    std::string typed;
     for (const char32_t c : text)
-        appendUtf8(candidate, c);
+        appendUtf8(typed, c);
 
-    for (int p = 0; p < int(kSymbolCount); ++p) {
-        if (!foreign.empty() && p != foreign.front())
+    for (std::size_t p = 0; p < kSymbolCount; ++p) {
+        if (!foreign.empty() && int(p) != foreign.front())
             continue;
-        const Symbols original = symbols;
-        const std::string originalText = candidate;
+        const std::uint64_t others = number & ~(std::uint64_t{0x1F} << shiftOf(p));
         for (const char c : chars.inAlphabetOrder) {
-            if (char32_t(c) == text[std::size_t(p)])
+            if (char32_t(c) == text[p])
                 continue;
-            symbols[std::size_t(p)] = std::uint8_t(chars.symbol[std::size_t(p)][std::size_t(c)]);
-            const ReadStatus status = statusOf<Mode>(symbols, edition);
+            const auto symbol = std::uint64_t(chars.symbol[p][std::size_t(c)]);
+            const ReadStatus status = statusOf<Mode>(others | symbol << shiftOf(p), edition);
             if (status == rsInvalid)
                 continue;
-            // Only ASCII precedes a foreign position that is the only one.
-            std::string corrected = originalText;
-            const std::size_t at = std::size_t(p);
-            const std::size_t width = utf8(text[at]).size();
-            corrected.replace(at, width, 1, c);
-            out.corrections.push_back({std::move(corrected), p, status});
+            // Only ASCII precedes a foreign position that is the only one, so
+            // the character index is the byte index.
+            std::string corrected = typed;
+            corrected.replace(p, utf8(text[p]).size(), 1, c);
+            out.corrections.push_back({std::move(corrected), int(p), status});
         }
-        symbols = original;
     }
 }
 
@@ -674,16 +700,15 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
             correct<Mode>(text, foreign, edition, out);
         return out;   // the problems are the same for every mode; read() adds them
     }
-    const std::optional<Symbols> symbols = symbolsOf(text, edition);
-    const Words words = wordsOf(*symbols);
+    const Words words = wordsOf(numberOf(*symbolsOf(text, edition)));
     const typename Mode::Inputs inputs = Mode::fields(words);
     const Verdict verdict = Mode::judge(inputs, words, edition);
     out.status = verdict.status();
-    if (verdict.zeroBits != 0)
+    if (verdict.check.zeroBits != 0)
         out.problems.push_back({pkZeroBits, positionsOf(Mode::zeroMask),
             "Bits that are always zero in a " + std::string(Mode::name) + " password are set (in "
                 "character " + std::to_string(positionsOf(Mode::zeroMask).front() + 1) + ").", {}});
-    if (!verdict.checkMatches)
+    if (!verdict.check.checkMatches())
         out.problems.push_back({pkCheck, positionsOf(Mode::checkMask),
                                 checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
     if (out.status == rsInvalid) {
@@ -701,19 +726,17 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
 
 // How well a reading of the undecided characters fares: modes valid, then
 // modes beyond the window.
-int score(const std::u32string &text, Edition edition)
+int score(const Symbols &symbols, Edition edition)
 {
-    const std::optional<Symbols> symbols = symbolsOf(text, edition);
-    if (!symbols)
-        return 0;
     int result = 0;
     const auto count = [&result](ReadStatus status) {
         result += status == rsValid ? 16 : status == rsBeyondWindow ? 1 : 0;
     };
-    count(statusOf<PuzzleMode>(*symbols, edition));
+    const std::uint64_t number = numberOf(symbols);
+    count(statusOf<PuzzleMode>(number, edition));
     if (edition == svpuzzle::Skelvane)
-        count(statusOf<VsMode>(*symbols, edition));
-    count(statusOf<StageClearMode>(*symbols, edition));
+        count(statusOf<VsMode>(number, edition));
+    count(statusOf<StageClearMode>(number, edition));
     return result;
 }
 
@@ -723,28 +746,44 @@ void decide(Entry &entry, Edition edition)
 {
     if (entry.undecided.empty() || entry.text.size() != kSymbolCount)
         return;
+    const EditionCharacters &chars = charactersOf(edition);
+    Symbols symbols{};
+    for (std::size_t p = 0; p < kSymbolCount; ++p) {
+        const char32_t c = entry.text[p];
+        if (std::find(entry.undecided.begin(), entry.undecided.end(), int(p)) != entry.undecided.end())
+            continue;
+        if (!usedBy(edition, c))
+            return;   // a character no reading mends: the checks cannot decide
+        symbols[p] = std::uint8_t(chars.symbol[p][c]);
+    }
     const std::size_t n = entry.undecided.size();
+    const auto readingAt = [&](std::size_t k, unsigned choice) {
+        const auto at = std::size_t(entry.undecided[k]);
+        return lookAlikes(edition, entry.text[at])[choice >> k & 1u];
+    };
     int bestScore = 0;
-    std::u32string best;
+    unsigned best = 0;
     for (unsigned choice = 0; choice < (1u << n); ++choice) {
-        std::u32string trial = entry.text;
         for (std::size_t k = 0; k < n; ++k) {
             const auto at = std::size_t(entry.undecided[k]);
-            trial[at] = char32_t(lookAlikes(edition, trial[at])[choice >> k & 1u]);
+            symbols[at] = std::uint8_t(chars.symbol[at][std::size_t(readingAt(k, choice))]);
         }
-        const int trialScore = score(trial, edition);
+        const int trialScore = score(symbols, edition);
         if (trialScore > bestScore) {
             bestScore = trialScore;
-            best = std::move(trial);
+            best = choice;
         }
     }
     if (bestScore == 0)
         return;
-    for (const int at : entry.undecided)
-        entry.changes.push_back({at, utf8(entry.text[std::size_t(at)]), utf8(best[std::size_t(at)])});
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto at = std::size_t(entry.undecided[k]);
+        const char reading = readingAt(k, best);
+        entry.changes.push_back({int(at), utf8(entry.text[at]), std::string(1, reading)});
+        entry.text[at] = char32_t(reading);
+    }
     std::sort(entry.changes.begin(), entry.changes.end(),
               [](const Change &a, const Change &b) { return a.position < b.position; });
-    entry.text = std::move(best);
     entry.undecided.clear();
 }
 

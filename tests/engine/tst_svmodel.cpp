@@ -1,4 +1,372 @@
+// The progress model against the window's Make Password: the same engine
+// inputs, written the same way, give the same password and leave the engine
+// in the same state; and the page rules as the window applies them.
+
+#include "svmodel.h"
+
 #include <QtTest>
-class tst_svmodel : public QObject { Q_OBJECT };
+
+#include <tuple>
+
+using namespace svmodel;
+
+Q_DECLARE_METATYPE(svmodel::PuzzleProgress)
+Q_DECLARE_METATYPE(svmodel::VsProgress)
+Q_DECLARE_METATYPE(svmodel::StageClearProgress)
+
+namespace {
+
+using Word = std::uint16_t;
+
+// Everything of the engine's state that a password touches.
+auto engineState()
+{
+    using namespace svpuzzle;
+    return std::make_tuple(PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds, VsStage, VsContinues,
+                           VsDifficulty, VsGoodEnding, VsCharacter, VsCharBank, VsFreed, ClearScoreLow,
+                           ClearScoreHigh, ClearStageHigh, ClearStageLow, ClearSpecial, ClearRound,
+                           ClearFinalState, PwWords, PwSymbols, CharSetIndex, GameEdition);
+}
+
+void scrambleEngine()
+{
+    using namespace svpuzzle;
+    PuzStage = PuzExtra = PuzHours = PuzMinutes = PuzSeconds = 0x5A5A;
+    VsStage = VsContinues = VsDifficulty = VsGoodEnding = VsCharacter = VsCharBank = 0x5A5A;
+    VsFreed.fill(0x5A);
+    ClearScoreLow = ClearScoreHigh = ClearStageHigh = ClearStageLow = 0x5A5A;
+    ClearSpecial = ClearRound = ClearFinalState = 0x5A5A;
+    PwWords.fill(0x5A5A);
+    PwSymbols.fill(0x5A5A);
+    CharSetIndex = 3;
+}
+
+std::string tail()
+{
+    svpuzzle::CharSetIndex = 0;   // the hidden character-set selector
+    svpuzzle::SplitIntoSymbols();
+    std::string text;
+    svpuzzle::SymbolsToPassword(text);
+    return text;
+}
+
+// The window's Make Password, page by page, as it reads its controls.
+std::string windowPuzzle(int hours, int minutes, int seconds, int stageHi, int stageLo, bool extra)
+{
+    svpuzzle::PuzHours = Word(hours);
+    svpuzzle::PuzMinutes = Word(minutes);
+    svpuzzle::PuzSeconds = Word(seconds);
+    svpuzzle::PuzStage = Word((stageHi - 1) * 10 + (stageLo - 1));
+    svpuzzle::PuzExtra = extra ? 1 : 0;
+    svpuzzle::EncodePuzzleMode();
+    return tail();
+}
+
+std::string windowVs(int stage, int difficulty, int continues, bool goodEnding, unsigned freed, int inUse)
+{
+    svpuzzle::VsStage = Word(stage);
+    svpuzzle::VsDifficulty = Word(difficulty);
+    svpuzzle::VsContinues = Word(continues);
+    svpuzzle::VsGoodEnding = goodEnding ? 1 : 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        svpuzzle::VsFreed[i] = (freed >> i & 1u) ? 2 : 0;
+    if (inUse == 0) {
+        svpuzzle::VsCharacter = 4;
+        svpuzzle::VsCharBank = 0;
+    } else {
+        svpuzzle::VsCharacter = Word((inUse - 1) % 4);
+        svpuzzle::VsCharBank = Word((inUse - 1) / 4);
+    }
+    svpuzzle::EncodeVsMode();
+    return tail();
+}
+
+std::string windowStageClear(ClearStageType type, int high, int low, bool cleared, int score)
+{
+    svpuzzle::ClearScoreLow = Word(score & 0xFFFF);
+    svpuzzle::ClearScoreHigh = Word(score >> 16);
+    svpuzzle::ClearStageHigh = Word(high);
+    svpuzzle::ClearStageLow = Word(low);
+    svpuzzle::ClearRound = Word(high - 1);
+    const bool morrowick = svpuzzle::GameEdition != svpuzzle::Skelvane;
+    if (type == ctCustom && cleared)
+        svpuzzle::ClearSpecial = 1;
+    else if (type == ctSpecial)
+        svpuzzle::ClearSpecial = morrowick ? 1 : 0;
+    else
+        svpuzzle::ClearSpecial = type == ctFinal ? 1 : 0;
+    if (type == ctFinal) {
+        svpuzzle::ClearStageHigh = 6;
+        svpuzzle::ClearStageLow = 1;
+        svpuzzle::ClearRound = 6;
+        svpuzzle::ClearFinalState = morrowick ? (cleared ? 2 : 1) : 0;
+    } else if (type == ctSpecial) {
+        svpuzzle::ClearStageHigh = 4;
+        svpuzzle::ClearStageLow = 1;
+        svpuzzle::ClearFinalState = morrowick ? 1 : 0;
+    } else {
+        svpuzzle::ClearFinalState = 0;
+    }
+    svpuzzle::EncodeStageClearMode();
+    return tail();
+}
+
+std::array<bool, 8> freedOf(unsigned mask)
+{
+    std::array<bool, 8> freed{};
+    for (std::size_t i = 0; i < 8; ++i)
+        freed[i] = (mask >> i & 1u) != 0;
+    return freed;
+}
+
+void addEditions()
+{
+    QTest::addColumn<int>("edition");
+}
+
+} // namespace
+
+class tst_svmodel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { svpuzzle::BuildCharTables(); }
+    void cleanupTestCase() { svpuzzle::ReleaseCharTables(); }
+
+    void puzzleAsTheWindow_data()
+    {
+        addEditions();
+        QTest::addColumn<PuzzleProgress>("progress");
+        for (const int edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
+            const char *name = edition == svpuzzle::Skelvane ? "Skelvane" : "Morrowick";
+            QTest::addRow("%s 1-1 0:00:00", name) << edition << PuzzleProgress{};
+            QTest::addRow("%s 6-10 extra 9:59:59", name) << edition << PuzzleProgress{6, 10, 9, 59, 59, true};
+            QTest::addRow("%s 3-7 1:02:03", name) << edition << PuzzleProgress{3, 7, 1, 2, 3, false};
+            QTest::addRow("%s 2-1 extra 0:30:45", name) << edition << PuzzleProgress{2, 1, 0, 30, 45, true};
+        }
+    }
+
+    void puzzleAsTheWindow()
+    {
+        QFETCH(int, edition);
+        QFETCH(PuzzleProgress, progress);
+        scrambleEngine();
+        svpuzzle::GameEdition = edition;
+        const std::string expected = windowPuzzle(progress.hours, progress.minutes, progress.seconds,
+                                                  progress.stageHigh, progress.stageLow, progress.extra);
+        const auto expectedState = engineState();
+        scrambleEngine();
+        QCOMPARE(makePassword(progress, edition), expected);
+        QVERIFY(engineState() == expectedState);
+        QCOMPARE(makePassword(engineInputs(progress), edition), expected);
+    }
+
+    void vsAsTheWindow_data()
+    {
+        QTest::addColumn<VsProgress>("progress");
+        QTest::addColumn<unsigned>("freedMask");
+        QTest::newRow("Tamsel, Easy, Tobbin, none freed")
+            << VsProgress{0, dfEasy, 0, false, coStageSync, {}, 0} << 0u;
+        QTest::newRow("Gorvath, Very Hard, 127, best ending, Ombrel, all freed")
+            << VsProgress{11, dfVeryHard, 127, true, coAllFreed, freedOf(0xFF), 8} << 0xFFu;
+        QTest::newRow("Pellum, Normal, Brannock, Stage Sync")
+            << VsProgress{2, dfNormal, 3, false, coStageSync, freedOf(0x03), 2} << 0x03u;
+        QTest::newRow("Custom: Vash Tor in use, not freed")
+            << VsProgress{5, dfHard, 12, true, coCustom, freedOf(0x11), 7} << 0x11u;
+        QTest::newRow("Zintar, Normal, Pibbet, first bank's last")
+            << VsProgress{10, dfNormal, 64, false, coCustom, freedOf(0xA5), 5} << 0xA5u;
+        QTest::newRow("Custom: Dornel")
+            << VsProgress{9, dfEasy, 1, true, coCustom, freedOf(0x80), 4} << 0x80u;
+    }
+
+    void vsAsTheWindow()
+    {
+        QFETCH(VsProgress, progress);
+        QFETCH(unsigned, freedMask);
+        scrambleEngine();
+        svpuzzle::GameEdition = svpuzzle::Skelvane;
+        const std::string expected = windowVs(progress.stage, progress.difficulty, progress.continues,
+                                              progress.bestEnding, freedMask, *progress.character);
+        const auto expectedState = engineState();
+        scrambleEngine();
+        QCOMPARE(makePassword(progress, svpuzzle::Skelvane), std::optional(expected));
+        QVERIFY(engineState() == expectedState);
+        QVERIFY(isWindowValue(progress));
+    }
+
+    // The window's warning box: No leaves the inputs before the character
+    // written and encodes nothing; Yes (or no question at all) uses Tobbin.
+    void vsWithoutCharacter_data()
+    {
+        QTest::addColumn<int>("answer");   // -1 no question asked, 0 No, 1 Yes
+        QTest::newRow("No") << 0;
+        QTest::newRow("Yes") << 1;
+        QTest::newRow("nobody to ask") << -1;
+    }
+
+    void vsWithoutCharacter()
+    {
+        QFETCH(int, answer);
+        VsProgress progress{4, dfHard, 9, true, coCustom, freedOf(0x0F), std::nullopt};
+        scrambleEngine();
+        int asked = 0;
+        std::function<bool()> confirm;
+        if (answer >= 0)
+            confirm = [&asked, answer] { ++asked; return answer == 1; };
+        const std::optional<std::string> password = makePassword(progress, svpuzzle::Skelvane, confirm);
+        QCOMPARE(asked, answer >= 0 ? 1 : 0);
+        QCOMPARE(svpuzzle::VsStage, Word(4));
+        QCOMPARE(svpuzzle::VsContinues, Word(9));
+        QCOMPARE(svpuzzle::VsFreed, (std::array<std::uint8_t, 8>{2, 2, 2, 2, 0, 0, 0, 0}));
+        if (answer == 0) {
+            QVERIFY(!password);
+            QCOMPARE(svpuzzle::VsCharacter, Word(0x5A5A));   // not written
+            QCOMPARE(svpuzzle::PwWords[0], Word(0x5A5A));    // nothing encoded
+            return;
+        }
+        progress.character = 0;
+        const auto withTobbin = makePassword(progress, svpuzzle::Skelvane);
+        QCOMPARE(password, withTobbin);
+        QCOMPARE(svpuzzle::VsCharacter, Word(4));
+        QCOMPARE(svpuzzle::VsCharBank, Word(0));
+    }
+
+    void stageClearAsTheWindow_data()
+    {
+        addEditions();
+        QTest::addColumn<StageClearProgress>("progress");
+        QTest::addColumn<int>("specialAfter");   // ClearSpecial after the encoder
+        for (const int edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
+            const bool mw = edition == svpuzzle::Morrowick;
+            const char *name = mw ? "Morrowick" : "Skelvane";
+            QTest::addRow("%s custom 1-1, score 0", name) << edition << StageClearProgress{} << 0;
+            QTest::addRow("%s custom 4-3 cleared, 65535", name)
+                << edition << StageClearProgress{ctCustom, 4, 3, true, 65535} << 1;
+            QTest::addRow("%s custom 6-5, 65536", name)
+                << edition << StageClearProgress{ctCustom, 6, 5, false, 65536} << 0;
+            QTest::addRow("%s special, 12345", name)
+                << edition << StageClearProgress{ctSpecial, 4, 1, false, 12345} << (mw ? 1 : 0);
+            // Morrowick's final stage unticked: the encoder itself sets ClearSpecial.
+            QTest::addRow("%s final unticked, 99999", name)
+                << edition << StageClearProgress{ctFinal, 6, 1, false, 99999} << 1;
+            QTest::addRow("%s final ticked, 500", name)
+                << edition << StageClearProgress{ctFinal, 6, 1, true, 500} << 1;
+        }
+    }
+
+    void stageClearAsTheWindow()
+    {
+        QFETCH(int, edition);
+        QFETCH(StageClearProgress, progress);
+        QFETCH(int, specialAfter);
+        scrambleEngine();
+        svpuzzle::GameEdition = edition;
+        const std::string expected = windowStageClear(progress.stageType, progress.stageHigh, progress.stageLow,
+                                                      progress.specialCleared, progress.score);
+        const auto expectedState = engineState();
+        scrambleEngine();
+        QCOMPARE(makePassword(progress, edition), expected);
+        QVERIFY(engineState() == expectedState);
+        QCOMPARE(int(svpuzzle::ClearSpecial), specialAfter);
+        QVERIFY(isWindowValue(progress));
+    }
+
+    void stageClearInputs()
+    {
+        const StageClearInputs final = engineInputs({ctFinal, 6, 1, true, 99999}, svpuzzle::Morrowick);
+        QCOMPARE(final, (StageClearInputs{99999 - 65536, 1, 6, 1, 6, 1, 2}));
+        // The special stage reads the high field for its round.
+        const StageClearInputs special = engineInputs({ctSpecial, 4, 1, false, 7}, svpuzzle::Skelvane);
+        QCOMPARE(special, (StageClearInputs{7, 0, 4, 1, 3, 0, 0}));
+    }
+
+    // ---- Page rules ----
+
+    void names()
+    {
+        QVERIFY(CharacterNames[7] == "Vash Tor");
+        QVERIFY(FreeableNames[6] == "Vashtor");
+        for (std::size_t i = 0; i < kFreeableCount; ++i)
+            if (i != 6)
+                QCOMPARE(FreeableNames[i], CharacterNames[i + 1]);
+        QVERIFY(VsStageNames[10] == "Zintar");
+        QVERIFY(VsStageNames[11] == "Gorvath");
+        QCOMPARE(stageText(3, 7), std::string("3-7"));
+    }
+
+    void stagesOffered()
+    {
+        QCOMPARE(vsStagesOffered(dfEasy), 10);
+        QCOMPARE(vsStagesOffered(dfNormal), 11);
+        QCOMPARE(vsStagesOffered(dfHard), 12);
+        QCOMPARE(vsStagesOffered(dfVeryHard), 12);
+    }
+
+    void stageSync_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<unsigned>("freed");
+        QTest::newRow("Tamsel: none") << 0 << 0x00u;
+        QTest::newRow("Orvik: Quellan") << 1 << 0x01u;
+        QTest::newRow("Pellum: the first 2") << 2 << 0x03u;
+        QTest::newRow("Cobrin: the first 7") << 7 << 0x7Fu;
+        QTest::newRow("Varnath: all") << 8 << 0xFFu;
+        QTest::newRow("Gorvath: all") << 11 << 0xFFu;
+    }
+
+    void stageSync()
+    {
+        QFETCH(int, stage);
+        QFETCH(unsigned, freed);
+        QCOMPARE(stageSyncFreed(stage), freedOf(freed));
+        QCOMPARE(optionFreed(coStageSync, stage, freedOf(0xAA)), freedOf(freed));
+        // The use list: Tobbin and the freed characters, in order.
+        std::vector<int> offered{0};
+        for (int i = 0; i < 8; ++i)
+            if (freed >> i & 1u)
+                offered.push_back(i + 1);
+        QCOMPARE(offeredCharacters(coStageSync, freedOf(freed)), offered);
+    }
+
+    void options()
+    {
+        const auto checks = freedOf(0x24);
+        QCOMPARE(optionFreed(coCustom, 3, checks), checks);
+        QCOMPARE(optionFreed(coAllFreed, 3, checks), freedOf(0xFF));
+        QCOMPARE(optionFreed(coNoneFreed, 3, checks), freedOf(0));
+        const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QCOMPARE(offeredCharacters(coCustom, freedOf(0)), all);   // whatever is checked
+        QCOMPARE(offeredCharacters(coAllFreed, freedOf(0xFF)), all);
+        QCOMPARE(offeredCharacters(coNoneFreed, freedOf(0)), std::vector<int>{0});
+        QVERIFY(!isOffered(coCustom, checks, 9));
+        QVERIFY(!isOffered(coCustom, checks, -1));
+    }
+
+    void specialCleared()
+    {
+        QVERIFY(!specialClearedAvailable(ctCustom, 3));
+        QVERIFY(specialClearedAvailable(ctCustom, 4));
+        QVERIFY(!specialClearedAvailable(ctSpecial, 4));
+        QVERIFY(specialClearedAvailable(ctFinal, 6));
+    }
+
+    void windowValues()
+    {
+        QVERIFY(isWindowValue(PuzzleProgress{6, 10, 9, 59, 59, true}));
+        QVERIFY(!isWindowValue(PuzzleProgress{7, 1, 0, 0, 0, false}));
+        QVERIFY(!isWindowValue(PuzzleProgress{1, 1, 0, 60, 0, false}));
+        QVERIFY(!isWindowValue(VsProgress{10, dfEasy, 0, false, coCustom, {}, 0}));   // Zintar from Normal
+        QVERIFY(!isWindowValue(VsProgress{3, dfEasy, 0, false, coStageSync, freedOf(0x07), 4}));   // Dornel not freed
+        QVERIFY(!isWindowValue(VsProgress{3, dfEasy, 0, false, coStageSync, freedOf(0x0F), 1}));   // not Stage Sync's
+        QVERIFY(isWindowValue(VsProgress{3, dfEasy, 0, false, coCustom, freedOf(0), 8}));
+        QVERIFY(isWindowValue(VsProgress{3, dfEasy, 0, false, coCustom, freedOf(0), std::nullopt}));
+        QVERIFY(!isWindowValue(StageClearProgress{ctCustom, 3, 1, true, 0}));
+        QVERIFY(!isWindowValue(StageClearProgress{ctCustom, 1, 6, false, 0}));
+        QVERIFY(!isWindowValue(StageClearProgress{ctCustom, 1, 1, false, 100000}));
+        QVERIFY(!isWindowValue(StageClearProgress{ctSpecial, 4, 1, true, 0}));
+        QVERIFY(isWindowValue(StageClearProgress{ctFinal, 6, 1, true, 0}));
+    }
+};
+
 QTEST_GUILESS_MAIN(tst_svmodel)
 #include "tst_svmodel.moc"

@@ -1,5 +1,6 @@
 #include "allocationcounter.h"
 #include "svpuzzle.h"
+#include "svpuzzlespace.h"
 #include "svpuzzletables.h"
 
 #include <QtTest>
@@ -452,25 +453,22 @@ private slots:
         QFETCH(int, edition);
         GameEdition = edition;
         int failures = 0;
-        for (std::uint16_t stage = 0; stage < 60; ++stage)
-            for (std::uint16_t extra = 0; extra < 2; ++extra)
-                for (std::uint16_t hours = 0; hours < 10; ++hours)
-                    for (std::uint16_t minutes = 0; minutes < 60; ++minutes)
-                        for (std::uint16_t seconds = 0; seconds < 60; ++seconds) {
-                            PuzStage = stage;
-                            PuzExtra = extra;
-                            PuzHours = hours;
-                            PuzMinutes = minutes;
-                            PuzSeconds = seconds;
-                            EncodePuzzleMode();
-                            SplitIntoSymbols();
-                            const unsigned w0 = PwWords[0], w1 = PwWords[1], w2 = PwWords[2];
-                            const bool good = edition == Skelvane
-                                ? w2 == 0xFF && (w1 >> 8) == 255u - (stage + (minutes & 3u) + seconds)
-                                    && PwSymbols[0] == 31 && PwSymbols[1] == 28 + (w1 >> 14)
-                                : (w1 >> 8) == (w0 & 0xFF) && w2 == w0 >> 8;
-                            failures += good ? 0 : 1;
-                        }
+        ForEachWindowPuzzleInput([&](unsigned stage, unsigned extra, unsigned hours, unsigned minutes,
+                                     unsigned seconds) {
+            PuzStage = std::uint16_t(stage);
+            PuzExtra = std::uint16_t(extra);
+            PuzHours = std::uint16_t(hours);
+            PuzMinutes = std::uint16_t(minutes);
+            PuzSeconds = std::uint16_t(seconds);
+            EncodePuzzleMode();
+            SplitIntoSymbols();
+            const unsigned w0 = PwWords[0], w1 = PwWords[1], w2 = PwWords[2];
+            const bool good = edition == Skelvane
+                ? w2 == 0xFF && (w1 >> 8) == 255u - (stage + (minutes & 3u) + seconds)
+                    && PwSymbols[0] == 31 && PwSymbols[1] == 28 + (w1 >> 14)
+                : (w1 >> 8) == (w0 & 0xFF) && w2 == w0 >> 8;
+            failures += good ? 0 : 1;
+        });
         QCOMPARE(failures, 0);
     }
 
