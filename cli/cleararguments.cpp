@@ -1,0 +1,93 @@
+// svpass-cli clear: the Stage Clear page's stage, "Special stage cleared"
+// and score.
+
+#include "commandparser.h"
+#include "valueparsing.h"
+
+namespace svcli {
+
+namespace {
+
+const QString kStage = QStringLiteral("stage");
+const QString kSpecial = QStringLiteral("special");
+const QString kFinal = QStringLiteral("final");
+const QString kSpecialCleared = QStringLiteral("special-cleared");
+const QString kScore = QStringLiteral("score");
+
+void addOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kStage, QStringLiteral("A stage from 1-1 to 6-5."), QStringLiteral("A-B")));
+    parser.addOption(QCommandLineOption(kSpecial, QStringLiteral("The special stage.")));
+    parser.addOption(QCommandLineOption(kFinal, QStringLiteral("The final stage.")));
+    parser.addOption(QCommandLineOption(kSpecialCleared, QStringLiteral("The special stage was cleared (from "
+                                                                        "stage 4-1 on and with --final).")));
+    parser.addOption(QCommandLineOption(kScore, QStringLiteral("The score, 0 (the default) to 99999."),
+                                        QStringLiteral("N")));
+    parser.addEditionOption();
+    parser.addFormatOptions();
+}
+
+void readStage(const CommandParser &parser, svmodel::StageClearProgress &progress)
+{
+    const int chosen = int(parser.isSet(kStage)) + int(parser.isSet(kSpecial)) + int(parser.isSet(kFinal));
+    if (chosen == 0)
+        parser.fail(QStringLiteral("one of --stage A-B (1-1 to 6-5), --special or --final is needed"));
+    if (chosen > 1)
+        parser.fail(QStringLiteral("--stage, --special and --final exclude each other"));
+    // Choosing the special or the final stage sets the stage fields as the
+    // window does; the special stage's password still reads them.
+    if (parser.isSet(kSpecial)) {
+        progress.stageType = svmodel::ctSpecial;
+        progress.stageHigh = 4;
+        progress.stageLow = 1;
+        return;
+    }
+    if (parser.isSet(kFinal)) {
+        progress.stageType = svmodel::ctFinal;
+        progress.stageHigh = 6;
+        progress.stageLow = 1;
+        return;
+    }
+    const auto pair = numberPair(parser.value(kStage), QLatin1Char('-'));
+    if (!pair || pair->first < 1 || pair->first > 6 || pair->second < 1 || pair->second > 5)
+        parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-5 (or use --special or --final)"));
+    progress.stageType = svmodel::ctCustom;
+    progress.stageHigh = pair->first;
+    progress.stageLow = pair->second;
+}
+
+} // namespace
+
+ParsedArguments parseClearArguments(const QStringList &arguments)
+{
+    return parseCommand([&]() -> ParsedArguments {
+        CommandParser parser(QStringLiteral("clear"),
+                             QStringLiteral("(--stage A-B | --special | --final) [options]"),
+                             QStringLiteral("Prints the password of the Stage Clear mode for a stage, "
+                                            "whether the special stage was cleared, and the score, as the "
+                                            "window's Stage Clear page makes it."));
+        addOptions(parser);
+        if (!parser.parse(arguments))
+            return InformationText{parser.helpText()};
+
+        ClearRequest request;
+        request.edition = parser.edition();
+        request.format = parser.format();
+        svmodel::StageClearProgress &progress = request.progress;
+        readStage(parser, progress);
+        if (parser.isSet(kSpecialCleared)) {
+            if (progress.stageType == svmodel::ctSpecial)
+                parser.fail(QStringLiteral("--special-cleared is not taken with --special: the special "
+                                           "stage itself cannot be marked cleared"));
+            if (!svmodel::specialClearedAvailable(progress.stageType, progress.stageHigh))
+                parser.fail(QStringLiteral("--special-cleared is not taken with --stage %1: the special "
+                                           "stage can be marked cleared from stage 4-1 on")
+                                .arg(shownValue(parser.value(kStage))));
+            progress.specialCleared = true;
+        }
+        progress.score = parser.number(kScore, 0, 99999, 0, QStringLiteral("the score"));
+        return request;
+    });
+}
+
+} // namespace svcli

@@ -1,0 +1,159 @@
+#include "commandparser.h"
+
+#include "valueparsing.h"
+
+#include <algorithm>
+
+namespace svcli {
+
+namespace {
+
+const QString kHelp = QStringLiteral("help");
+const QString kEdition = QStringLiteral("edition");
+const QString kJson = QStringLiteral("json");
+const QString kCsv = QStringLiteral("csv");
+
+constexpr int kOptionColumn = 30;
+
+QString optionSyntax(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString syntax = names.join(QStringLiteral(", "));
+    // Long-only options line up with the long names of those with a short one.
+    if (option.names().first().size() > 1)
+        syntax.prepend(QStringLiteral("    "));
+    if (!option.valueName().isEmpty())
+        syntax += QLatin1Char(' ') + option.valueName();
+    return syntax;
+}
+
+} // namespace
+
+QString wrapText(const QString &text, int indent, int width)
+{
+    const QString margin(indent, QLatin1Char(' '));
+    QString wrapped;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            wrapped += margin + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        wrapped += margin + line + QLatin1Char('\n');
+    return wrapped;
+}
+
+CommandParser::CommandParser(QString command, QString usage, QString description)
+    : m_command(std::move(command)), m_usage(std::move(usage)), m_description(std::move(description))
+{
+    // GNU style: --name value and --name=value, options anywhere.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help.")));
+}
+
+void CommandParser::addOption(const QCommandLineOption &option)
+{
+    m_parser.addOption(option);
+    m_options << option;
+}
+
+void CommandParser::addEditionOption()
+{
+    addOption(QCommandLineOption(kEdition,
+                                 QStringLiteral("The game's edition: skelvane (the default) or morrowick."),
+                                 QStringLiteral("EDITION")));
+}
+
+void CommandParser::addFormatOptions()
+{
+    addOption(QCommandLineOption(kJson, QStringLiteral("Write one JSON object a line (JSON Lines).")));
+    addOption(QCommandLineOption(kCsv, QStringLiteral("Write comma-separated values: a header, then rows.")));
+}
+
+bool CommandParser::parse(const QStringList &arguments, bool takesPositional)
+{
+    // QCommandLineParser skips the first argument, the program's name.
+    const bool parsed = m_parser.parse(QStringList{m_command} + arguments);
+    // --help wins over everything else, as GNU tools do.
+    if (m_parser.isSet(kHelp)
+        || (!parsed && std::any_of(arguments.begin(), arguments.end(), [](const QString &a) {
+               return a == QLatin1String("--help") || a == QLatin1String("-h");
+           })))
+        return false;
+    if (!parsed)
+        fail(m_parser.errorText());
+    if (!takesPositional && !m_parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
+    return true;
+}
+
+QString CommandParser::helpText() const
+{
+    QString text = QStringLiteral("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
+    text += wrapText(m_description, 0) + QStringLiteral("\nOptions:\n");
+    for (const QCommandLineOption &option : m_options) {
+        QString syntax = QStringLiteral("  ") + optionSyntax(option);
+        QString description = wrapText(option.description(), kOptionColumn);
+        if (syntax.size() + 2 <= kOptionColumn)
+            description.replace(0, syntax.size(), syntax);
+        else
+            description.prepend(syntax + QLatin1Char('\n'));
+        text += description;
+    }
+    for (const QString &note : m_notes)
+        text += QLatin1Char('\n') + wrapText(note, 0);
+    return text;
+}
+
+svmodel::Edition CommandParser::edition() const
+{
+    if (!m_parser.isSet(kEdition))
+        return svpuzzle::Skelvane;
+    const QString given = m_parser.value(kEdition);
+    if (const std::optional<int> found = findName(given, svmodel::EditionNames))
+        return svmodel::Edition(*found);
+    failValue(kEdition, QStringLiteral("the editions are skelvane and morrowick"));
+}
+
+OutputFormat CommandParser::format() const
+{
+    const bool json = m_parser.isSet(kJson);
+    const bool csv = m_parser.isSet(kCsv);
+    if (json && csv)
+        fail(QStringLiteral("--json and --csv exclude each other"));
+    return json ? OutputFormat::JsonLines : csv ? OutputFormat::Csv : OutputFormat::Text;
+}
+
+int CommandParser::number(const QString &name, int low, int high, int defaultValue, const QString &what) const
+{
+    if (!m_parser.isSet(name))
+        return defaultValue;
+    const std::optional<int> value = wholeNumber(m_parser.value(name));
+    if (!value || *value < low || *value > high)
+        failValue(name, QStringLiteral("%1 must be a whole number from %2 to %3").arg(what).arg(low).arg(high));
+    return *value;
+}
+
+void CommandParser::fail(const QString &message) const
+{
+    throw CommandFailure{UsageError{m_command, message}};
+}
+
+void CommandParser::failValue(const QString &name, const QString &explanation) const
+{
+    fail(QStringLiteral("--%1 %2: %3").arg(name, shownValue(m_parser.value(name)), explanation));
+}
+
+void CommandParser::require(const QString &name, const QString &what) const
+{
+    if (!m_parser.isSet(name))
+        fail(QStringLiteral("--%1 is needed: %2").arg(name, what));
+}
+
+} // namespace svcli

@@ -1,0 +1,86 @@
+#include "fillings.h"
+
+#include <algorithm>
+
+namespace svcli {
+
+std::string clearStageText(const svmodel::StageClearProgress &progress)
+{
+    switch (progress.stageType) {
+    case svmodel::ctSpecial:
+        return "special";
+    case svmodel::ctFinal:
+        return "final";
+    case svmodel::ctCustom:
+        break;
+    }
+    return svmodel::stageText(progress.stageHigh, progress.stageLow);
+}
+
+std::vector<ClearFilling> mergedFillings(const std::vector<svmodel::StageClearProgress> &fillings)
+{
+    std::vector<ClearFilling> merged;
+    for (const svmodel::StageClearProgress &filling : fillings) {
+        const auto twin = std::find_if(merged.begin(), merged.end(), [&](const ClearFilling &shown) {
+            svmodel::StageClearProgress other = shown.progress;
+            other.specialCleared = filling.specialCleared;
+            return other == filling;
+        });
+        if (twin == merged.end())
+            merged.push_back({filling, filling.specialCleared});
+        else if (twin->specialCleared != filling.specialCleared)
+            twin->specialCleared.reset();
+    }
+    return merged;
+}
+
+std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeableCount> &freed)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < freed.size(); ++i) {
+        if (freed[i])
+            names.push_back(svmodel::FreeableNames[i]);
+    }
+    return names;
+}
+
+svmodel::PuzzleProgress puzzleFields(const svmodel::PuzzleInputs &fields)
+{
+    return {fields.stage / 10 + 1, fields.stage % 10 + 1, fields.hours, fields.minutes, fields.seconds,
+            fields.extra != 0};
+}
+
+std::optional<int> characterOf(const svmodel::VsInputs &fields)
+{
+    if (fields.character == 4 && fields.bank == 0)
+        return 0;
+    if (fields.character < 4 && fields.bank < 2)
+        return 1 + fields.character + 4 * fields.bank;
+    return std::nullopt;
+}
+
+VsFields vsFields(const svmodel::VsInputs &fields)
+{
+    VsFields shown;
+    shown.stage = fields.stage;
+    shown.difficulty = fields.difficulty;
+    shown.continues = fields.continues;
+    shown.bestEnding = fields.goodEnding != 0;
+    std::transform(fields.freed.begin(), fields.freed.end(), shown.freed.begin(),
+                   [](std::uint8_t f) { return f != 0; });
+    shown.character = characterOf(fields);
+    return shown;
+}
+
+ClearFields clearFields(const svmodel::StageClearInputs &fields)
+{
+    ClearFields shown;
+    const bool final = fields.stageHigh == 6 && fields.stageLow == 1 && fields.round == 6;
+    shown.stage = final ? std::string("final") : svmodel::stageText(fields.stageHigh, fields.stageLow);
+    shown.special = fields.special != 0;
+    shown.score = long(fields.scoreHigh) << 16 | fields.scoreLow;
+    shown.round = fields.round;
+    return shown;
+}
+
+} // namespace svcli

@@ -1,0 +1,60 @@
+#pragma once
+
+// The values of a page as the output formats show them: what a made or
+// read password holds, in the window's terms, for text, JSON and CSV alike.
+
+#include "svmodel.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace svcli {
+
+// "3-5", "special" or "final".
+std::string clearStageText(const svmodel::StageClearProgress &progress);
+
+// A Stage Clear filling as shown: "Special stage cleared" is none where the
+// password gives the same with the box ticked or not (the final stage in
+// Skelvane), so the two fillings that differ only there show as one.
+struct ClearFilling {
+    svmodel::StageClearProgress progress;
+    std::optional<bool> specialCleared;
+};
+std::vector<ClearFilling> mergedFillings(const std::vector<svmodel::StageClearProgress> &fillings);
+
+// The names of the freed characters, in list order, as the freed list
+// spells them.
+std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeableCount> &freed);
+
+// ---- Beyond the window ----
+// A password beyond the window holds field values no page shows; these carry
+// them in the page's terms where it has them.
+
+// The Puzzle fields as they stand (a stage may be past 6-10, minutes 63).
+svmodel::PuzzleProgress puzzleFields(const svmodel::PuzzleInputs &fields);
+
+struct VsFields {
+    int stage = 0;                          // VsStageNames index, maybe past its end
+    int difficulty = 0;
+    int continues = 0;
+    bool bestEnding = false;
+    std::array<bool, svmodel::kFreeableCount> freed{};
+    std::optional<int> character;           // CharacterNames index, none for other codes
+};
+VsFields vsFields(const svmodel::VsInputs &fields);
+
+struct ClearFields {
+    std::string stage;     // "final" or "H-L" from the stage fields
+    bool special = false;  // the special flag
+    long score = 0;
+    int round = 0;
+};
+ClearFields clearFields(const svmodel::StageClearInputs &fields);
+
+// The CharacterNames index of the engine's character code and bank, or none
+// when they name none of the nine (the inverse of svmodel::setCharacter).
+std::optional<int> characterOf(const svmodel::VsInputs &fields);
+
+} // namespace svcli

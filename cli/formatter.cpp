@@ -1,0 +1,18 @@
+#include "formatter.h"
+
+namespace svcli {
+
+std::unique_ptr<Formatter> makeFormatter(OutputFormat format, OutputStream &out)
+{
+    switch (format) {
+    case OutputFormat::JsonLines:
+        return makeJsonFormatter(out);
+    case OutputFormat::Csv:
+        return makeCsvFormatter(out);
+    case OutputFormat::Text:
+        break;
+    }
+    return makeTextFormatter(out);
+}
+
+} // namespace svcli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "commands.h"
+#include "svreader.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace svcli {
+
+class OutputStream;
+
+// A password made by puzzle, vs or clear, with the page's values that made it.
+struct MadePassword {
+    std::string password;
+    svmodel::Edition edition = svpuzzle::Skelvane;
+    std::variant<svmodel::PuzzleProgress, svmodel::VsProgress, svmodel::StageClearProgress> filling;
+};
+
+// Writes results in one output format. Each call writes whole records, so
+// a reader at the other end of a pipe sees complete lines.
+class Formatter
+{
+public:
+    virtual ~Formatter() = default;
+
+    // The passwords of one command: one password, or a table of them
+    // (puzzle --stage all).
+    virtual void writeMade(const std::vector<MadePassword> &made, bool table) = 0;
+
+    // One password read back; input is the password as given (any bytes).
+    virtual void writeReading(std::string_view input, const svmodel::Reading &reading) = 0;
+};
+
+std::unique_ptr<Formatter> makeTextFormatter(OutputStream &out);
+std::unique_ptr<Formatter> makeJsonFormatter(OutputStream &out);
+std::unique_ptr<Formatter> makeCsvFormatter(OutputStream &out);
+std::unique_ptr<Formatter> makeFormatter(OutputFormat format, OutputStream &out);
+
+} // namespace svcli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace svcli {
+
+// Reads standard input (or a string) one line at a time, as `read -` takes
+// passwords: a line ends at a line feed, a carriage return before it is
+// dropped (files written on Windows), and blank lines (nothing but spaces
+// and tabs) are skipped. The bytes are passed on as they are; the reader
+// decodes them.
+class LineReader
+{
+public:
+    // Reads up to size bytes into data; returns the count, 0 at the end, or
+    // -1 with errno set.
+    using Source = std::function<long(char *data, std::size_t size)>;
+
+    explicit LineReader(Source source);
+
+    static LineReader fromFileDescriptor(int fd);
+    static LineReader fromText(std::string_view text);
+
+    // The next line that is not blank; false at the end of the input or when
+    // reading failed (see error()).
+    bool next(std::string &line);
+
+    // The errno of a failed read, 0 while none failed.
+    int error() const { return m_error; }
+
+private:
+    bool fill();
+
+    Source m_source;
+    std::string m_buffer;
+    std::size_t m_start = 0;   // first byte of m_buffer not yet returned
+    bool m_atEnd = false;
+    int m_error = 0;
+};
+
+// Whether line holds nothing but spaces and tabs.
+bool isBlank(std::string_view line);
+
+} // namespace svcli

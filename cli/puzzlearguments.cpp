@@ -1,0 +1,97 @@
+// svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
+
+#include "commandparser.h"
+#include "valueparsing.h"
+
+namespace svcli {
+
+namespace {
+
+const QString kStage = QStringLiteral("stage");
+const QString kTime = QStringLiteral("time");
+const QString kExtra = QStringLiteral("extra");
+
+constexpr int kHighest = 6;    // stages 1-1 .. 6-10
+constexpr int kLowest = 10;
+
+void addOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, 1-1 to 6-10, or all."),
+                                        QStringLiteral("H-L|all")));
+    parser.addOption(QCommandLineOption(kTime, QStringLiteral("The clear time, 0:00:00 (the default) to 9:59:59."),
+                                        QStringLiteral("H:MM:SS")));
+    parser.addOption(QCommandLineOption(kExtra, QStringLiteral("The extra puzzle set is active.")));
+    parser.addEditionOption();
+    parser.addFormatOptions();
+}
+
+// The time fields of progress from --time.
+void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
+{
+    if (!parser.isSet(kTime))
+        return;
+    const QString range = QStringLiteral("the time runs from 0:00:00 to 9:59:59");
+    const QStringList parts = parser.value(kTime).split(QLatin1Char(':'));
+    std::optional<int> hours, minutes, seconds;
+    if (parts.size() == 3) {
+        hours = wholeNumber(parts[0]);
+        minutes = wholeNumber(parts[1]);
+        seconds = wholeNumber(parts[2]);
+    }
+    if (!hours || !minutes || !seconds)
+        parser.failValue(kTime, QStringLiteral("the time is written H:MM:SS; ") + range);
+    if (*hours > 9)
+        parser.failValue(kTime, QStringLiteral("hours run from 0 to 9; ") + range);
+    if (*minutes > 59)
+        parser.failValue(kTime, QStringLiteral("minutes run from 0 to 59; ") + range);
+    if (*seconds > 59)
+        parser.failValue(kTime, QStringLiteral("seconds run from 0 to 59; ") + range);
+    progress.hours = *hours;
+    progress.minutes = *minutes;
+    progress.seconds = *seconds;
+}
+
+} // namespace
+
+ParsedArguments parsePuzzleArguments(const QStringList &arguments)
+{
+    return parseCommand([&]() -> ParsedArguments {
+        CommandParser parser(QStringLiteral("puzzle"), QStringLiteral("--stage H-L|all [options]"),
+                             QStringLiteral("Prints the password of the Puzzle mode for a stage, the clear "
+                                            "time and the extra puzzle set, as the window's Puzzle page "
+                                            "makes it. --stage all prints a table of all 60 stages."));
+        addOptions(parser);
+        if (!parser.parse(arguments))
+            return InformationText{parser.helpText()};
+        parser.require(kStage, QStringLiteral("a stage from 1-1 to 6-10, or all"));
+
+        PuzzleRequest request;
+        request.edition = parser.edition();
+        request.format = parser.format();
+        svmodel::PuzzleProgress progress;
+        readTime(parser, progress);
+        progress.extra = parser.isSet(kExtra);
+
+        const QString stage = parser.value(kStage);
+        request.allStages = stage.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+        if (request.allStages) {
+            for (int high = 1; high <= kHighest; ++high) {
+                for (int low = 1; low <= kLowest; ++low) {
+                    progress.stageHigh = high;
+                    progress.stageLow = low;
+                    request.stages.push_back(progress);
+                }
+            }
+            return request;
+        }
+        const auto pair = numberPair(stage, QLatin1Char('-'));
+        if (!pair || pair->first < 1 || pair->first > kHighest || pair->second < 1 || pair->second > kLowest)
+            parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-10 (or all for every stage)"));
+        progress.stageHigh = pair->first;
+        progress.stageLow = pair->second;
+        request.stages.push_back(progress);
+        return request;
+    });
+}
+
+} // namespace svcli

@@ -1,0 +1,37 @@
+// svpass-cli read: passwords to read back, from the arguments or from
+// standard input.
+
+#include "commandparser.h"
+
+namespace svcli {
+
+ParsedArguments parseReadArguments(const QStringList &arguments)
+{
+    return parseCommand([&]() -> ParsedArguments {
+        CommandParser parser(QStringLiteral("read"), QStringLiteral("[options] PASSWORD... | -"),
+                             QStringLiteral("Reads passwords back: for each, what it holds in each mode "
+                                            "(valid, beyond what the window offers, invalid, or "
+                                            "unavailable), what is wrong with it and the passwords one "
+                                            "character away that are valid. - reads one password a line "
+                                            "from standard input; blank lines are skipped."));
+        parser.addEditionOption();
+        parser.addFormatOptions();
+        parser.addHelpNote(QStringLiteral("Spaces and dashes are dropped and letters upper-cased; a "
+                                          "character the edition never uses is read as the one it is "
+                                          "mistaken for where that is clear. Exit status: 0 when every "
+                                          "password is valid in some mode, 1 when one is not, 2 on a "
+                                          "usage error."));
+        if (!parser.parse(arguments, true))
+            return InformationText{parser.helpText()};
+
+        ReadRequest request;
+        request.edition = parser.edition();
+        request.format = parser.format();
+        request.passwords = parser.positionalArguments();
+        if (request.passwords.isEmpty())
+            parser.fail(QStringLiteral("a password is needed, or - to read one a line from standard input"));
+        return request;
+    });
+}
+
+} // namespace svcli

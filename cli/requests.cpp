@@ -1,0 +1,90 @@
+#include "requests.h"
+
+#include "formatter.h"
+#include "linereader.h"
+#include "outputstream.h"
+
+#include <cstring>
+
+namespace svcli {
+
+namespace {
+
+// The text step needs the edition's character tables; they are built once,
+// on first use, so that reading passwords does not wait for them.
+void needCharTables()
+{
+    if (svpuzzle::SvCharTable.empty() || svpuzzle::MwCharTable.empty())
+        svpuzzle::BuildCharTables();
+}
+
+template <class Progress>
+int writeOne(const Progress &progress, const std::string &password, svmodel::Edition edition,
+             OutputFormat format, Streams &streams)
+{
+    makeFormatter(format, streams.out)->writeMade({MadePassword{password, edition, progress}}, false);
+    return kExitSuccess;
+}
+
+} // namespace
+
+int carryOut(const PuzzleRequest &request, Streams &streams)
+{
+    needCharTables();
+    std::vector<MadePassword> made;
+    for (const svmodel::PuzzleProgress &stage : request.stages)
+        made.push_back({svmodel::makePassword(stage, request.edition), request.edition, stage});
+    makeFormatter(request.format, streams.out)->writeMade(made, request.allStages);
+    return kExitSuccess;
+}
+
+int carryOut(const VsRequest &request, Streams &streams)
+{
+    needCharTables();
+    // The request always names a character in use, so no question is asked.
+    const std::string password = svmodel::makePassword(request.progress, svpuzzle::Skelvane).value_or(std::string());
+    return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
+}
+
+int carryOut(const ClearRequest &request, Streams &streams)
+{
+    needCharTables();
+    return writeOne(request.progress, svmodel::makePassword(request.progress, request.edition), request.edition,
+                    request.format, streams);
+}
+
+int carryOut(const ReadRequest &request, Streams &streams)
+{
+    const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
+    bool allValid = true;
+    const auto readOne = [&](const std::string &password) {
+        const svmodel::Reading reading = svmodel::read(password, request.edition);
+        allValid = allValid && reading.anyValid();
+        formatter->writeReading(password, reading);
+    };
+    bool inputRead = false;
+    for (const QString &argument : request.passwords) {
+        if (streams.out.failed())
+            break;
+        if (argument != QLatin1String("-")) {
+            readOne(argument.toStdString());
+            continue;
+        }
+        // Standard input is read once, at the first "-".
+        if (inputRead)
+            continue;
+        inputRead = true;
+        std::string line;
+        while (!streams.out.failed() && streams.in.next(line))
+            readOne(line);
+        if (streams.in.error() != 0) {
+            streams.out.flush();
+            streams.err << "svpass-cli read: cannot read standard input: " << std::strerror(streams.in.error())
+                        << '\n';
+            return kExitTrouble;
+        }
+    }
+    return allValid ? kExitSuccess : kExitNotValid;
+}
+
+} // namespace svcli

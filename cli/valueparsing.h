@@ -1,0 +1,36 @@
+#pragma once
+
+// Reading the values of options: whole numbers, stages "3-7", times
+// "1:02:03" and names, and showing a value inside an error message.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace svcli {
+
+// value quoted for a message: cut after 40 characters, control characters
+// shown as "?", so that a long or odd argument gives a readable line.
+QString shownValue(QStringView value);
+
+// A whole number written with digits 0-9 only; none for anything else (a
+// sign, spaces, an empty text). Numbers too large for int read as INT_MAX.
+std::optional<int> wholeNumber(QStringView text);
+
+// "A-B" with whole numbers A and B.
+std::optional<std::pair<int, int>> numberPair(QStringView text, QChar separator);
+
+// The index of the name that text names, or none. Names match without
+// regard to case, spaces, dashes and underscores ("very-hard" is "Very
+// Hard", "vashtor" is "Vash Tor").
+std::optional<int> findName(QStringView text, std::span<const std::string_view> names);
+
+// "a, b and c" (or "a, b or c" with conjunction "or").
+QString listOf(const QStringList &items, const QString &conjunction = QStringLiteral("and"));
+
+} // namespace svcli

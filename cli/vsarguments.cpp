@@ -1,0 +1,204 @@
+// svpass-cli vs: the Vs. page, under the same rules as the window's (the
+// stages the difficulty offers, the characters each option frees and offers
+// for use).
+
+#include "commandparser.h"
+#include "keys.h"
+#include "valueparsing.h"
+
+#include <algorithm>
+
+namespace svcli {
+
+namespace {
+
+const QString kStage = QStringLiteral("stage");
+const QString kDifficulty = QStringLiteral("difficulty");
+const QString kContinues = QStringLiteral("continues");
+const QString kBestEnding = QStringLiteral("best-ending");
+const QString kOption = QStringLiteral("option");
+const QString kFreed = QStringLiteral("freed");
+const QString kUse = QStringLiteral("use");
+
+QString text(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+QString key(std::string_view name)
+{
+    return QString::fromStdString(keyOf(name));
+}
+
+template <class Names>
+QStringList keysOf(const Names &names)
+{
+    QStringList keys;
+    for (const std::string_view name : names)
+        keys << key(name);
+    return keys;
+}
+
+QStringList namesOf(std::span<const std::string_view> names)
+{
+    QStringList list;
+    for (const std::string_view name : names)
+        list << text(name);
+    return list;
+}
+
+void addOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, by name (Tamsel to "
+                                                               "Tellimor; Zintar from normal on, "
+                                                               "Gorvath from hard on)."),
+                                        QStringLiteral("NAME")));
+    parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
+                                        QStringLiteral("LEVEL")));
+    parser.addOption(QCommandLineOption(kContinues, QStringLiteral("The continues used, 0 (the default) to 127."),
+                                        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
+    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
+                                                                "stage-sync (the default), custom, "
+                                                                "all-freed or none-freed."),
+                                        QStringLiteral("OPTION")));
+    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
+                                                               "separated by commas."),
+                                        QStringLiteral("NAME,...")));
+    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: Tobbin (the default) or "
+                                                             "one the option offers."),
+                                        QStringLiteral("NAME")));
+    parser.addEditionOption();
+    parser.addFormatOptions();
+    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
+                                      "one and offers them for use; All Freed frees and offers all eight; "
+                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
+                                      "given with --freed and offers everyone. Names match without regard "
+                                      "to case."));
+}
+
+int readDifficulty(const CommandParser &parser)
+{
+    parser.require(kDifficulty, QStringLiteral("easy, normal, hard or very-hard"));
+    const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
+    if (!found)
+        parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
+                                          + listOf(keysOf(svmodel::DifficultyNames)));
+    return *found;
+}
+
+int readStage(const CommandParser &parser, int difficulty)
+{
+    const int offered = svmodel::vsStagesOffered(difficulty);
+    const QStringList atThisLevel = namesOf(std::span(svmodel::VsStageNames).first(std::size_t(offered)));
+    const QString later = QStringLiteral("Zintar comes from normal on, Gorvath from hard on");
+    parser.require(kStage, QStringLiteral("at %1 the stages are %2")
+                               .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]), listOf(atThisLevel)));
+    const std::optional<int> found = findName(parser.value(kStage), svmodel::VsStageNames);
+    if (!found)
+        parser.failValue(kStage, QStringLiteral("the stages are %1; %2")
+                                     .arg(listOf(namesOf(svmodel::VsStageNames).mid(0, 10)), later));
+    if (*found >= offered)
+        parser.failValue(kStage, QStringLiteral("at %1 the stages are %2; %3")
+                                     .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]),
+                                          listOf(atThisLevel), later));
+    return *found;
+}
+
+svmodel::CharOption readOption(const CommandParser &parser)
+{
+    if (!parser.isSet(kOption))
+        return svmodel::coStageSync;
+    const std::optional<int> found = findName(parser.value(kOption), svmodel::CharOptionNames);
+    if (!found)
+        parser.failValue(kOption, QStringLiteral("the options are ") + listOf(keysOf(svmodel::CharOptionNames)));
+    return svmodel::CharOption(*found);
+}
+
+// The checks --freed gives under Custom.
+std::array<bool, svmodel::kFreeableCount> readFreed(const CommandParser &parser, svmodel::CharOption option)
+{
+    std::array<bool, svmodel::kFreeableCount> freed{};
+    if (!parser.isSet(kFreed))
+        return freed;
+    if (option != svmodel::coCustom)
+        parser.fail(QStringLiteral("--freed is taken only with --option custom: stage-sync frees the "
+                                   "characters of the stages before the chosen one, all-freed frees all "
+                                   "of them and none-freed none"));
+    const QString freeable = listOf(namesOf(svmodel::FreeableNames));
+    for (const QString &name : parser.value(kFreed).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (name.trimmed().isEmpty())
+            continue;
+        const std::optional<int> found = findName(name, svmodel::FreeableNames);
+        if (!found) {
+            const bool isDefault = findName(name, svmodel::CharacterNames) == 0;
+            parser.failValue(kFreed, QStringLiteral("%1 %2; the freeable characters are %3")
+                                         .arg(shownValue(name.trimmed()),
+                                              isDefault ? QStringLiteral("is always there and is never freed")
+                                                        : QStringLiteral("is not a freeable character"),
+                                              freeable));
+        }
+        freed[std::size_t(*found)] = true;
+    }
+    return freed;
+}
+
+QString offeredText(const svmodel::VsProgress &progress, const std::vector<int> &offered)
+{
+    QStringList names;
+    for (const int character : offered)
+        names << text(svmodel::CharacterNames[std::size_t(character)]);
+    const QString option = key(svmodel::CharOptionNames[std::size_t(progress.option)]);
+    const QString where = progress.option == svmodel::coStageSync
+        ? QStringLiteral("%1 at %2").arg(option, text(svmodel::VsStageNames[std::size_t(progress.stage)]))
+        : option;
+    return names.size() == 1 ? QStringLiteral("with %1 the use list offers %2 alone").arg(where, names.first())
+                             : QStringLiteral("with %1 the use list offers %2").arg(where, listOf(names));
+}
+
+int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progress)
+{
+    const std::vector<int> offered = svmodel::offeredCharacters(progress.option, progress.freed);
+    if (!parser.isSet(kUse))
+        return 0;   // the window starts with Tobbin, who is always offered
+    // Either list's spelling: findName ignores the space in "Vash Tor".
+    const std::optional<int> found = findName(parser.value(kUse), svmodel::CharacterNames);
+    if (!found)
+        parser.failValue(kUse, QStringLiteral("the characters are ") + listOf(namesOf(svmodel::CharacterNames)));
+    if (std::find(offered.begin(), offered.end(), *found) == offered.end())
+        parser.failValue(kUse, offeredText(progress, offered));
+    return *found;
+}
+
+} // namespace
+
+ParsedArguments parseVsArguments(const QStringList &arguments)
+{
+    return parseCommand([&]() -> ParsedArguments {
+        CommandParser parser(QStringLiteral("vs"),
+                             QStringLiteral("--stage NAME --difficulty LEVEL [options]"),
+                             QStringLiteral("Prints the password of the Vs. mode (Skelvane only) for a stage, "
+                                            "difficulty, continues, ending and characters, under the "
+                                            "rules of the window's Vs. page."));
+        addOptions(parser);
+        if (!parser.parse(arguments))
+            return InformationText{parser.helpText()};
+
+        VsRequest request;
+        request.format = parser.format();
+        if (parser.edition() != svpuzzle::Skelvane)
+            parser.failValue(QStringLiteral("edition"),
+                             QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+        svmodel::VsProgress &progress = request.progress;
+        progress.difficulty = readDifficulty(parser);
+        progress.stage = readStage(parser, progress.difficulty);
+        progress.continues = parser.number(kContinues, 0, 127, 0, QStringLiteral("the continues"));
+        progress.bestEnding = parser.isSet(kBestEnding);
+        progress.option = readOption(parser);
+        progress.freed = svmodel::optionFreed(progress.option, progress.stage, readFreed(parser, progress.option));
+        progress.character = readCharacter(parser, progress);
+        return request;
+    });
+}
+
+} // namespace svcli
