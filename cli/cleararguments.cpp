@@ -67,8 +67,8 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
                                             "whether the special stage was cleared, and the score, as the "
                                             "window's Stage Clear page makes it."));
         addOptions(parser);
-        if (!parser.parse(arguments))
-            return InformationText{parser.helpText()};
+        if (auto information = parser.parse(arguments))
+            return *information;
 
         ClearRequest request;
         request.edition = parser.edition();

@@ -74,8 +74,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (first == QLatin1String("--help") || first == QLatin1String("-h"))
         return InformationText{topHelp()};
     if (first == QLatin1String("--version"))
-        return InformationText{QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName),
-                                                              QLatin1String(SVPASS_VERSION))};
+        return InformationText{versionText()};
     for (const Command &command : kCommands) {
         if (first == QLatin1String(command.name))
             return command.parse(arguments.mid(2));

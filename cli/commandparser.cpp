@@ -9,6 +9,7 @@ namespace svcli {
 namespace {
 
 const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
 const QString kEdition = QStringLiteral("edition");
 const QString kJson = QStringLiteral("json");
 const QString kCsv = QStringLiteral("csv");
@@ -55,6 +56,12 @@ CommandParser::CommandParser(QString command, QString usage, QString description
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help.")));
+    addOption(QCommandLineOption(kVersion, QStringLiteral("Show the version.")));
+}
+
+QString versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName), QLatin1String(SVPASS_VERSION));
 }
 
 void CommandParser::addOption(const QCommandLineOption &option)
@@ -76,21 +83,39 @@ void CommandParser::addFormatOptions()
     addOption(QCommandLineOption(kCsv, QStringLiteral("Write comma-separated values: a header, then rows.")));
 }
 
-bool CommandParser::parse(const QStringList &arguments, bool takesPositional)
+std::optional<InformationText> CommandParser::parse(const QStringList &arguments, bool takesPositional)
 {
     // QCommandLineParser skips the first argument, the program's name.
     const bool parsed = m_parser.parse(QStringList{m_command} + arguments);
-    // --help wins over everything else, as GNU tools do.
-    if (m_parser.isSet(kHelp)
-        || (!parsed && std::any_of(arguments.begin(), arguments.end(), [](const QString &a) {
-               return a == QLatin1String("--help") || a == QLatin1String("-h");
-           })))
-        return false;
-    if (!parsed)
-        fail(m_parser.errorText());
+    // --help and --version win over everything else, as in GNU tools.
+    const auto given = [&](const QString &name, QLatin1String spelt, QLatin1String shortSpelt) {
+        return m_parser.isSet(name)
+            || (!parsed && std::any_of(arguments.begin(), arguments.end(), [&](const QString &a) {
+                   return a == spelt || a == shortSpelt;
+               }));
+    };
+    if (given(kHelp, QLatin1String("--help"), QLatin1String("-h")))
+        return InformationText{helpText()};
+    if (given(kVersion, QLatin1String("--version"), QLatin1String("--version")))
+        return InformationText{versionText()};
+    if (!parsed) {
+        const QStringList unknown = m_parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString &name = unknown.first();
+            fail(QStringLiteral("unknown option %1")
+                     .arg(shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)));
+        }
+        // Qt's own sentence ("Missing value after '--stage'."), as a clause.
+        QString message = m_parser.errorText();
+        if (message.endsWith(QLatin1Char('.')))
+            message.chop(1);
+        if (!message.isEmpty())
+            message[0] = message[0].toLower();
+        fail(message);
+    }
     if (!takesPositional && !m_parser.positionalArguments().isEmpty())
         fail(QStringLiteral("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
-    return true;
+    return std::nullopt;
 }
 
 QString CommandParser::helpText() const

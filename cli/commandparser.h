@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace svcli {
@@ -35,11 +36,11 @@ public:
     // A paragraph printed after the options in --help.
     void addHelpNote(const QString &note) { m_notes << note; }
 
-    // Parses the arguments after the command's name: false when --help was
-    // asked for (then helpText() is the answer), true otherwise. Throws
+    // Parses the arguments after the command's name: the text to print when
+    // --help or --version was asked for, none otherwise. Throws
     // CommandFailure on an unknown option, a missing value, or positional
     // arguments where takesPositional is false.
-    bool parse(const QStringList &arguments, bool takesPositional = false);
+    std::optional<InformationText> parse(const QStringList &arguments, bool takesPositional = false);
 
     QString helpText() const;
     const QString &command() const { return m_command; }
@@ -84,6 +85,9 @@ ParsedArguments parseCommand(Body &&body)
 
 // "svpass-cli", as the messages and the help name the program.
 inline constexpr char kProgramName[] = "svpass-cli";
+
+// "svpass-cli 1.5.0" and a line feed.
+QString versionText();
 
 // Lines of at most width columns, broken at spaces, each prefixed by indent.
 QString wrapText(const QString &text, int indent, int width = 79);

@@ -107,6 +107,8 @@ public:
         writeRow();
     }
 
+    bool showsCorrections() const override { return false; }
+
 private:
     void writeRow()
     {

@@ -33,6 +33,10 @@ public:
 
     // One password read back; input is the password as given (any bytes).
     virtual void writeReading(std::string_view input, const svmodel::Reading &reading) = 0;
+
+    // Whether writeReading shows the corrections of invalid modes, which
+    // are most of what a reading costs.
+    virtual bool showsCorrections() const { return true; }
 };
 
 std::unique_ptr<Formatter> makeTextFormatter(OutputStream &out);

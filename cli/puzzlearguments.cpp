@@ -61,8 +61,8 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
                                             "time and the extra puzzle set, as the window's Puzzle page "
                                             "makes it. --stage all prints a table of all 60 stages."));
         addOptions(parser);
-        if (!parser.parse(arguments))
-            return InformationText{parser.helpText()};
+        if (auto information = parser.parse(arguments))
+            return *information;
         parser.require(kStage, QStringLiteral("a stage from 1-1 to 6-10, or all"));
 
         PuzzleRequest request;

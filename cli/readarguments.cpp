@@ -21,8 +21,8 @@ ParsedArguments parseReadArguments(const QStringList &arguments)
                                           "mistaken for where that is clear. Exit status: 0 when every "
                                           "password is valid in some mode, 1 when one is not, 2 on a "
                                           "usage error."));
-        if (!parser.parse(arguments, true))
-            return InformationText{parser.helpText()};
+        if (auto information = parser.parse(arguments, true))
+            return *information;
 
         ReadRequest request;
         request.edition = parser.edition();

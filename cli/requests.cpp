@@ -57,8 +57,9 @@ int carryOut(const ReadRequest &request, Streams &streams)
 {
     const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
     bool allValid = true;
+    const svmodel::ReadOptions options{.corrections = formatter->showsCorrections()};
     const auto readOne = [&](const std::string &password) {
-        const svmodel::Reading reading = svmodel::read(password, request.edition);
+        const svmodel::Reading reading = svmodel::read(password, request.edition, options);
         allValid = allValid && reading.anyValid();
         formatter->writeReading(password, reading);
     };

@@ -14,6 +14,7 @@ namespace svcli {
 namespace {
 
 constexpr std::size_t kWidth = 79;
+constexpr long kForeignShown = 8;   // foreign characters listed one by one
 
 std::string joinedWith(const std::vector<std::string> &items, std::string_view last)
 {
@@ -196,7 +197,7 @@ void appendMode(std::string &out, std::string_view name, const Mode &mode)
         lines.push_back(fieldWords(*mode.fields));
     for (const svmodel::Problem &problem : mode.problems) {
         if (!commonToEveryMode(problem))
-            lines.push_back(problem.message);
+            lines.push_back(printableText(problem.message));
     }
     if (!mode.corrections.empty()) {
         std::vector<std::string> texts;
@@ -254,25 +255,34 @@ public:
             out += '\n';
         const std::string typed = printableText(input);
         const std::string edition(svmodel::EditionNames[std::size_t(reading.edition)]);
-        if (reading.text && *reading.text == typed)
+        const std::string text = printableText(reading.text.value_or(std::string()));
+        if (reading.text && text == typed)
             out += typed;
         else if (reading.text)
-            out += '"' + typed + "\" reads " + *reading.text;
+            out += '"' + typed + "\" reads " + text;
         else
             out += '"' + typed + '"';
         out += " (" + edition + ")\n";
 
         std::vector<std::string> changes;
         for (const svmodel::Change &change : reading.changes)
-            changes.push_back(change.from + " as " + change.to + " (character " + std::to_string(change.position + 1)
+            changes.push_back(printableText(change.from) + " as " + printableText(change.to) + " (character " + std::to_string(change.position + 1)
                               + ')');
         if (!changes.empty())
             appendWrapped(out, "Read " + joinedWith(changes, ", "), 2, 2);
-        // Problems with the characters themselves hold for every mode: once.
+        // Problems with the characters themselves hold for every mode: once,
+        // and a long paste of foreign characters only in part.
+        long foreign = 0;
         for (const svmodel::Problem &problem : reading.puzzle.problems) {
-            if (commonToEveryMode(problem))
-                appendWrapped(out, problem.message, 2, 2);
+            if (!commonToEveryMode(problem))
+                continue;
+            if (problem.kind == svmodel::pkCharacter && ++foreign > kForeignShown)
+                continue;
+            appendWrapped(out, printableText(problem.message), 2, 2);
         }
+        if (foreign > kForeignShown)
+            appendWrapped(out, "and " + countOf(foreign - kForeignShown, "more character", "more characters")
+                                   + " that " + edition + " passwords never use.", 2, 2);
         appendMode(out, "Puzzle", reading.puzzle);
         appendMode(out, "Vs.", reading.vs);
         appendMode(out, "Stage Clear", reading.stageClear);

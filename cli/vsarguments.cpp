@@ -181,8 +181,8 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
                                             "difficulty, continues, ending and characters, under the "
                                             "rules of the window's Vs. page."));
         addOptions(parser);
-        if (!parser.parse(arguments))
-            return InformationText{parser.helpText()};
+        if (auto information = parser.parse(arguments))
+            return *information;
 
         VsRequest request;
         request.format = parser.format();
