@@ -1,0 +1,739 @@
+// svpass-cli as a user and a script see it: what each command prints, its
+// exit status, its usage errors, the JSON and CSV shapes, standard input
+// with odd bytes, and output into a closed pipe.
+
+#include "clirun.h"
+#include "clirunner.h"
+#include "svmodel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+namespace {
+
+QString puzzlePassword(const svmodel::PuzzleProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+{
+    return QString::fromStdString(svmodel::makePassword(progress, edition));
+}
+
+QString vsPassword(const svmodel::VsProgress &progress)
+{
+    return QString::fromStdString(svmodel::makePassword(progress, svpuzzle::Skelvane).value());
+}
+
+QString clearPassword(const svmodel::StageClearProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+{
+    return QString::fromStdString(svmodel::makePassword(progress, edition));
+}
+
+svmodel::VsProgress vsProgress(int stage, int difficulty, svmodel::CharOption option, int character,
+                               std::array<bool, 8> custom = {}, int continues = 0, bool bestEnding = false)
+{
+    svmodel::VsProgress progress;
+    progress.stage = stage;
+    progress.difficulty = difficulty;
+    progress.continues = continues;
+    progress.bestEnding = bestEnding;
+    progress.option = option;
+    progress.freed = svmodel::optionFreed(option, stage, custom);
+    progress.character = character;
+    return progress;
+}
+
+QList<QJsonObject> jsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            qWarning("not a JSON object: %s", line.constData());
+        objects << document.object();
+    }
+    return objects;
+}
+
+QStringList keysOf(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+QStringList sorted(QStringList keys)
+{
+    keys.sort();
+    return keys;
+}
+
+// The fields of one CSV record (RFC 4180); text is one line or a quoted
+// field holding line breaks.
+QList<QStringList> csvRecords(const QString &text)
+{
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            records << (fields << field);
+            fields.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+class tst_svpasscli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void makesPasswords_data();
+    void makesPasswords();
+    void puzzleTableHasEveryStage_data();
+    void puzzleTableHasEveryStage();
+
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
+
+    void readStatuses_data();
+    void readStatuses();
+    void readJsonShape();
+    void readTextBlock();
+    void readFromStandardInput();
+    void readCsvQuotesOddInput();
+    void madeJsonShape_data();
+    void madeJsonShape();
+    void madeCsvShape_data();
+    void madeCsvShape();
+
+    void hugeArguments_data();
+    void hugeArguments();
+    void closedOutputEndsQuietly_data();
+    void closedOutputEndsQuietly();
+    void unwritableOutputIsReported();
+    void unreadableInputIsReported();
+
+    void runsAsAFunction();
+};
+
+void tst_svpasscli::initTestCase()
+{
+    svpuzzle::BuildCharTables();
+}
+
+void tst_svpasscli::makesPasswords_data()
+{
+    using svpuzzle::Morrowick;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("puzzle 3-7") << QStringList{"puzzle", "--stage", "3-7"} << puzzlePassword({3, 7, 0, 0, 0, false});
+    QTest::newRow("puzzle time and extra")
+        << QStringList{"puzzle", "--stage=6-10", "--time", "9:59:59", "--extra"} << puzzlePassword({6, 10, 9, 59, 59, true});
+    QTest::newRow("puzzle single-digit time parts")
+        << QStringList{"puzzle", "--time", "1:2:3", "--stage", "1-1"} << puzzlePassword({1, 1, 1, 2, 3, false});
+    QTest::newRow("puzzle morrowick")
+        << QStringList{"puzzle", "--stage", "2-1", "--edition", "Morrowick"} << puzzlePassword({2, 1, 0, 0, 0, false}, Morrowick);
+
+    QTest::newRow("vs defaults")
+        << QStringList{"vs", "--stage", "tamsel", "--difficulty", "easy"} << vsPassword(vsProgress(0, 0, svmodel::coStageSync, 0));
+    QTest::newRow("vs stage sync with a freed character in use")
+        << QStringList{"vs", "--stage", "Tellimor", "--difficulty", "normal", "--continues", "3", "--use", "brannock"}
+        << vsPassword(vsProgress(9, 1, svmodel::coStageSync, 2, {}, 3));
+    QTest::newRow("vs Gorvath at very hard, best ending")
+        << QStringList{"vs", "--stage", "GORVATH", "--difficulty", "very hard", "--best-ending", "--option", "all-freed",
+                       "--use", "Vash Tor"}
+        << vsPassword(vsProgress(11, 3, svmodel::coAllFreed, 7, {}, 0, true));
+    QTest::newRow("vs custom: freed list and anyone in use")
+        << QStringList{"vs", "--stage", "Orvik", "--difficulty", "hard", "--option", "custom", "--freed",
+                       "ombrel, vashtor,Quellan", "--use", "pibbet"}
+        << vsPassword(vsProgress(1, 2, svmodel::coCustom, 5, {true, false, false, false, false, false, true, true}));
+    QTest::newRow("vs custom, nothing freed")
+        << QStringList{"vs", "--stage", "Orvik", "--difficulty", "hard", "--option", "custom", "--freed", ""}
+        << vsPassword(vsProgress(1, 2, svmodel::coCustom, 0));
+    QTest::newRow("vs none freed")
+        << QStringList{"vs", "--stage", "Varnath", "--difficulty", "easy", "--option", "none-freed", "--continues", "127"}
+        << vsPassword(vsProgress(8, 0, svmodel::coNoneFreed, 0, {}, 127));
+
+    QTest::newRow("clear stage") << QStringList{"clear", "--stage", "3-5", "--score", "12345"}
+                                 << clearPassword({svmodel::ctCustom, 3, 5, false, 12345});
+    QTest::newRow("clear stage 4-1 special cleared")
+        << QStringList{"clear", "--stage", "4-1", "--special-cleared"} << clearPassword({svmodel::ctCustom, 4, 1, true, 0});
+    QTest::newRow("clear special, morrowick")
+        << QStringList{"clear", "--special", "--edition", "morrowick", "--score", "99999"}
+        << clearPassword({svmodel::ctSpecial, 4, 1, false, 99999}, Morrowick);
+    QTest::newRow("clear final, special cleared, morrowick")
+        << QStringList{"clear", "--final", "--special-cleared", "--edition", "morrowick"}
+        << clearPassword({svmodel::ctFinal, 6, 1, true, 0}, Morrowick);
+    QTest::newRow("clear final, skelvane") << QStringList{"clear", "--final", "--score", "65536"}
+                                           << clearPassword({svmodel::ctFinal, 6, 1, false, 65536});
+}
+
+void tst_svpasscli::makesPasswords()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    // The password alone on its line, so that $(...) is the password.
+    QCOMPARE(QString::fromUtf8(run.out), expected + QLatin1Char('\n'));
+}
+
+void tst_svpasscli::puzzleTableHasEveryStage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("edition");
+    QTest::newRow("skelvane") << QStringList{} << int(svpuzzle::Skelvane);
+    QTest::newRow("morrowick, time and extra")
+        << QStringList{"--edition", "morrowick", "--time", "0:12:34", "--extra"} << int(svpuzzle::Morrowick);
+}
+
+void tst_svpasscli::puzzleTableHasEveryStage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, edition);
+    const CliRun run = runCli(QStringList{"puzzle", "--stage", "all"} + options);
+    QCOMPARE(run.exitStatus, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 61);
+    QCOMPARE(lines.first(), QStringLiteral("Stage  Password"));
+    const bool extra = options.contains(QStringLiteral("--extra"));
+    int row = 1;
+    for (int high = 1; high <= 6; ++high) {
+        for (int low = 1; low <= 10; ++low, ++row) {
+            const QString stage = QStringLiteral("%1-%2").arg(high).arg(low);
+            const QString expected = puzzlePassword({high, low, 0, extra ? 12 : 0, extra ? 34 : 0, extra}, edition);
+            // Aligned: the password starts in the column of the header's.
+            QCOMPARE(lines[row], stage.leftJustified(7) + expected);
+        }
+    }
+}
+
+void tst_svpasscli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const auto row = [](const char *name, QStringList arguments, const char *message) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(message);
+    };
+    row("no command", {}, "svpass-cli: a command is needed: puzzle, vs, clear or read");
+    row("unknown command", {"make"}, "svpass-cli: unknown command 'make'; the commands are puzzle, vs, clear and read");
+    row("option before the command", {"--json"},
+        "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear or read");
+    row("unknown option", {"puzzle", "--stage", "1-1", "--colour"}, "svpass-cli puzzle: unknown option '--colour'");
+    row("unknown short option", {"clear", "-x"}, "svpass-cli clear: unknown option '-x'");
+    row("missing value", {"puzzle", "--stage"}, "svpass-cli puzzle: missing value after '--stage'");
+    row("unexpected argument", {"puzzle", "--stage", "1-1", "3-7"}, "svpass-cli puzzle: unexpected argument '3-7'");
+    row("json and csv", {"read", "--json", "--csv", "X"}, "svpass-cli read: --json and --csv exclude each other");
+    row("unknown edition", {"puzzle", "--stage", "1-1", "--edition", "gold"},
+        "svpass-cli puzzle: --edition 'gold': the editions are skelvane and morrowick");
+
+    row("puzzle without stage", {"puzzle"}, "svpass-cli puzzle: --stage is needed: a stage from 1-1 to 6-10, or all");
+    row("puzzle stage 7-1", {"puzzle", "--stage", "7-1"},
+        "svpass-cli puzzle: --stage '7-1': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("puzzle stage 1-11", {"puzzle", "--stage", "1-11"},
+        "svpass-cli puzzle: --stage '1-11': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("puzzle stage 0-1", {"puzzle", "--stage", "0-1"},
+        "svpass-cli puzzle: --stage '0-1': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("puzzle stage empty", {"puzzle", "--stage", ""},
+        "svpass-cli puzzle: --stage '': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("puzzle stage signed", {"puzzle", "--stage", "+3-7"},
+        "svpass-cli puzzle: --stage '+3-7': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("puzzle hours 10", {"puzzle", "--stage", "1-1", "--time", "10:00:00"},
+        "svpass-cli puzzle: --time '10:00:00': hours run from 0 to 9; the time runs from 0:00:00 to 9:59:59");
+    row("puzzle minutes 60", {"puzzle", "--stage", "1-1", "--time", "0:60:00"},
+        "svpass-cli puzzle: --time '0:60:00': minutes run from 0 to 59; the time runs from 0:00:00 to 9:59:59");
+    row("puzzle seconds 99", {"puzzle", "--stage", "1-1", "--time", "0:00:99"},
+        "svpass-cli puzzle: --time '0:00:99': seconds run from 0 to 59; the time runs from 0:00:00 to 9:59:59");
+    row("puzzle time without hours", {"puzzle", "--stage", "1-1", "--time", "12:34"},
+        "svpass-cli puzzle: --time '12:34': the time is written H:MM:SS; the time runs from 0:00:00 to 9:59:59");
+
+    row("vs without difficulty", {"vs", "--stage", "Tamsel"},
+        "svpass-cli vs: --difficulty is needed: easy, normal, hard or very-hard");
+    row("vs without stage", {"vs", "--difficulty", "normal"},
+        "svpass-cli vs: --stage is needed: at normal the stages are Tamsel, Orvik, Pellum, Drisk, Nolvay, Querith, "
+        "Hestal, Cobrin, Varnath, Tellimor and Zintar");
+    row("vs unknown difficulty", {"vs", "--stage", "Tamsel", "--difficulty", "expert"},
+        "svpass-cli vs: --difficulty 'expert': the difficulties are easy, normal, hard and very-hard");
+    row("vs unknown stage", {"vs", "--stage", "Atlantis", "--difficulty", "easy"},
+        "svpass-cli vs: --stage 'Atlantis': the stages are Tamsel, Orvik, Pellum, Drisk, Nolvay, Querith, Hestal, "
+        "Cobrin, Varnath and Tellimor; Zintar comes from normal on, Gorvath from hard on");
+    row("vs Zintar at easy", {"vs", "--stage", "zintar", "--difficulty", "easy"},
+        "svpass-cli vs: --stage 'zintar': at easy the stages are Tamsel, Orvik, Pellum, Drisk, Nolvay, Querith, "
+        "Hestal, Cobrin, Varnath and Tellimor; Zintar comes from normal on, Gorvath from hard on");
+    row("vs Gorvath at normal", {"vs", "--stage", "Gorvath", "--difficulty", "normal"},
+        "svpass-cli vs: --stage 'Gorvath': at normal the stages are Tamsel, Orvik, Pellum, Drisk, Nolvay, Querith, "
+        "Hestal, Cobrin, Varnath, Tellimor and Zintar; Zintar comes from normal on, Gorvath from hard on");
+    row("vs continues 128", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--continues", "128"},
+        "svpass-cli vs: --continues '128': the continues must be a whole number from 0 to 127");
+    row("vs continues negative", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--continues", "-1"},
+        "svpass-cli vs: --continues '-1': the continues must be a whole number from 0 to 127");
+    row("vs unknown option value", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--option", "some"},
+        "svpass-cli vs: --option 'some': the options are stage-sync, custom, all-freed and none-freed");
+    row("vs freed without custom", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--freed", "Quellan"},
+        "svpass-cli vs: --freed is taken only with --option custom: stage-sync frees the characters of the stages "
+        "before the chosen one, all-freed frees all of them and none-freed none");
+    row("vs freed unknown name",
+        {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--option", "custom", "--freed", "Quellan,Zed"},
+        "svpass-cli vs: --freed 'Quellan,Zed': 'Zed' is not a freeable character; the freeable characters are "
+        "Quellan, Brannock, Fenwick, Dornel, Pibbet, Grusk, Vashtor and Ombrel");
+    row("vs freed Tobbin", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--option", "custom", "--freed", "tobbin"},
+        "svpass-cli vs: --freed 'tobbin': 'tobbin' is always there and is never freed; the freeable characters are "
+        "Quellan, Brannock, Fenwick, Dornel, Pibbet, Grusk, Vashtor and Ombrel");
+    row("vs unknown character", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--use", "Zed"},
+        "svpass-cli vs: --use 'Zed': the characters are Tobbin, Quellan, Brannock, Fenwick, Dornel, Pibbet, Grusk, "
+        "Vash Tor and Ombrel");
+    row("vs character not freed by stage sync", {"vs", "--stage", "Pellum", "--difficulty", "easy", "--use", "Ombrel"},
+        "svpass-cli vs: --use 'Ombrel': with stage-sync at Pellum the use list offers Tobbin, Quellan and Brannock");
+    row("vs character under none freed",
+        {"vs", "--stage", "Gorvath", "--difficulty", "hard", "--option", "none-freed", "--use", "Quellan"},
+        "svpass-cli vs: --use 'Quellan': with none-freed the use list offers Tobbin alone");
+    row("vs morrowick", {"vs", "--stage", "Tamsel", "--difficulty", "easy", "--edition", "morrowick"},
+        "svpass-cli vs: --edition 'morrowick': the Vs. mode exists only in the Skelvane edition");
+
+    row("clear without stage", {"clear", "--score", "5"},
+        "svpass-cli clear: one of --stage A-B (1-1 to 6-5), --special or --final is needed");
+    row("clear two stages", {"clear", "--special", "--final"},
+        "svpass-cli clear: --stage, --special and --final exclude each other");
+    row("clear stage 6-6", {"clear", "--stage", "6-6"},
+        "svpass-cli clear: --stage '6-6': stages run from 1-1 to 6-5 (or use --special or --final)");
+    row("clear special cleared at 3-5", {"clear", "--stage", "3-5", "--special-cleared"},
+        "svpass-cli clear: --special-cleared is not taken with --stage '3-5': the special stage can be marked "
+        "cleared from stage 4-1 on");
+    row("clear special cleared with special", {"clear", "--special", "--special-cleared"},
+        "svpass-cli clear: --special-cleared is not taken with --special: the special stage itself cannot be "
+        "marked cleared");
+    row("clear score 100000", {"clear", "--final", "--score", "100000"},
+        "svpass-cli clear: --score '100000': the score must be a whole number from 0 to 99999");
+    row("clear score with a fraction", {"clear", "--final", "--score", "12.5"},
+        "svpass-cli clear: --score '12.5': the score must be a whole number from 0 to 99999");
+
+    row("read without passwords", {"read", "--json"},
+        "svpass-cli read: a password is needed, or - to read one a line from standard input");
+}
+
+void tst_svpasscli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);   // the message, the hint, nothing after the last line feed
+    QCOMPARE(lines[0], message);
+    const QString command = arguments.isEmpty() || !message.startsWith(QStringLiteral("svpass-cli ") + arguments[0])
+        ? QString()
+        : QLatin1Char(' ') + arguments[0];
+    QCOMPARE(lines[1], QStringLiteral("Try 'svpass-cli%1 --help' for more information.").arg(command));
+}
+
+void tst_svpasscli::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("program") << QStringList{"--help"} << "Usage: svpass-cli COMMAND [options]";
+    QTest::newRow("puzzle") << QStringList{"puzzle", "--help"} << "Usage: svpass-cli puzzle --stage H-L|all [options]";
+    QTest::newRow("vs, among bad options")
+        << QStringList{"vs", "--stage", "Nowhere", "-h"} << "Usage: svpass-cli vs --stage NAME --difficulty LEVEL [options]";
+    QTest::newRow("clear") << QStringList{"clear", "-h"}
+                           << "Usage: svpass-cli clear (--stage A-B | --special | --final) [options]";
+    QTest::newRow("read, after an unknown option")
+        << QStringList{"read", "--bogus", "--help"} << "Usage: svpass-cli read [options] PASSWORD... | -";
+    QTest::newRow("version") << QStringList{"--version"} << "svpass-cli " SVPASS_VERSION;
+    QTest::newRow("version of a command") << QStringList{"read", "--version"} << "svpass-cli " SVPASS_VERSION;
+}
+
+void tst_svpasscli::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), firstLine);
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+}
+
+void tst_svpasscli::readStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QStringList>("statuses");   // puzzle, vs, stage_clear of each password, in order
+
+    const QString puzzle11 = puzzlePassword({1, 1, 0, 0, 0, false});
+    const QString vs = vsPassword(vsProgress(9, 1, svmodel::coStageSync, 2, {}, 3));
+    const QString clear = clearPassword({svmodel::ctCustom, 3, 5, false, 12345});
+    const QString clearMw = clearPassword({svmodel::ctFinal, 6, 1, true, 0}, svpuzzle::Morrowick);
+    QTest::newRow("puzzle password") << QStringList{"read", puzzle11} << 0
+                                     << QStringList{"valid", "invalid", "invalid"};
+    QTest::newRow("typed loosely") << QStringList{"read", puzzle11.toLower().insert(4, QLatin1String(" - "))} << 0
+                                   << QStringList{"valid", "invalid", "invalid"};
+    QTest::newRow("vs password") << QStringList{"read", vs} << 0 << QStringList{"invalid", "valid", "invalid"};
+    QTest::newRow("several, all valid") << QStringList{"read", clear, puzzle11} << 0
+                                        << QStringList{"invalid", "invalid", "valid", "valid", "invalid", "invalid"};
+    QTest::newRow("one invalid among valid") << QStringList{"read", puzzle11, "BBBBBBBB"} << 1
+                                             << QStringList{"valid", "invalid", "invalid", "invalid", "invalid", "invalid"};
+    QTest::newRow("morrowick has no vs") << QStringList{"read", "--edition", "morrowick", clearMw} << 0
+                                         << QStringList{"invalid", "unavailable", "valid"};
+    QTest::newRow("empty string") << QStringList{"read", ""} << 1 << QStringList{"invalid", "invalid", "invalid"};
+    QTest::newRow("after --") << QStringList{"read", "--", "-" + puzzle11} << 0
+                              << QStringList{"valid", "invalid", "invalid"};
+}
+
+void tst_svpasscli::readStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QStringList, statuses);
+    arguments.insert(1, QStringLiteral("--json"));
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, exitStatus);
+    QVERIFY(run.err.isEmpty());
+    QStringList found;
+    for (const QJsonObject &object : jsonLines(run.out)) {
+        const QJsonObject modes = object.value(QLatin1String("modes")).toObject();
+        for (const char *mode : {"puzzle", "vs", "stage_clear"})
+            found << modes.value(QLatin1String(mode)).toObject().value(QLatin1String("status")).toString();
+    }
+    QCOMPARE(found, statuses);
+}
+
+void tst_svpasscli::readJsonShape()
+{
+    // The password read as the window's Stage Clear page gives it for the
+    // final stage: in Skelvane the password does not hold "Special stage
+    // cleared", so the filling says null.
+    const QString finalStage = clearPassword({svmodel::ctFinal, 6, 1, false, 777});
+    const QString typed = finalStage.left(3).toLower() + QLatin1Char('-') + finalStage.mid(3);
+    const CliRun run = runCli({"read", "--json", typed, ""});
+    QCOMPARE(run.exitStatus, 1);
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    QCOMPARE(lines.size(), 2);
+
+    const QJsonObject reading = lines[0];
+    QCOMPARE(keysOf(reading), sorted({"input", "text", "edition", "changes", "modes"}));
+    QCOMPARE(reading.value(QLatin1String("input")).toString(), typed);
+    QCOMPARE(reading.value(QLatin1String("text")).toString(), finalStage);
+    QCOMPARE(reading.value(QLatin1String("edition")).toString(), QStringLiteral("skelvane"));
+    QVERIFY(reading.value(QLatin1String("changes")).isArray());
+    const QJsonObject modes = reading.value(QLatin1String("modes")).toObject();
+    QCOMPARE(keysOf(modes), sorted({"puzzle", "vs", "stage_clear"}));
+    for (const QString &name : modes.keys()) {
+        const QJsonObject mode = modes.value(name).toObject();
+        QCOMPARE(keysOf(mode), sorted({"status", "fillings", "problems", "corrections"}));
+        for (const QJsonValue problem : mode.value(QLatin1String("problems")).toArray()) {
+            const QJsonObject p = problem.toObject();
+            QVERIFY(QStringList({"length", "character", "zero_bits", "check", "range"})
+                        .contains(p.value(QLatin1String("kind")).toString()));
+            QVERIFY(p.value(QLatin1String("positions")).isArray());
+            QVERIFY(!p.value(QLatin1String("message")).toString().isEmpty());
+        }
+        for (const QJsonValue correction : mode.value(QLatin1String("corrections")).toArray())
+            QCOMPARE(correction.toString().size(), 8);
+    }
+    const QJsonArray fillings =
+        modes.value(QLatin1String("stage_clear")).toObject().value(QLatin1String("fillings")).toArray();
+    QCOMPARE(fillings.size(), 1);
+    const QJsonObject filling = fillings[0].toObject();
+    QCOMPARE(keysOf(filling), sorted({"stage", "special_cleared", "score"}));
+    QCOMPARE(filling.value(QLatin1String("stage")).toString(), QStringLiteral("final"));
+    QVERIFY(filling.value(QLatin1String("special_cleared")).isNull());
+    QCOMPARE(filling.value(QLatin1String("score")).toInt(), 777);
+
+    // Nothing readable: no text, a length problem in every mode.
+    const QJsonObject empty = lines[1];
+    QVERIFY(empty.value(QLatin1String("text")).isNull());
+    const QJsonObject puzzle =
+        empty.value(QLatin1String("modes")).toObject().value(QLatin1String("puzzle")).toObject();
+    QCOMPARE(puzzle.value(QLatin1String("problems")).toArray().first().toObject().value(QLatin1String("kind")).toString(),
+             QStringLiteral("length"));
+
+    // A Vs. reading lists its fillings with the names the window shows.
+    const CliRun vs = runCli({"read", "--json", vsPassword(vsProgress(9, 1, svmodel::coStageSync, 7))});
+    const QJsonArray vsFillings = jsonLines(vs.out)
+                                      .value(0)
+                                      .value(QLatin1String("modes"))
+                                      .toObject()
+                                      .value(QLatin1String("vs"))
+                                      .toObject()
+                                      .value(QLatin1String("fillings"))
+                                      .toArray();
+    QVERIFY(!vsFillings.isEmpty());
+    const QJsonObject first = vsFillings[0].toObject();
+    QCOMPARE(keysOf(first), sorted({"stage", "difficulty", "continues", "best_ending", "option", "freed", "use"}));
+    QCOMPARE(first.value(QLatin1String("stage")).toString(), QStringLiteral("Tellimor"));
+    QCOMPARE(first.value(QLatin1String("difficulty")).toString(), QStringLiteral("normal"));
+    QCOMPARE(first.value(QLatin1String("option")).toString(), QStringLiteral("stage-sync"));
+    QCOMPARE(first.value(QLatin1String("use")).toString(), QStringLiteral("Vash Tor"));
+    QCOMPARE(first.value(QLatin1String("freed")).toArray().size(), 8);
+    QCOMPARE(first.value(QLatin1String("freed")).toArray()[6].toString(), QStringLiteral("Vashtor"));
+}
+
+void tst_svpasscli::readTextBlock()
+{
+    const QString puzzle = puzzlePassword({3, 7, 1, 2, 3, true});
+    const CliRun run = runCli({"read", puzzle});
+    QCOMPARE(run.exitStatus, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines[0], puzzle + QStringLiteral(" (Skelvane)"));
+    QCOMPARE(lines[1], QStringLiteral("  Puzzle: valid"));
+    QCOMPARE(lines[2], QStringLiteral("    stage 3-7, time 1:02:03, extra puzzle set"));
+    QVERIFY(lines.contains(QStringLiteral("  Vs.: invalid")));
+    QVERIFY(lines.contains(QStringLiteral("  Stage Clear: invalid")));
+}
+
+void tst_svpasscli::readFromStandardInput()
+{
+    const QByteArray valid = puzzlePassword({2, 4, 0, 0, 0, false}).toUtf8();
+    // Blank lines (with spaces, tabs, a carriage return) are skipped; a bad
+    // UTF-8 sequence and a NUL are read, not trusted.
+    const QByteArray input = valid + "\r\n\n  \t \r\n" + "AB\xff\xfe" "CDEF\n" + QByteArray("X\0Y", 3) + "\n"
+        + valid;   // the last line has no line feed
+    const CliRun run = runCli({"read", "--json", "-"}, input);
+    QCOMPARE(run.exitStatus, 1);
+    QVERIFY(run.err.isEmpty());
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0].value(QLatin1String("input")).toString(), QString::fromUtf8(valid));
+    QVERIFY(lines[1].value(QLatin1String("input")).toString().contains(QChar(QChar::ReplacementCharacter)));
+    QCOMPARE(lines[2].value(QLatin1String("input")).toString(), QString::fromUtf8("X\0Y", 3));
+    QCOMPARE(lines[3].value(QLatin1String("text")).toString(), QString::fromUtf8(valid));
+
+    // The text for people shows no control character at all.
+    const CliRun text = runCli({"read", "-"}, "\x1b[2J\x07" + valid + "\n");
+    QCOMPARE(text.exitStatus, 1);
+    for (const char c : text.out)
+        QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20, text.out.constData());
+
+    // "-" between arguments reads standard input at its place.
+    const CliRun mixed = runCli({"read", "--csv", "BBBBBBBB", "-", "CCCCCCCC"}, valid + "\n");
+    const QList<QStringList> rows = csvRecords(QString::fromUtf8(mixed.out));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[1][0], QStringLiteral("BBBBBBBB"));
+    QCOMPARE(rows[2][0], QString::fromUtf8(valid));
+    QCOMPARE(rows[3][0], QStringLiteral("CCCCCCCC"));
+}
+
+void tst_svpasscli::readCsvQuotesOddInput()
+{
+    const QString odd = QStringLiteral("a,\"b\"\nc");
+    const CliRun run = runCli({"read", "--csv", odd, puzzlePassword({1, 1, 0, 0, 0, false})});
+    QCOMPARE(run.exitStatus, 1);
+    const QList<QStringList> rows = csvRecords(QString::fromUtf8(run.out));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringList({"input", "text", "edition", "puzzle", "vs", "stage_clear"}));
+    QCOMPARE(rows[1][0], odd);
+    QCOMPARE(rows[1].size(), 6);
+    QCOMPARE(rows[2].mid(2), QStringList({"skelvane", "valid", "invalid", "invalid"}));
+}
+
+void tst_svpasscli::madeJsonShape_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QJsonObject>("filling");
+
+    QTest::newRow("puzzle") << QStringList{"puzzle", "--stage", "3-7", "--time", "0:01:02"} << "puzzle"
+                            << QJsonObject{{"stage", "3-7"}, {"hours", 0}, {"minutes", 1}, {"seconds", 2},
+                                           {"extra", false}};
+    QTest::newRow("vs") << QStringList{"vs", "--stage", "Tellimor", "--difficulty", "normal", "--continues", "3",
+                                       "--option", "custom", "--freed", "Brannock,Quellan", "--use", "Brannock"}
+                        << "vs"
+                        << QJsonObject{{"stage", "Tellimor"}, {"difficulty", "normal"}, {"continues", 3},
+                                       {"best_ending", false}, {"option", "custom"},
+                                       {"freed", QJsonArray{"Quellan", "Brannock"}}, {"use", "Brannock"}};
+    QTest::newRow("clear special") << QStringList{"clear", "--special", "--score", "12345"} << "stage_clear"
+                                   << QJsonObject{{"stage", "special"}, {"special_cleared", false}, {"score", 12345}};
+    QTest::newRow("clear stage") << QStringList{"clear", "--stage", "5-2", "--special-cleared"} << "stage_clear"
+                                 << QJsonObject{{"stage", "5-2"}, {"special_cleared", true}, {"score", 0}};
+}
+
+void tst_svpasscli::madeJsonShape()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mode);
+    QFETCH(QJsonObject, filling);
+    const CliRun plain = runCli(arguments);
+    const CliRun run = runCli(arguments << QStringLiteral("--json"));
+    QCOMPARE(run.exitStatus, 0);
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject made = lines[0];
+    QCOMPARE(keysOf(made), sorted({"password", "edition", "mode", "fillings"}));
+    QCOMPARE(made.value(QLatin1String("password")).toString() + QLatin1Char('\n'), QString::fromUtf8(plain.out));
+    QCOMPARE(made.value(QLatin1String("edition")).toString(), QStringLiteral("skelvane"));
+    QCOMPARE(made.value(QLatin1String("mode")).toString(), mode);
+    QCOMPARE(made.value(QLatin1String("fillings")).toArray(), QJsonArray{filling});
+}
+
+void tst_svpasscli::madeCsvShape_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("puzzle table") << QStringList{"puzzle", "--stage", "all", "--edition", "morrowick"}
+                                  << QStringList{"password", "edition", "stage", "hours", "minutes", "seconds", "extra"}
+                                  << 60;
+    QTest::newRow("vs") << QStringList{"vs", "--stage", "Cobrin", "--difficulty", "hard", "--use", "vash tor"}
+                        << QStringList{"password", "edition", "stage", "difficulty", "continues", "best_ending",
+                                       "option", "freed", "use"}
+                        << 1;
+    QTest::newRow("clear") << QStringList{"clear", "--final"}
+                           << QStringList{"password", "edition", "stage", "special_cleared", "score"} << 1;
+}
+
+void tst_svpasscli::madeCsvShape()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, header);
+    QFETCH(int, rows);
+    const CliRun run = runCli(arguments << QStringLiteral("--csv"));
+    QCOMPARE(run.exitStatus, 0);
+    const QList<QStringList> records = csvRecords(QString::fromUtf8(run.out));
+    QCOMPARE(records.size(), rows + 1);
+    QCOMPARE(records[0], header);
+    for (const QStringList &record : records)
+        QCOMPARE(record.size(), header.size());
+    if (header.contains(QStringLiteral("freed"))) {
+        // Freed characters as the list spells them, in one quoted field.
+        QCOMPARE(records[1][7], QStringLiteral("Quellan,Brannock,Fenwick,Dornel,Pibbet,Grusk,Vashtor"));
+        QCOMPARE(records[1][8], QStringLiteral("Vash Tor"));
+    }
+}
+
+void tst_svpasscli::hugeArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    const QString huge(10000, QLatin1Char('7'));
+    QTest::newRow("read") << QStringList{"read", huge} << 1;
+    QTest::newRow("read json") << QStringList{"read", "--json", QString(10000, QChar(0x00E9))} << 1;
+    QTest::newRow("stage") << QStringList{"puzzle", "--stage", huge} << 2;
+    QTest::newRow("score") << QStringList{"clear", "--final", "--score", huge} << 2;
+    QTest::newRow("freed") << QStringList{"vs", "--stage", "Tamsel", "--difficulty", "easy", "--option", "custom",
+                                          "--freed", QString(10000, QLatin1Char(','))}
+                           << 0;
+    QTest::newRow("command") << QStringList{huge} << 2;
+}
+
+void tst_svpasscli::hugeArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, exitStatus);
+    // A usage error shows the start of the value, not all of it.
+    if (exitStatus == 2)
+        QVERIFY2(run.err.size() < 400, run.err.constData());
+    else
+        QVERIFY(!run.out.isEmpty());
+}
+
+void tst_svpasscli::closedOutputEndsQuietly_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("needsInput");
+    QTest::newRow("puzzle table") << QStringLiteral("puzzle --stage all") << false;
+    QTest::newRow("read, text") << QStringLiteral("read -") << true;
+    QTest::newRow("read, json") << QStringLiteral("read --json -") << true;
+}
+
+void tst_svpasscli::closedOutputEndsQuietly()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, needsInput);
+    // More output than a pipe holds, so the program writes after head is gone.
+    QTemporaryFile input;
+    QVERIFY(input.open());
+    const QByteArray line = puzzlePassword({1, 1, 0, 0, 0, false}).toUtf8() + '\n';
+    for (int i = 0; i < 5000; ++i)
+        input.write(line);
+    input.close();
+
+    const QString script = QStringLiteral("\"$0\" %1 <\"$1\" | head -1 >/dev/null; echo \"${PIPESTATUS[0]}\"")
+                               .arg(command);
+    QProcess shell;
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral(SVPASS_CLI),
+                                         needsInput ? input.fileName() : QStringLiteral("/dev/null")});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.readAllStandardError(), QByteArray());
+    // Not killed by SIGPIPE (141), no message: the status of a normal end.
+    QCOMPARE(shell.readAllStandardOutput().trimmed(), QByteArray("0"));
+}
+
+void tst_svpasscli::unwritableOutputIsReported()
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(SVPASS_CLI), {QStringLiteral("puzzle"), QStringLiteral("--stage"), QStringLiteral("1-1")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardError(), QByteArray("svpass-cli: cannot write the output: No space left on device\n"));
+}
+
+void tst_svpasscli::unreadableInputIsReported()
+{
+    QProcess process;
+    process.setStandardInputFile(QStringLiteral("/"));
+    process.start(QStringLiteral(SVPASS_CLI), {QStringLiteral("read"), QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardError(), QByteArray("svpass-cli read: cannot read standard input: Is a directory\n"));
+}
+
+void tst_svpasscli::runsAsAFunction()
+{
+    // What a fuzz target calls: the program's work without its process.
+    const svcli::CapturedRun usage = svcli::runCaptured({QStringLiteral("svpass-cli"), QStringLiteral("vs")});
+    QCOMPARE(usage.exitStatus, 2);
+    QVERIFY(usage.out.empty());
+    QVERIFY(usage.err.find("--difficulty is needed") != std::string::npos);
+
+    const svcli::CapturedRun read =
+        svcli::runCaptured({QStringLiteral("svpass-cli"), QStringLiteral("read"), QStringLiteral("--csv"),
+                            QStringLiteral("-")},
+                           std::string_view("\xff\n\nFP5D29C!\n"));
+    QCOMPARE(read.exitStatus, 1);
+    QCOMPARE(std::count(read.out.begin(), read.out.end(), '\n'), 3);
+    QVERIFY(std::holds_alternative<svcli::ReadRequest>(
+        svcli::parseArguments({QStringLiteral("svpass-cli"), QStringLiteral("read"), QStringLiteral("x")})));
+}
+
+QTEST_GUILESS_MAIN(tst_svpasscli)
+#include "tst_svpasscli.moc"
