@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
 The game restores a player's progress from an eight-character password.
 svpass makes that password for the progress described on one of its three
-pages: Puzzle mode, Vs. mode and Stage Clear mode.]])
+pages: Puzzle mode, Vs. mode and Stage Clear mode. svpass-cli makes the
+same passwords from a terminal and reads passwords back.]])
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -224,6 +224,10 @@ void tst_packaging::installsFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << QStringLiteral("bin/svpass");
+    QTest::newRow("command-line program") << QStringLiteral("bin/svpass-cli");
+    QTest::newRow("manual page") << QStringLiteral("share/man/man6/svpass.6");
+    QTest::newRow("command-line manual page") << QStringLiteral("share/man/man6/svpass-cli.6");
+    QTest::newRow("bash completion") << QStringLiteral("share/bash-completion/completions/svpass-cli");
     QTest::newRow("menu entry") << QStringLiteral("share/applications/%1.desktop").arg(appId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
     QTest::newRow("scalable icon")
@@ -331,8 +335,8 @@ void tst_packaging::metainfoDescribesTheProgram()
 {
     QXmlStreamReader xml(
         readAll(installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId))));
-    QString id, launchable, binary;
-    QStringList screenshots;
+    QString id, launchable;
+    QStringList binaries, screenshots;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -342,7 +346,7 @@ void tst_packaging::metainfoDescribesTheProgram()
         else if (name == QLatin1String("launchable"))
             launchable = xml.readElementText();
         else if (name == QLatin1String("binary"))
-            binary = xml.readElementText();
+            binaries << xml.readElementText();
         else if (name == QLatin1String("image"))
             screenshots << xml.readElementText();
     }
@@ -350,7 +354,9 @@ void tst_packaging::metainfoDescribesTheProgram()
     QCOMPARE(id, appId);
     QCOMPARE(launchable, appId + QStringLiteral(".desktop"));
     QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/applications/") + launchable)));
-    QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + binary)).isExecutable());
+    QCOMPARE(binaries, QStringList({QStringLiteral("svpass"), QStringLiteral("svpass-cli")}));
+    for (const QString &binary : binaries)
+        QVERIFY2(QFileInfo(installed(QStringLiteral("bin/") + binary)).isExecutable(), qPrintable(binary));
     QCOMPARE(screenshots.size(), 1);
     QVERIFY2(screenshots.first().startsWith(QLatin1String("https://svpass.example.org/")),
              qPrintable(screenshots.first()));
@@ -430,6 +436,9 @@ void tst_packaging::debianPackage()
     const QString contents = runProcess(dpkgDeb, {QStringLiteral("--contents"), deb}).output;
     for (const QString &path :
          {QStringLiteral("./usr/bin/svpass"),
+          QStringLiteral("./usr/bin/svpass-cli"),
+          QStringLiteral("./usr/share/man/man6/svpass-cli.6"),
+          QStringLiteral("./usr/share/bash-completion/completions/svpass-cli"),
           QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
           QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(appId),
           QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
