@@ -50,6 +50,7 @@ OutputStream &OutputStream::operator<<(std::string_view text)
     if (m_buffer.size() + text.size() > kBufferSize)
         flush();
     if (text.size() >= kBufferSize) {
+        errno = 0;
         if (!failed() && !m_sink(text))
             m_error = errno ? errno : EIO;
         return *this;

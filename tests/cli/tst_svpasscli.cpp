@@ -129,6 +129,7 @@ private slots:
     void readStatuses_data();
     void readStatuses();
     void readJsonShape();
+    void readBeyondTheWindow();
     void readTextBlock();
     void readFromStandardInput();
     void readCsvQuotesOddInput();
@@ -503,6 +504,35 @@ void tst_svpasscli::readJsonShape()
     QCOMPARE(first.value(QLatin1String("use")).toString(), QStringLiteral("Vash Tor"));
     QCOMPARE(first.value(QLatin1String("freed")).toArray().size(), 8);
     QCOMPARE(first.value(QLatin1String("freed")).toArray()[6].toString(), QStringLiteral("Vashtor"));
+}
+
+void tst_svpasscli::readBeyondTheWindow()
+{
+    // The game takes minutes up to 63; the window offers 0 to 59.
+    svmodel::PuzzleInputs fields;
+    fields.stage = 12;
+    fields.minutes = 63;
+    const QString beyond = QString::fromStdString(svmodel::makePassword(fields, svpuzzle::Skelvane));
+    const CliRun run = runCli({"read", "--json", beyond});
+    QCOMPARE(run.exitStatus, 1);   // valid in no mode
+    const QJsonObject puzzle = jsonLines(run.out)
+                                   .value(0)
+                                   .value(QLatin1String("modes"))
+                                   .toObject()
+                                   .value(QLatin1String("puzzle"))
+                                   .toObject();
+    QCOMPARE(puzzle.value(QLatin1String("status")).toString(), QStringLiteral("beyond_window"));
+    const QJsonArray fillings = puzzle.value(QLatin1String("fillings")).toArray();
+    QCOMPARE(fillings.size(), 1);
+    QCOMPARE(fillings[0].toObject(), (QJsonObject{{"stage", "2-3"}, {"hours", 0}, {"minutes", 63}, {"seconds", 0},
+                                                  {"extra", false}}));
+    const QJsonObject problem = puzzle.value(QLatin1String("problems")).toArray().last().toObject();
+    QCOMPARE(problem.value(QLatin1String("kind")).toString(), QStringLiteral("range"));
+    QCOMPARE(problem.value(QLatin1String("field")).toString(), QStringLiteral("minutes"));
+
+    const CliRun text = runCli({"read", beyond});
+    QVERIFY2(text.out.contains("  Puzzle: beyond the window\n    stage 2-3, time 0:63:00, no extra puzzle set\n"),
+             text.out.constData());
 }
 
 void tst_svpasscli::readTextBlock()
