@@ -5,34 +5,21 @@
 // the Game menu.
 
 #include "clirunner.h"
+#include "mainwindowtest.h"
 #include "svmodel.h"
-#include "tmain.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
-#include <memory>
-
-class tst_cliagreement : public QObject
+class tst_cliagreement : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void puzzle_data();
     void puzzle();
     void vs_data();
@@ -41,115 +28,32 @@ private slots:
     void stageClear();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     void chooseEdition(int edition);
-    void showPage(const char *page);
-    void click(const char *button);
-    void clickRadioItem(const char *group, int item);
-    void selectInCombo(const char *combo, int index);
-    void toggleChecked(const char *list, int item);
-    void typeAndLeave(const char *field, const QString &text);
+    void openPage(const char *page);
     // Make Password, and the password the panel shows.
     QString makePassword();
     // The password svpass-cli prints for arguments, and that reading it back
     // finds it valid in mode.
     QString cliPassword(const QStringList &arguments, const char *mode, const QString &edition);
-
-    std::unique_ptr<TfmMain> m_window;
 };
-
-void tst_cliagreement::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    svpuzzle::BuildCharTables();
-}
-
-void tst_cliagreement::init()
-{
-    m_window = std::make_unique<TfmMain>();
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void tst_cliagreement::cleanup()
-{
-    m_window.reset();
-    svpuzzle::GameEdition = svpuzzle::Skelvane;
-}
 
 void tst_cliagreement::chooseEdition(int edition)
 {
-    child<QAction>(edition == svpuzzle::Morrowick ? "mGameMW" : "mGameSV")->trigger();
+    child<QAction>(QLatin1String(edition == svpuzzle::Morrowick ? "mGameMW" : "mGameSV"))->trigger();
 }
 
-void tst_cliagreement::showPage(const char *page)
+void tst_cliagreement::openPage(const char *page)
 {
-    auto *pages = child<QTabWidget>("PageControl1");
-    const int index = pages->indexOf(child<QWidget>(page));
+    const int index = child<QTabWidget>(QStringLiteral("PageControl1"))->indexOf(child<QWidget>(QLatin1String(page)));
     QVERIFY(index >= 0);
-    QTabBar *bar = pages->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(pages->currentIndex(), index);
-}
-
-void tst_cliagreement::click(const char *button)
-{
-    auto *control = child<QAbstractButton>(button);
-    QVERIFY2(control->isEnabled(), button);
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-}
-
-void tst_cliagreement::clickRadioItem(const char *group, int item)
-{
-    const auto buttons = child<QGroupBox>(group)->findChildren<QRadioButton *>();
-    QVERIFY(item < buttons.size());
-    QTest::mouseClick(buttons.at(item), Qt::LeftButton);
-    QVERIFY(buttons.at(item)->isChecked());
-}
-
-void tst_cliagreement::selectInCombo(const char *combo, int index)
-{
-    auto *list = child<QComboBox>(combo);
-    QVERIFY2(index >= 0 && index < list->count(), combo);
-    list->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(list->hasFocus());
-    for (int step = 0; step < list->count() && list->currentIndex() != index; ++step)
-        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->currentIndex(), index);
-}
-
-void tst_cliagreement::toggleChecked(const char *list, int item)
-{
-    auto *rows = child<QListWidget>(list);
-    rows->setFocus();
-    rows->setCurrentRow(item);
-    QTest::keyClick(rows, Qt::Key_Space);
-}
-
-void tst_cliagreement::typeAndLeave(const char *field, const QString &text)
-{
-    // Entering a field selects its whole text, so typing replaces it.
-    auto *edit = child<QLineEdit>(field);
-    edit->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
+    MainWindowTest::openPage(index);
 }
 
 QString tst_cliagreement::makePassword()
 {
-    click("btnMakePWD");
+    makePasswordClick();
     // The panel shows two spaces, then the password.
-    const QString shown = child<QWidget>("pPassword")->property("VisibleText").toString();
+    const QString shown = child<QWidget>(QStringLiteral("pPassword"))->property("VisibleText").toString();
     return shown.startsWith(QLatin1String("  ")) ? shown.mid(2) : QStringLiteral("(shown: %1)").arg(shown);
 }
 
@@ -201,15 +105,15 @@ void tst_cliagreement::puzzle()
     QFETCH(bool, extra);
 
     chooseEdition(edition);
-    showPage("tsPuzzle");
-    typeAndLeave("ePuzStageHi", stageHigh);
-    typeAndLeave("ePuzStageLo", stageLow);
+    openPage("tsPuzzle");
+    typeAndLeave(QStringLiteral("ePuzStageHi"), stageHigh);
+    typeAndLeave(QStringLiteral("ePuzStageLo"), stageLow);
     const QStringList parts = time.split(QLatin1Char(' '));
-    typeAndLeave("ePuzHours", parts[0]);
-    typeAndLeave("ePuzMin", parts[1]);
-    typeAndLeave("ePuzSec", parts[2]);
+    typeAndLeave(QStringLiteral("ePuzHours"), parts[0]);
+    typeAndLeave(QStringLiteral("ePuzMin"), parts[1]);
+    typeAndLeave(QStringLiteral("ePuzSec"), parts[2]);
     if (extra)
-        click("chPuzExtra");
+        clickButton(QStringLiteral("chPuzExtra"));
     const QString window = makePassword();
     QCOMPARE(cliPassword(arguments, "puzzle", edition == svpuzzle::Morrowick ? "morrowick" : "skelvane"), window);
 }
@@ -259,20 +163,20 @@ void tst_cliagreement::vs()
     if (arguments.contains(QStringLiteral("--continues")) == false && continues != QLatin1String("0"))
         arguments << QStringLiteral("--continues") << continues;
 
-    showPage("tsVS");
-    clickRadioItem("chVsDifficulty", difficulty);
-    selectInCombo("cbVsStage", stage);
-    typeAndLeave("eVsContinues", continues);
+    openPage("tsVS");
+    clickRadioItem(QStringLiteral("chVsDifficulty"), difficulty);
+    selectInCombo(QStringLiteral("cbVsStage"), stage);
+    typeAndLeave(QStringLiteral("eVsContinues"), continues);
     if (bestEnding)
-        click("chVsGoodEnding");
-    clickRadioItem("rgVsCharOptions", option);
+        clickButton(QStringLiteral("chVsGoodEnding"));
+    clickRadioItem(QStringLiteral("rgVsCharOptions"), option);
     // Under Custom the checks Stage Sync left stay: tick and untick to get
     // exactly the freed characters asked for.
-    auto *checks = child<QListWidget>("clbVsChars");
+    auto *checks = child<QListWidget>(QStringLiteral("clbVsChars"));
     if (option == svmodel::coCustom) {
         for (int i = 0; i < checks->count(); ++i) {
             if ((checks->item(i)->checkState() == Qt::Checked) != freed.contains(i))
-                toggleChecked("clbVsChars", i);
+                toggleChecked(QStringLiteral("clbVsChars"), i);
         }
     }
     // The use list holds the offered characters in CharNamesList's order.
@@ -282,7 +186,7 @@ void tst_cliagreement::vs()
     const std::vector<int> offered = svmodel::offeredCharacters(svmodel::CharOption(option), shownFreed);
     const auto place = std::find(offered.begin(), offered.end(), character);
     QVERIFY(place != offered.end());
-    selectInCombo("cbVsUseChar", int(place - offered.begin()));
+    selectInCombo(QStringLiteral("cbVsUseChar"), int(place - offered.begin()));
 
     const QString window = makePassword();
     QCOMPARE(cliPassword(arguments, "vs", QStringLiteral("skelvane")), window);
@@ -332,17 +236,17 @@ void tst_cliagreement::stageClear()
     QFETCH(QString, score);
 
     chooseEdition(edition);
-    showPage("tsStageClear");
+    openPage("tsStageClear");
     if (stageType != "rbClearCustom")
-        click(stageType.constData());
+        clickButton(QString::fromLatin1(stageType));
     if (!stage.isEmpty()) {
         const QStringList parts = stage.split(QLatin1Char(' '));
-        typeAndLeave("eClearStageHigh", parts[0]);
-        typeAndLeave("eClearStageLow", parts[1]);
+        typeAndLeave(QStringLiteral("eClearStageHigh"), parts[0]);
+        typeAndLeave(QStringLiteral("eClearStageLow"), parts[1]);
     }
     if (specialCleared)
-        click("ckClearSpecialDone");
-    typeAndLeave("eClearScore", score);
+        clickButton(QStringLiteral("ckClearSpecialDone"));
+    typeAndLeave(QStringLiteral("eClearScore"), score);
     const QString window = makePassword();
     QCOMPARE(cliPassword(arguments, "stage_clear", edition == svpuzzle::Morrowick ? "morrowick" : "skelvane"),
              window);
