@@ -50,15 +50,6 @@ svmodel::PuzzleProgress puzzleFields(const svmodel::PuzzleInputs &fields)
             fields.extra != 0};
 }
 
-std::optional<int> characterOf(const svmodel::VsInputs &fields)
-{
-    if (fields.character == 4 && fields.bank == 0)
-        return 0;
-    if (fields.character < 4 && fields.bank < 2)
-        return 1 + fields.character + 4 * fields.bank;
-    return std::nullopt;
-}
-
 VsFields vsFields(const svmodel::VsInputs &fields)
 {
     VsFields shown;
@@ -68,7 +59,7 @@ VsFields vsFields(const svmodel::VsInputs &fields)
     shown.bestEnding = fields.goodEnding != 0;
     std::transform(fields.freed.begin(), fields.freed.end(), shown.freed.begin(),
                    [](std::uint8_t f) { return f != 0; });
-    shown.character = characterOf(fields);
+    shown.character = svmodel::characterOf(fields);
     return shown;
 }
 

@@ -53,8 +53,4 @@ struct ClearFields {
 };
 ClearFields clearFields(const svmodel::StageClearInputs &fields);
 
-// The CharacterNames index of the engine's character code and bank, or none
-// when they name none of the nine (the inverse of svmodel::setCharacter).
-std::optional<int> characterOf(const svmodel::VsInputs &fields);
-
 } // namespace svcli

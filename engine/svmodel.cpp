@@ -68,6 +68,15 @@ void setCharacter(VsInputs &inputs, int character)
     }
 }
 
+std::optional<int> characterOf(const VsInputs &inputs)
+{
+    if (inputs.character == 4 && inputs.bank == 0)
+        return kTobbin;
+    if (inputs.character < 4 && inputs.bank < 2)
+        return 1 + inputs.character + 4 * inputs.bank;
+    return std::nullopt;
+}
+
 VsInputs engineInputs(const VsProgress &progress)
 {
     VsInputs inputs;

@@ -130,6 +130,9 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
 
 // The engine inputs of the character in use (CharacterNames index 0..8).
 void setCharacter(VsInputs &inputs, int character);
+// The inverse: the CharacterNames index of the engine's character and bank,
+// or none when they name none of the nine.
+std::optional<int> characterOf(const VsInputs &inputs);
 
 // ---- Making a password ----
 

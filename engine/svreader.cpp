@@ -298,13 +298,6 @@ struct VsMode {
     }
 
     // CharacterNames index of the character in use, or -1 for none of the nine.
-    static int characterIndex(const Inputs &in)
-    {
-        if (in.character == 4 && in.bank == 0)
-            return 0;
-        return in.character < 4 ? 1 + in.character + 4 * in.bank : -1;
-    }
-
     static Check check(const Words &w, Edition)
     {
         // Freed count, continues, stage, difficulty, best ending, bank, character.
@@ -318,7 +311,7 @@ struct VsMode {
     {
         Verdict v{check(w, edition)};
         v.outOfRange = (int(in.stage) >= vsStagesOffered(in.difficulty) ? fStage : 0)
-            | (characterIndex(in) < 0 ? fCharacter : 0);
+            | (characterOf(in) ? 0 : fCharacter);
         return v;
     }
 
@@ -357,7 +350,7 @@ struct VsMode {
         progress.bestEnding = in.goodEnding != 0;
         std::transform(in.freed.begin(), in.freed.end(), progress.freed.begin(),
                        [](std::uint8_t f) { return f != 0; });
-        progress.character = characterIndex(in);
+        progress.character = characterOf(in);
         // Least setting by hand first; Custom keeps any checks and offers all nine.
         for (const CharOption option : {coStageSync, coAllFreed, coNoneFreed, coCustom}) {
             if (optionFreed(option, progress.stage, progress.freed) != progress.freed)
