@@ -11,14 +11,12 @@
 #include "panel.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
+#include "svmodel.h"
 #include "svpuzzle.h"
 
 #include <QAction>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSpinBox>
-
-#include <cstdint>
 
 namespace {
 
@@ -39,13 +37,10 @@ const char *const kAboutLines[] = {
     "https://svpass.example.org",
 };
 
-// Character options of the Vs. page, by item index of rgVsCharOptions.
-enum CharOption { coStageSync, coCustom, coAllFreed, coNoneFreed };
-
-std::uint16_t Word(qint64 value)
-{
-    return static_cast<std::uint16_t>(value);
-}
+using svmodel::coAllFreed;
+using svmodel::coCustom;
+using svmodel::coNoneFreed;
+using svmodel::coStageSync;
 
 } // namespace
 
@@ -93,110 +88,43 @@ void TfmMain::ClearResult()
     pPassword->SetCaption(QString());
 }
 
-// Make Password: reads the active page into the engine inputs of its mode and
-// shows the password the engine makes of them.
+// Make Password: reads the active page into the progress model and shows the
+// password the model has the engine make of it.
 void TfmMain::btnMakePWDClick()
 {
+    if (const std::optional<std::string> password = MakeActivePagePassword())
+        ShowPassword(*password);
+}
+
+std::optional<std::string> TfmMain::MakeActivePagePassword()
+{
+    // The edition the Game menu chose, mirrored in the engine.
+    const svmodel::Edition edition = svpuzzle::GameEdition;
     QWidget *page = PageControl1->ActivePage();
-    if (page == tsPuzzle) {
-        MakePuzzlePassword();
-    } else if (page == tsVS) {
-        if (!MakeVsPassword())
-            return;
-    } else if (page == tsStageClear) {
-        MakeStageClearPassword();
+    if (page == tsVS) {
+        ClearResult();
+        // Only a plain No stops; Yes, or closing the box, goes on with the
+        // default character.
+        return svmodel::makePassword(VsPageProgress(), edition, [this] {
+            return AskWarningYesNo(this, QStringLiteral("Warning"),
+                                   QString::fromLatin1(kNoCharacterText))
+                != QMessageBox::No;
+        });
     }
-    ShowPassword();
+    if (page == tsStageClear) {
+        ClearResult();
+        return svmodel::makePassword(StageClearPageProgress(), edition);
+    }
+    // The Puzzle page leaves the old password on the panel until the new one
+    // replaces it.
+    return svmodel::makePassword(PuzzlePageProgress(), edition);
 }
 
-void TfmMain::MakePuzzlePassword()
+void TfmMain::ShowPassword(const std::string &password)
 {
-    // The old password stays on the panel until the new one replaces it.
-    svpuzzle::PuzHours = Word(ePuzHours->AsInteger());
-    svpuzzle::PuzMinutes = Word(ePuzMin->AsInteger());
-    svpuzzle::PuzSeconds = Word(ePuzSec->AsInteger());
-    svpuzzle::PuzStage = Word((ePuzStageHi->AsInteger() - 1) * 10 + (ePuzStageLo->AsInteger() - 1));
-    svpuzzle::PuzExtra = chPuzExtra->isChecked() ? 1 : 0;
-    svpuzzle::EncodePuzzleMode();
-}
-
-bool TfmMain::MakeVsPassword()
-{
-    ClearResult();
-    svpuzzle::VsStage = Word(cbVsStage->ItemIndex());
-    svpuzzle::VsDifficulty = Word(chVsDifficulty->ItemIndex());
-    svpuzzle::VsContinues = Word(eVsContinues->AsInteger());
-    svpuzzle::VsGoodEnding = chVsGoodEnding->isChecked() ? 1 : 0;
-    const int freeable = qMin(clbVsChars->count(), int(svpuzzle::VsFreed.size()));
-    for (int i = 0; i < freeable; ++i)
-        svpuzzle::VsFreed[std::size_t(i)] = clbVsChars->Checked(i) ? 2 : 0;
-
-    int inUse = cbVsUseChar->ItemIndex();
-    if (inUse == -1) {
-        // Only a plain No stops here; Yes, or closing the box, goes on with
-        // the default character.
-        if (AskWarningYesNo(this, QStringLiteral("Warning"), QString::fromLatin1(kNoCharacterText))
-            == QMessageBox::No)
-            return false;
-        inUse = 0;
-    }
-    // The use list holds the names of CharNamesList in its order, so the
-    // place in the list is the character: the default one, or one of two
-    // banks of four.
-    if (inUse == 0) {
-        svpuzzle::VsCharacter = 4;
-        svpuzzle::VsCharBank = 0;
-    } else {
-        svpuzzle::VsCharacter = Word((inUse - 1) % 4);
-        svpuzzle::VsCharBank = Word((inUse - 1) / 4);
-    }
-    svpuzzle::EncodeVsMode();
-    return true;
-}
-
-void TfmMain::MakeStageClearPassword()
-{
-    const auto score = static_cast<qint64>(eClearScore->Value());   // truncated toward zero
-    svpuzzle::ClearScoreLow = Word(score & 0xFFFF);
-    svpuzzle::ClearScoreHigh = Word(score >> 16);
-    svpuzzle::ClearStageHigh = Word(eClearStageHigh->AsInteger());
-    svpuzzle::ClearStageLow = Word(eClearStageLow->AsInteger());
-    svpuzzle::ClearRound = Word(eClearStageHigh->AsInteger() - 1);
-
-    const bool morrowick = svpuzzle::GameEdition != svpuzzle::Skelvane;
-    if (rbClearCustom->isChecked() && ckClearSpecialDone->isChecked())
-        svpuzzle::ClearSpecial = 1;
-    else if (rbClearSpecial->isChecked())
-        svpuzzle::ClearSpecial = morrowick ? 1 : 0;
-    else
-        svpuzzle::ClearSpecial = rbClearFinal->isChecked() ? 1 : 0;
-
-    if (rbClearFinal->isChecked()) {
-        svpuzzle::ClearStageHigh = 6;
-        svpuzzle::ClearStageLow = 1;
-        svpuzzle::ClearRound = 6;
-        svpuzzle::ClearFinalState = morrowick ? (ckClearSpecialDone->isChecked() ? 2 : 1) : 0;
-    } else if (rbClearSpecial->isChecked()) {
-        // The round keeps the high field's value less one.
-        svpuzzle::ClearStageHigh = 4;
-        svpuzzle::ClearStageLow = 1;
-        svpuzzle::ClearFinalState = morrowick ? 1 : 0;
-    } else {
-        svpuzzle::ClearFinalState = 0;
-    }
-    ClearResult();
-    svpuzzle::EncodeStageClearMode();
-}
-
-void TfmMain::ShowPassword()
-{
-    svpuzzle::CharSetIndex = static_cast<std::uint8_t>(sePWCharSet->value());
-    svpuzzle::SplitIntoSymbols();
-    std::string text;
-    svpuzzle::SymbolsToPassword(text);
     // The panel would take an "&" of the password for an access-key mark.
     pPassword->SetCaption(EscapeAccessKeyMarks(
-        QStringLiteral("  ") + QString::fromLatin1(text.data(), qsizetype(text.size()))));
+        QStringLiteral("  ") + QString::fromLatin1(password.data(), qsizetype(password.size()))));
 }
 
 // Result clearing: a character typed into a field (or onto the extra-set box).

@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 
+#include <optional>
+#include <string>
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -18,6 +21,12 @@ class TRadioGroup;
 class TStringsComp;
 class TdsComboBox;
 class TdsEdit;
+
+namespace svmodel {
+struct PuzzleProgress;
+struct StageClearProgress;
+struct VsProgress;
+} // namespace svmodel
 
 // The program's one window: three pages describing a state of progress in
 // the game (Puzzle, Vs., Stage Clear), the Make Password command and the
@@ -121,6 +130,12 @@ public:
     // lists them, after "Tobbin", in the use list.
     void ApplyStageSync();
 
+    // What each page's controls hold, as the progress model's values
+    // (tmain_progress.cpp).
+    svmodel::PuzzleProgress PuzzlePageProgress() const;
+    svmodel::VsProgress VsPageProgress() const;
+    svmodel::StageClearProgress StageClearPageProgress() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -134,11 +149,11 @@ private:
     void SetFocusOrder();
     void BindEvents();
 
-    // Make Password, a page at a time.
-    void MakePuzzlePassword();
-    bool MakeVsPassword();      // false when the user declined to go on
-    void MakeStageClearPassword();
-    void ShowPassword();
+    // The password of the active page, or none when the user declined to
+    // go on without a character in use.
+    std::optional<std::string> MakeActivePagePassword();
+    // Shows a password after two spaces, each "&" shown as it is.
+    void ShowPassword(const std::string &password);
     void ClearResult();
 
     bool m_placed = false;
