@@ -22,6 +22,8 @@ class TStringsComp;
 class TdsComboBox;
 class TdsEdit;
 
+struct TPasswordLoad;
+
 namespace svmodel {
 struct PuzzleProgress;
 struct StageClearProgress;
@@ -107,6 +109,9 @@ public:
     QAction *mGameSV = nullptr;
     QAction *mGameMW = nullptr;
     QActionGroup *mGameGroup = nullptr;   // the edition items as one radio group
+    QMenu *mPassword = nullptr;
+    QAction *mCopyPassword = nullptr;
+    QAction *mReadPassword = nullptr;
     QAction *mAbout = nullptr;
 
     // Handlers bound in the design.
@@ -126,6 +131,19 @@ public:
     void GameClick(QAction *Sender);
     void mAboutClick();
 
+    // The Password menu (tmain_password.cpp): copying the shown password,
+    // which can be done while the panel shows one, and reading a password
+    // back into the window.
+    void mCopyPasswordClick();
+    void mReadPasswordClick();
+    void pPasswordChange();
+
+    // Shows `load`'s page as the password read there: the edition chosen
+    // through the Game menu, the page filled through its controls (so their
+    // rules run), and the password on the result panel. Make Password on the
+    // page then makes that password again.
+    void LoadPassword(const TPasswordLoad &load);
+
     // Frees the characters of the stages before the selected Vs. stage and
     // lists them, after "Tobbin", in the use list.
     void ApplyStageSync();
@@ -135,6 +153,11 @@ public:
     svmodel::PuzzleProgress PuzzlePageProgress() const;
     svmodel::VsProgress VsPageProgress() const;
     svmodel::StageClearProgress StageClearPageProgress() const;
+    // Set the page's controls to a value the page can hold, through the
+    // handlers that the user's changes would run.
+    void FillPuzzlePage(const svmodel::PuzzleProgress &progress);
+    void FillVsPage(const svmodel::VsProgress &progress);
+    void FillStageClearPage(const svmodel::StageClearProgress &progress);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -7,6 +7,7 @@
 #include "checkbox.h"
 #include "checklistbox.h"
 #include "classcomps.h"
+#include "doubleclickaction.h"
 #include "dsColors.h"
 #include "dsEdit.h"
 #include "dscombo.h"
@@ -360,6 +361,21 @@ void TfmMain::CreateMenu()
     }
     mGameSV->setChecked(true);
 
+    // Window-wide shortcuts that no field uses: Ctrl+C stays the fields' copy.
+    mPassword = MainMenu1->addMenu(QStringLiteral("&Password"));
+    mPassword->setObjectName(QStringLiteral("mPassword"));
+    mPassword->menuAction()->setObjectName(QStringLiteral("mPassword"));
+    mCopyPassword = mPassword->addAction(QStringLiteral("&Copy Password"));
+    mCopyPassword->setObjectName(QStringLiteral("mCopyPassword"));
+    mCopyPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mCopyPassword->setEnabled(false);   // the result is empty at start
+    mReadPassword = mPassword->addAction(QStringLiteral("&Read Password\u2026"));
+    mReadPassword->setObjectName(QStringLiteral("mReadPassword"));
+    mReadPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // The result panel offers the copy in its context menu too.
+    pPassword->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pPassword->addAction(mCopyPassword);
+
     mAbout = MainMenu1->addAction(QStringLiteral("&About"));
     mAbout->setObjectName(QStringLiteral("mAbout"));
 }
@@ -403,4 +419,8 @@ void TfmMain::BindEvents()
     for (QAction *item : {mGameSV, mGameMW})
         connect(item, &QAction::triggered, this, [this, item] { GameClick(item); });
     connect(mAbout, &QAction::triggered, this, &TfmMain::mAboutClick);
+    connect(mCopyPassword, &QAction::triggered, this, &TfmMain::mCopyPasswordClick);
+    connect(mReadPassword, &QAction::triggered, this, &TfmMain::mReadPasswordClick);
+    connect(pPassword, &TPanel::CaptionChanged, this, &TfmMain::pPasswordChange);
+    new TDoubleClickAction(pPassword, mCopyPassword);
 }

@@ -11,6 +11,8 @@
 #include "radiogroup.h"
 #include "svmodel.h"
 
+#include <algorithm>
+
 svmodel::PuzzleProgress TfmMain::PuzzlePageProgress() const
 {
     return {.stageHigh = int(ePuzStageHi->AsInteger()),
@@ -51,4 +53,62 @@ svmodel::StageClearProgress TfmMain::StageClearPageProgress() const
             .specialCleared = ckClearSpecialDone->isChecked(),
             // A fractional part, if the field holds one, is dropped.
             .score = int(static_cast<qint64>(eClearScore->Value()))};
+}
+
+// The pages filled as a user would fill them: each control set, then the
+// handler its change runs, so the pages' rules hold on the way.
+
+void TfmMain::FillPuzzlePage(const svmodel::PuzzleProgress &progress)
+{
+    ePuzStageHi->SetAsInteger(progress.stageHigh);
+    ePuzStageLo->SetAsInteger(progress.stageLow);
+    ePuzHours->SetAsInteger(progress.hours);
+    ePuzMin->SetAsInteger(progress.minutes);
+    ePuzSec->SetAsInteger(progress.seconds);
+    chPuzExtra->setChecked(progress.extra);
+}
+
+void TfmMain::FillVsPage(const svmodel::VsProgress &progress)
+{
+    // The difficulty first: it decides which stages the list offers.
+    chVsDifficulty->SetItemIndex(progress.difficulty);
+    chVsDifficultyClick();
+    cbVsStage->SetItemIndex(progress.stage);
+    cbVsStageClick();
+    // The option sets the freed characters and the use list; only Custom
+    // takes the checks by hand.
+    rgVsCharOptions->SetItemIndex(progress.option);
+    rgVsCharOptionsClick();
+    if (progress.option == svmodel::coCustom) {
+        for (int i = 0; i < qMin(clbVsChars->count(), int(svmodel::kFreeableCount)); ++i)
+            clbVsChars->SetChecked(i, progress.freed[std::size_t(i)]);
+    }
+    int inUse = -1;
+    if (progress.character) {
+        const std::vector<int> offered = svmodel::offeredCharacters(
+            progress.option, svmodel::optionFreed(progress.option, progress.stage, progress.freed));
+        const auto found = std::find(offered.begin(), offered.end(), *progress.character);
+        if (found != offered.end())
+            inUse = int(found - offered.begin());
+    }
+    cbVsUseChar->SetItemIndex(inUse);
+    cbVsUseCharClick();
+    eVsContinues->SetAsInteger(progress.continues);
+    chVsGoodEnding->setChecked(progress.bestEnding);
+}
+
+void TfmMain::FillStageClearPage(const svmodel::StageClearProgress &progress)
+{
+    // The custom stage first, its fields editable, then the stage type,
+    // which sets the fields of the special and the final stage itself.
+    rbClearCustom->setChecked(true);
+    eClearStageHigh->SetAsInteger(progress.stageHigh);
+    eClearStageLow->SetAsInteger(progress.stageLow);
+    eClearStageHighExit();
+    if (progress.stageType == svmodel::ctSpecial)
+        rbClearSpecial->setChecked(true);
+    else if (progress.stageType == svmodel::ctFinal)
+        rbClearFinal->setChecked(true);
+    ckClearSpecialDone->setChecked(progress.specialCleared);
+    eClearScore->SetValue(progress.score);
 }

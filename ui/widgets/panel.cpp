@@ -18,6 +18,7 @@ void TPanel::SetCaption(const QString &caption)
         return;
     m_caption = caption;
     update();
+    emit CaptionChanged(m_caption);
 }
 
 QString TPanel::VisibleText() const

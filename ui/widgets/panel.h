@@ -14,7 +14,7 @@ enum TPanelBevel { bvNone, bvLowered, bvRaised };
 class TPanel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
     Q_PROPERTY(QString VisibleText READ VisibleText)
     Q_PROPERTY(TPanelBevel BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(TPanelBevel BevelInner READ BevelInner WRITE SetBevelInner)
@@ -40,6 +40,10 @@ public:
     // Background; until it is set the panel shows its parent's button face.
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
+
+signals:
+    // After every change of the caption, whoever made it.
+    void CaptionChanged(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,5 @@
-// The panel: the text its caption shows, and a disabled panel's controls out
-// of reach of keyboard and mouse.
+// The panel: the text its caption shows, the signal its changes raise, and a
+// disabled panel's controls out of reach of keyboard and mouse.
 
 #include "activewindow.h"
 #include "panel.h"
@@ -15,6 +15,7 @@ private slots:
     void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void visibleTextHasNoMarks_data();
     void visibleTextHasNoMarks();
+    void captionChangesAreSignalled();
     void disabledPanelMakesChildrenUnreachable();
 };
 
@@ -38,6 +39,18 @@ void tst_panel::visibleTextHasNoMarks()
     QCOMPARE(panel.Caption(), caption);
     QCOMPARE(panel.VisibleText(), shown);
     QCOMPARE(panel.property("VisibleText").toString(), shown);
+}
+
+void tst_panel::captionChangesAreSignalled()
+{
+    TPanel panel;
+    QSignalSpy changes(&panel, &TPanel::CaptionChanged);
+    panel.SetCaption(QStringLiteral("  ABC"));
+    panel.SetCaption(QStringLiteral("  ABC"));   // the caption it has: no change
+    panel.setProperty("Caption", QString());
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).at(0).toString(), QString("  ABC"));
+    QCOMPARE(changes.at(1).at(0).toString(), QString());
 }
 
 void tst_panel::disabledPanelMakesChildrenUnreachable()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Copying the password the result panel shows.
+
+// The password a result caption shows, as the user reads it: the access-key
+// marks gone ("&&" shows one "&"), without the spaces it is shown after.
+// Empty when the panel shows none.
+QString ShownPassword(const QString &caption);
+
+// Puts `text` on the clipboard and, where the system has one (X11), on the
+// selection too, so that both a paste and a middle click give it.
+void CopyToClipboard(const QString &text);

@@ -1,0 +1,60 @@
+// The Password menu: copying the password the result panel shows, and
+// reading a password back into the window.
+
+#include "tmain.h"
+
+#include "pagecontrol.h"
+#include "panel.h"
+#include "passwordclipboard.h"
+#include "passwordload.h"
+#include "readpassworddialog.h"
+
+#include <QAction>
+
+#include <type_traits>
+
+void TfmMain::mCopyPasswordClick()
+{
+    if (const QString password = ShownPassword(pPassword->Caption()); !password.isEmpty())
+        CopyToClipboard(password);
+}
+
+// Whatever changed the result, there is something to copy exactly while the
+// panel shows a password.
+void TfmMain::pPasswordChange()
+{
+    mCopyPassword->setEnabled(!ShownPassword(pPassword->Caption()).isEmpty());
+}
+
+void TfmMain::mReadPasswordClick()
+{
+    TReadPasswordDialog dialog(mGameMW->isChecked() ? svpuzzle::Morrowick : svpuzzle::Skelvane,
+                               this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<TPasswordLoad> load = dialog.ChosenLoad())
+        LoadPassword(*load);
+}
+
+void TfmMain::LoadPassword(const TPasswordLoad &load)
+{
+    // The menu's own switch, so that the edition's rules run (the Vs. page
+    // shown or hidden, the engine's edition).
+    (load.edition == svpuzzle::Morrowick ? mGameMW : mGameSV)->trigger();
+    std::visit(
+        [this](const auto &filling) {
+            using Progress = std::decay_t<decltype(filling)>;
+            if constexpr (std::is_same_v<Progress, svmodel::PuzzleProgress>) {
+                PageControl1->SetActivePage(tsPuzzle);
+                FillPuzzlePage(filling);
+            } else if constexpr (std::is_same_v<Progress, svmodel::VsProgress>) {
+                PageControl1->SetActivePage(tsVS);
+                FillVsPage(filling);
+            } else {
+                PageControl1->SetActivePage(tsStageClear);
+                FillStageClearPage(filling);
+            }
+        },
+        load.filling);
+    ShowPassword(load.password);
+}
