@@ -204,7 +204,7 @@ void TReadPasswordDialog::CreateControls()
     lbCorrections->setMaximumHeight(5 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
-    auto *correctionsLabel = new QLabel(QStringLiteral("One character &away:"), this);
+    auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), this);
     correctionsLabel->setBuddy(lbCorrections);
 
     cbLoadAs = new QComboBox(this);
