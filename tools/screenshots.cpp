@@ -1,16 +1,21 @@
-// Writes a picture of each page of the window, with a password made, to the
-// folder given (default: the current one). Used for the pictures in docs/.
+// Writes a picture of each page of the window, with a password made, and one
+// of the Read Password dialog reading a mistyped password back, to the folder
+// given (default: the current one). Used for the pictures in docs/.
 //   svpass_screenshots [folder]
 
 #include "dsEdit.h"
 #include "dscombo.h"
 #include "pagecontrol.h"
+#include "panel.h"
+#include "passwordclipboard.h"
 #include "radiobutton.h"
+#include "readpassworddialog.h"
 #include "svpuzzle.h"
 #include "tmain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -47,6 +52,7 @@ int main(int argc, char *argv[])
              QTest::mouseClick(window.rbClearFinal, Qt::LeftButton, {}, QPoint(8, 8));
          }},
     };
+    QString puzzlePassword;
     for (const auto &shot : shots) {
         window.PageControl1->setCurrentWidget(shot.page);
         shot.enter();
@@ -54,7 +60,23 @@ int main(int argc, char *argv[])
         QTest::qWait(50);
         if (!window.grab().save(folder.filePath(QLatin1String(shot.file))))
             return 1;
+        if (shot.page == window.tsPuzzle)
+            puzzlePassword = ShownPassword(window.pPassword->Caption());
     }
+
+    // The Puzzle password as a player might write it down: in lower case, in
+    // two groups, with one character misread.
+    QString written = puzzlePassword.toLower();
+    written[5] = written.at(5) == u'k' ? u'x' : u'k';
+    written.insert(4, u'-');
+    TReadPasswordDialog reader(svpuzzle::Skelvane, &window);
+    reader.show();
+    if (!QTest::qWaitForWindowExposed(&reader))
+        return 1;
+    QTest::keyClicks(reader.ePassword, written);
+    QTest::qWait(50);
+    if (!reader.grab().save(folder.filePath(QStringLiteral("screenshot-read.png"))))
+        return 1;
     svpuzzle::ReleaseCharTables();
     return 0;
 }
