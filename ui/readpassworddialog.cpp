@@ -201,7 +201,7 @@ void TReadPasswordDialog::CreateControls()
     lbCorrections = new QListWidget(this);
     lbCorrections->setObjectName(QStringLiteral("lbCorrections"));
     lbCorrections->setFont(PasswordFont(font()));
-    lbCorrections->setMaximumHeight(5 * lbCorrections->fontMetrics().lineSpacing()
+    lbCorrections->setMaximumHeight(4 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
     auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), this);
@@ -260,6 +260,13 @@ void TReadPasswordDialog::ReadPassword()
     ShowCorrections();
     ShowLoads();
     MarkFaults();
+    // Longer reports make the dialog taller, never shorter, so it does not
+    // jump back and forth while the user types.
+    if (!isVisible())
+        return;
+    layout()->activate();   // the reports' new heights, not those of the last layout
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+        resize(width(), needed);
 }
 
 void TReadPasswordDialog::ShowEntry()
@@ -282,11 +289,21 @@ void TReadPasswordDialog::ShowEntry()
             line += QStringLiteral(" (") + changes.join(QStringLiteral(", ")) + u')';
         lines << line + u'.';
     }
-    // The same for every mode that the edition has: told once, here.
-    const auto &problems = m_reading.puzzle.problems;
-    for (const svmodel::Problem &problem : problems)
-        if (IsCommon(problem))
+    // The same for every mode that the edition has: told once, here. The
+    // marks in the field show every character at fault; the first few are
+    // told in words.
+    constexpr int kToldCharacters = 2;
+    int characters = 0;
+    for (const svmodel::Problem &problem : m_reading.puzzle.problems) {
+        if (problem.kind == svmodel::pkLength)
             lines << FromUtf8(problem.message).toHtmlEscaped();
+        else if (problem.kind == svmodel::pkCharacter && ++characters <= kToldCharacters)
+            lines << FromUtf8(problem.message).toHtmlEscaped();
+    }
+    if (characters > kToldCharacters)
+        lines << QStringLiteral("%1 more characters are never used in %2 passwords.")
+                     .arg(characters - kToldCharacters)
+                     .arg(cbEdition->currentText());
     lEntry->setText(lines.join(QStringLiteral("<br>")));
 }
 

@@ -364,6 +364,13 @@ void tst_readpassword::reportsFollowEachKeystroke()
     dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Morrowick"));
     QCOMPARE(dialog.Reading().edition, svpuzzle::Morrowick);
     QVERIFY(dialog.lVs->text().contains("no Vs. mode"));
+
+    // Long reports are shown whole: the dialog grows to fit them.
+    typePassword(&dialog, QStringLiteral("W1x2-ABWVEqq"));
+    QVERIFY(dialog.lEntry->text().count("<br>") >= 3);
+    for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+        QVERIFY2(report->height() >= report->heightForWidth(report->width()),
+                 qPrintable(report->objectName()));
 }
 
 void tst_readpassword::forgivingEntryIsShown()
