@@ -34,14 +34,8 @@ QString PuzzleWords(const svmodel::PuzzleInputs &in)
 
 QString CharacterWords(const svmodel::VsInputs &in)
 {
-    // The inputs setCharacter writes: the default character, or a code of
-    // one of two banks of four.
-    for (int character = 0; character < int(svmodel::kCharacterCount); ++character) {
-        svmodel::VsInputs made;
-        svmodel::setCharacter(made, character);
-        if (made.character == in.character && made.bank == in.bank)
-            return Name(svmodel::CharacterNames[std::size_t(character)]);
-    }
+    if (const std::optional<int> character = svmodel::characterOf(in))
+        return Name(svmodel::CharacterNames[std::size_t(*character)]);
     return QStringLiteral("character code %1 of bank %2").arg(in.character).arg(in.bank);
 }
 
