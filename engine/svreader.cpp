@@ -351,8 +351,9 @@ struct VsMode {
         std::transform(in.freed.begin(), in.freed.end(), progress.freed.begin(),
                        [](std::uint8_t f) { return f != 0; });
         progress.character = characterOf(in);
-        // Least setting by hand first; Custom keeps any checks and offers all nine.
-        for (const CharOption option : {coStageSync, coAllFreed, coNoneFreed, coCustom}) {
+        // Stage Sync where it fits, else Custom, which keeps any checks and
+        // offers all nine; the shortcuts that give the same checks after them.
+        for (const CharOption option : {coStageSync, coCustom, coAllFreed, coNoneFreed}) {
             if (optionFreed(option, progress.stage, progress.freed) != progress.freed)
                 continue;
             if (!isOffered(option, progress.freed, *progress.character))

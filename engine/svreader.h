@@ -91,8 +91,9 @@ struct ModeReading {
 using PuzzleReading = ModeReading<PuzzleProgress, PuzzleInputs>;
 // Vs.: the password holds no character option; the options that give these
 // freed characters and offer the character in use, in the order Stage Sync,
-// All Freed, None Freed, Custom (Custom offers every character and keeps any
-// checks, so it is always there, last).
+// Custom, All Freed, None Freed. The first is the one a user would load:
+// Stage Sync where it frees exactly these characters, else Custom, which
+// offers every character and keeps any checks, so it is always there.
 using VsReading = ModeReading<VsProgress, VsInputs>;
 // Stage Clear: the special stage gives the same password as the custom stage
 // 4-1 with "Special stage cleared" off in Skelvane and on in Morrowick, so

@@ -210,16 +210,21 @@ private slots:
         QCOMPARE(r.puzzle.fillings, (std::vector<PuzzleProgress>{{3, 7, 1, 2, 3, false}}));
     }
 
-    // The character option is not in the password; the least manual first.
+    // The character option is not in the password. First the one to load:
+    // Stage Sync where it fits, else Custom; the shortcuts after them.
     void vsFillings_data()
     {
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QList<int>>("options");
         QTest::addColumn<int>("character");
-        QTest::newRow("Tamsel, nothing freed, Tobbin: Stage Sync, None Freed, Custom")
-            << QByteArray("SPDJN9C!") << QList<int>{coStageSync, coNoneFreed, coCustom} << 0;
-        QTest::newRow("Tellimor, all freed: Stage Sync, All Freed, Custom")
-            << QByteArray("SM?L%5JP") << QList<int>{coStageSync, coAllFreed, coCustom} << 2;
+        QTest::newRow("Tamsel, nothing freed, Tobbin: Stage Sync, Custom, None Freed")
+            << QByteArray("SPDJN9C!") << QList<int>{coStageSync, coCustom, coNoneFreed} << 0;
+        QTest::newRow("Tellimor, all freed: Stage Sync, Custom, All Freed")
+            << QByteArray("SM?L%5JP") << QList<int>{coStageSync, coCustom, coAllFreed} << 2;
+        QTest::newRow("Tamsel, all freed: Custom before All Freed")
+            << QByteArray("SL?L52C!") << QList<int>{coCustom, coAllFreed} << 8;
+        QTest::newRow("Tellimor, nothing freed: Custom before None Freed")
+            << QByteArray("SHDJN%J!") << QList<int>{coCustom, coNoneFreed} << 0;
         QTest::newRow("Cobrin, Vash Tor in use but not freed: Custom only")
             << QByteArray("SXDJH2N!") << QList<int>{coCustom} << 7;
     }
