@@ -2,11 +2,19 @@
 
 #include "messagebox.h"
 
+#include <QIcon>
+
 #include <exception>
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The name the window system knows the program by (WM_CLASS on X11,
+    // matched by the desktop entry's StartupWMClass); the desktop file name
+    // is the Wayland application id and names the entry with the title.
+    setApplicationName(QStringLiteral("svpass"));
+    setDesktopFileName(QStringLiteral("org.example.svpass"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/svpass.png")));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -6,8 +6,6 @@
 #include "svpuzzle.h"
 #include "tmain.h"
 
-#include <QIcon>
-
 int main(int argc, char *argv[])
 {
     // The tables exist before anything of the user interface does.
@@ -16,10 +14,6 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         TApplication application(argc, argv);
-        QApplication::setApplicationDisplayName(
-            QStringLiteral("Skelvane + Morrowick Password Generator"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.svpass"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/svpass.png")));
         svpuzzle::SetErrorReporter(
             [](const std::string &message) { ShowErrorBox(QString::fromStdString(message)); });
 

@@ -303,6 +303,11 @@ void tst_packaging::desktopEntryStartsTheInstalledProgram()
         readDesktopEntry(installed(QStringLiteral("share/applications/%1.desktop").arg(appId)));
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+    // The application's title reaches the menu and the task bar from here, not
+    // from the window titles; the window is matched to it by its class.
+    QCOMPARE(entry.value(QStringLiteral("Name")),
+             QStringLiteral("Skelvane + Morrowick Password Generator"));
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("svpass"));
 
     // The menu starts the program by name from the PATH, so it must be the
     // name installed in bin/.
