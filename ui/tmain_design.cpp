@@ -4,6 +4,7 @@
 
 #include "tmain.h"
 
+#include "accesskeys.h"
 #include "checkbox.h"
 #include "checklistbox.h"
 #include "classcomps.h"
@@ -56,6 +57,24 @@ constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soS
                                       soEnterToTab};
 constexpr TSuperOptions kStageOptions{soAutoAlign, soMinMaxUsed, soShowGray, soEnterToTab};
 
+// The name a screen reader gives a control labelled `caption`: the caption
+// as it reads, without its closing colon.
+QString AccessibleName(const QString &caption)
+{
+    QString name = StripAccessKeyMarks(caption);
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+// The two fields of a stage number share one label.
+void NameStageParts(QWidget *high, QWidget *low, const TLabel *label)
+{
+    const QString stage = AccessibleName(label->Caption());
+    high->setAccessibleName(QStringLiteral("%1, first part").arg(stage));
+    low->setAccessibleName(QStringLiteral("%1, second part").arg(stage));
+}
+
 // Names and places a control made for `parent`.
 template <typename T> T *Place(T *control, const char *name, int left, int top, int width, int height)
 {
@@ -94,6 +113,8 @@ TLabel *CreateLabel(QWidget *parent, const char *name, const QString &caption, i
     auto *label = Create<TLabel>(parent, name, left, top, width, height);
     label->SetCaption(caption);
     label->SetFocusControl(focusControl);
+    if (focusControl && focusControl->accessibleName().isEmpty())
+        focusControl->setAccessibleName(AccessibleName(caption));
     return label;
 }
 
@@ -149,6 +170,7 @@ TRadioGroup *CreateRadioGroup(QWidget *parent, const char *name, const QString &
 {
     auto *group = Create<TRadioGroup>(parent, name, left, top, width, height);
     group->SetCaption(caption);
+    group->setAccessibleName(AccessibleName(caption));
     group->SetColumns(1);
     group->SetItems(items);
     group->SetItemIndex(0);
@@ -161,6 +183,7 @@ Button *CreateButton(QWidget *parent, const char *name, const QString &caption, 
 {
     auto *button = Create<Button>(parent, name, left, top, width, height);
     button->setText(caption);
+    button->setAccessibleName(AccessibleName(caption));
     return button;
 }
 
@@ -202,6 +225,7 @@ void TfmMain::CreateWindowControls()
     btnMakePWD->setAutoDefault(true);
 
     pPassword = CreateFramedPanel(client, "pPassword", 152, 312, 97, 25);
+    pPassword->setAccessibleName(AccessibleName(Label6->Caption()));
     pPassword->SetAlignment(Qt::AlignLeft);
     pPassword->SetColor(clAqua);
     pPassword->setFont(CourierFont(13, true));
@@ -223,6 +247,7 @@ void TfmMain::CreatePuzzlePage()
     ePuzStageLo = CreateEdit(Panel1, "ePuzStageLo", 64, 30, 33,
                              {.options = kPuzzleOptions, .format = foInteger, .value = 1,
                               .minValue = 1, .maxValue = 10, .maxLength = 2});
+    NameStageParts(ePuzStageHi, ePuzStageLo, Label1);
     // The character-set selector is kept at 0: it is never shown and can be
     // reached neither by mouse nor by keyboard.
     sePWCharSet = Create<QSpinBox>(Panel1, "sePWCharSet", 112, 30, 33, 22);
@@ -265,6 +290,8 @@ void TfmMain::CreateVsPage()
                             QStringLiteral("Hestal"), QStringLiteral("Cobrin"),
                             QStringLiteral("Varnath"), QStringLiteral("Tellimor")},
                            0);
+    Label8->SetNamedControl(cbVsStage);
+    cbVsStage->setAccessibleName(AccessibleName(Label8->Caption()));
     chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", QStringLiteral("&Difficulty:"),
                                       {QStringLiteral("Easy"), QStringLiteral("Normal"),
                                        QStringLiteral("Hard"), QStringLiteral("Very Hard")},
@@ -283,11 +310,15 @@ void TfmMain::CreateVsPage()
                           QStringLiteral("Fenwick"), QStringLiteral("Dornel"),
                           QStringLiteral("Pibbet"), QStringLiteral("Grusk"),
                           QStringLiteral("Vashtor"), QStringLiteral("Ombrel")});
+    Label11->SetNamedControl(clbVsChars);
+    clbVsChars->setAccessibleName(AccessibleName(Label11->Caption()));
     clbVsChars->setToolTip(QStringLiteral(
         "Select which characters have been freed.  With Stage Sync, it can only be characters "
         "from levels before the selected stage."));
     Label10 = CreateLabel(Panel6, "Label10", QStringLiteral("&Use:"), 8, 81, 22, 13);
     cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, {QStringLiteral("Tobbin")}, -1);
+    Label10->SetNamedControl(cbVsUseChar);
+    cbVsUseChar->setAccessibleName(AccessibleName(Label10->Caption()));
     cbVsUseChar->setToolTip(QStringLiteral(
         "Select which character to use.  With Stage Sync, it can only be a freed character."));
     rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", QStringLiteral("&Options:"),
@@ -323,6 +354,7 @@ void TfmMain::CreateStageClearPage()
     eClearStageLow = CreateEdit(panClearCustom, "eClearStageLow", 48, 2, 25,
                                 {.options = kStageOptions, .format = foInteger, .value = 1,
                                  .minValue = 1, .maxValue = 5, .maxLength = 1});
+    NameStageParts(eClearStageHigh, eClearStageLow, Label7);
     ckClearSpecialDone = CreateButton<TCheckBox>(Panel5, "ckClearSpecialDone",
                                                  QStringLiteral("Special stage cleared"), 16, 104,
                                                  137, 17);

@@ -22,8 +22,30 @@ void TLabel::SetCaption(const QString &caption)
 
 void TLabel::SetFocusControl(QWidget *control)
 {
-    // QLabel takes its access key only while it has a buddy.
-    setBuddy(control);
+    m_focusControl = control;
+    UpdateBuddy();
+}
+
+void TLabel::SetNamedControl(QWidget *control)
+{
+    m_namedControl = control;
+    UpdateBuddy();
+}
+
+void TLabel::UpdateBuddy()
+{
+    // QLabel takes its access key only while it has a buddy, and the buddy
+    // is what accessibility tools take the label to name.
+    setBuddy(m_focusControl ? m_focusControl.data() : m_namedControl.data());
+}
+
+bool TLabel::event(QEvent *event)
+{
+    // Without a focus control the access key is taken and does nothing, as
+    // when the label has no buddy at all.
+    if (event->type() == QEvent::Shortcut && !m_focusControl)
+        return true;
+    return QLabel::event(event);
 }
 
 void TLabel::FitText()

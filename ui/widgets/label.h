@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 // A one-line caption. An ampersand in the caption underlines the next letter;
 // with a focus control that letter is an access key moving the focus there,
-// without one it moves the focus nowhere. "&&" shows one ampersand. The
+// without one it moves the focus nowhere. "&&" shows one ampersand.
+// Accessibility tools are told that the label names its focus control, or
+// the control set as the one it names when its key moves the focus nowhere
+// (a combo box, for one, is announced by the label naming it). The
 // label widens to its text when the text does not fit, so a wider substitute
 // font never clips it.
 class TLabel : public QLabel
@@ -18,13 +22,22 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption);
 
-    QWidget *FocusControl() const { return buddy(); }
+    QWidget *FocusControl() const { return m_focusControl; }
     void SetFocusControl(QWidget *control);
 
+    // The control the label names without being its access key's target;
+    // the focus control, when there is one, is the control it names.
+    void SetNamedControl(QWidget *control);
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void FitText();
+    void UpdateBuddy();
+
+    QPointer<QWidget> m_focusControl;
+    QPointer<QWidget> m_namedControl;
 };

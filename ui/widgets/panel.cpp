@@ -2,13 +2,55 @@
 
 #include "accesskeys.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
+namespace {
+
+// What a screen reader is told of a panel: a panel framing other controls is
+// a group; one showing a caption is text, whose value is the caption as it
+// reads (the blanks it is set off with dropped). Its name is the accessible
+// name the window gives it.
+class TPanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TPanelAccessible(TPanel *panel)
+        : QAccessibleWidget(panel)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                   ? QAccessible::Grouping
+                   : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const TPanel *>(widget())->VisibleText().trimmed();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *PanelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TPanel") && object && object->isWidgetType())
+        return new TPanelAccessible(static_cast<TPanel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TPanel::TPanel(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(PanelAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -19,6 +61,11 @@ void TPanel::SetCaption(const QString &caption)
     m_caption = caption;
     update();
     emit CaptionChanged(m_caption);
+
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, VisibleText().trimmed());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QString TPanel::VisibleText() const

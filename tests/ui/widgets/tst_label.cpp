@@ -17,6 +17,7 @@ private slots:
     void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void accessKeyFocusesItsTarget_data();
     void accessKeyFocusesItsTarget();
+    void namedControlIsNoFocusTarget();
     void widensToItsText();
 };
 
@@ -60,6 +61,30 @@ void tst_label::accessKeyFocusesItsTarget()
     QTRY_COMPARE(QApplication::focusWidget(), focusMoves ? static_cast<QWidget *>(target)
                                                          : static_cast<QWidget *>(elsewhere));
     QCOMPARE(label->FocusControl(), withTarget ? target : nullptr);
+}
+
+void tst_label::namedControlIsNoFocusTarget()
+{
+    // GIVEN a label naming a list for accessibility tools, without a focus
+    // control; WHEN its access key is pressed THEN the focus stays.
+    QWidget window;
+    auto *label = new TLabel(&window);
+    label->setGeometry(8, 81, 22, 13);
+    label->SetCaption(QStringLiteral("&Use:"));
+    auto *named = new QLineEdit(&window);
+    named->setGeometry(8, 96, 89, 21);
+    auto *elsewhere = new QPushButton(QStringLiteral("Make Password"), &window);
+    elsewhere->setGeometry(17, 130, 105, 25);
+    label->SetNamedControl(named);
+    QVERIFY(showActive(&window));
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+
+    QTest::keyClick(&window, 'U', Qt::AltModifier);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+    QCOMPARE(label->FocusControl(), nullptr);
+    QCOMPARE(label->buddy(), named);   // what accessibility tools relate it to
 }
 
 void tst_label::widensToItsText()
