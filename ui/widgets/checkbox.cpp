@@ -1,11 +1,21 @@
 #include "checkbox.h"
 
+#include "textfit_p.h"
+
 #include <QKeyEvent>
 
 TCheckBox::TCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
     connect(this, &QCheckBox::toggled, this, &TCheckBox::OnClick);
+}
+
+bool TCheckBox::event(QEvent *event)
+{
+    const bool handled = QCheckBox::event(event);
+    if (CaptionRoomChanges(event->type()))
+        FitWidth(this, sizeHint().width(), m_designWidth);
+    return handled;
 }
 
 void TCheckBox::keyPressEvent(QKeyEvent *event)

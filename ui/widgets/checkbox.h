@@ -5,7 +5,8 @@
 // A check box whose click event follows every change of its check: a user
 // toggle and a change made in code alike; setting the state it already has
 // raises nothing. Each character typed while it has the focus raises
-// OnKeyPress first.
+// OnKeyPress first. A caption wider than the box (a wider substitute font)
+// widens it into the free room to its right.
 class TCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -21,5 +22,9 @@ signals:
     void OnKeyPress(QChar &key);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_designWidth = -1;   // until the first fit
 };

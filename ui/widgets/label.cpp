@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "accesskeys.h"
+#include "textfit_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -45,22 +46,22 @@ bool TLabel::event(QEvent *event)
     // when the label has no buddy at all.
     if (event->type() == QEvent::Shortcut && !m_focusControl)
         return true;
-    return QLabel::event(event);
+    const bool handled = QLabel::event(event);
+    if (CaptionRoomChanges(event->type()))
+        FitText();
+    return handled;
+}
+
+int TLabel::TextWidth() const
+{
+    return fontMetrics().horizontalAdvance(StripAccessKeyMarks(text()));
 }
 
 void TLabel::FitText()
 {
-    const int needed = fontMetrics().horizontalAdvance(StripAccessKeyMarks(text()));
-    if (needed > width())
-        resize(needed, height());
+    FitWidth(this, TextWidth(), m_designWidth);
 }
 
-void TLabel::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        FitText();
-}
 
 void TLabel::paintEvent(QPaintEvent *)
 {
@@ -72,6 +73,14 @@ void TLabel::paintEvent(QPaintEvent *)
     int flags = int(alignment()) | Qt::TextSingleLine | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+    QRect area = contentsRect();
+    const int needed = TextWidth();
+    if (needed > area.width() && area.width() > 0) {
+        // Condensed to the room it has, never cut.
+        painter.translate(area.left(), 0);
+        painter.scale(qreal(area.width()) / needed, 1);
+        area = QRect(0, area.top(), needed, area.height());
+    }
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(),
                           foregroundRole());
 }

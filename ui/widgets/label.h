@@ -9,8 +9,9 @@
 // Accessibility tools are told that the label names its focus control, or
 // the control set as the one it names when its key moves the focus nowhere
 // (a combo box, for one, is announced by the label naming it). The
-// label widens to its text when the text does not fit, so a wider substitute
-// font never clips it.
+// label widens to its text when the text does not fit, into the free room to
+// its right; where that room ends first, the text is drawn condensed to the
+// room rather than cut, so a wider substitute font never clips it.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -32,11 +33,13 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void FitText();
+    int TextWidth() const;
     void UpdateBuddy();
+
+    int m_designWidth = -1;   // until the first fit
 
     QPointer<QWidget> m_focusControl;
     QPointer<QWidget> m_namedControl;

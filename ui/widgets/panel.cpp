@@ -52,6 +52,7 @@ TPanel::TPanel(QWidget *parent)
     static const bool accessibleInstalled = (QAccessible::installFactory(PanelAccessible), true);
     Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::NoFocus);
+    UpdateMargins();
 }
 
 void TPanel::SetCaption(const QString &caption)
@@ -76,12 +77,21 @@ QString TPanel::VisibleText() const
 void TPanel::SetBevelOuter(TPanelBevel bevel)
 {
     m_bevelOuter = bevel;
-    update();
+    UpdateMargins();
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel)
 {
     m_bevelInner = bevel;
+    UpdateMargins();
+}
+
+void TPanel::UpdateMargins()
+{
+    // What lies inside the bevels is the panel's contents, where the
+    // controls it holds may widen to.
+    const int bevels = (m_bevelOuter != bvNone) + (m_bevelInner != bvNone);
+    setContentsMargins(bevels, bevels, bevels, bevels);
     update();
 }
 

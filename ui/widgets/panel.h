@@ -54,6 +54,7 @@ protected:
 
 private:
     void ApplyColor();
+    void UpdateMargins();
 
     QString m_caption;
     TPanelBevel m_bevelOuter = bvRaised;

@@ -1,5 +1,7 @@
 #include "radiobutton.h"
 
+#include "textfit_p.h"
+
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
@@ -9,4 +11,12 @@ TRadioButton::TRadioButton(QWidget *parent)
         if (checked)
             emit OnClick();
     });
+}
+
+bool TRadioButton::event(QEvent *event)
+{
+    const bool handled = QRadioButton::event(event);
+    if (CaptionRoomChanges(event->type()))
+        FitWidth(this, sizeHint().width(), m_designWidth);
+    return handled;
 }

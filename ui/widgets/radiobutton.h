@@ -3,7 +3,9 @@
 #include <QRadioButton>
 
 // A radio button whose click event is raised when it becomes selected, after
-// the other buttons of its parent have been unselected.
+// the other buttons of its parent have been unselected. A caption wider than
+// the button (a wider substitute font) widens it into the free room to its
+// right.
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -15,4 +17,10 @@ public:
 
 signals:
     void OnClick();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    int m_designWidth = -1;   // until the first fit
 };

@@ -1,9 +1,100 @@
 #include "radiogroup.h"
 
+#include "textfit_p.h"
+
 #include <QEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace {
+
+// One item of a group. The group shares its height among its items more
+// tightly than the style's own button height; where the style's indicator
+// would not fit the row with a pixel to spare above and below, the item
+// draws the style's indicator smaller, so that no two indicators touch and
+// none is cut. Where it fits, the item is the style's radio button as it is.
+class TGroupItem : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+    QSize sizeHint() const override
+    {
+        if (!Compact())
+            return QRadioButton::sizeHint();
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        return {IndicatorSide() + LabelSpacing() + caption.width() + 2 * kFocusMargin,
+                std::max(IndicatorSide(), caption.height())};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!Compact()) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int side = IndicatorSide();
+
+        QStyleOptionButton indicator = option;
+        indicator.rect = QStyle::visualRect(layoutDirection(), rect(),
+                                            QRect(0, (height() - side) / 2, side, side));
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+        QStyleOptionButton label = option;
+        label.rect = QStyle::visualRect(layoutDirection(), rect(),
+                                        rect().adjusted(side + LabelSpacing(), 0, 0, 0));
+        painter.drawControl(QStyle::CE_RadioButtonLabel, label);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->itemTextRect(fontMetrics(), label.rect,
+                                               Qt::AlignLeft | Qt::AlignVCenter
+                                                   | Qt::TextShowMnemonic,
+                                               isEnabled(), text())
+                             .adjusted(-kFocusMargin, 0, kFocusMargin, 0)
+                             .intersected(rect());
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+    bool hitButton(const QPoint &pos) const override
+    {
+        return Compact() ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    }
+
+private:
+    static constexpr int kRowMargin = 1;     // above and below the indicator
+    static constexpr int kFocusMargin = 1;   // around the caption
+
+    int StyleSide() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    }
+    int IndicatorSide() const
+    {
+        return std::max(1, std::min(StyleSide(), height() - 2 * kRowMargin));
+    }
+    bool Compact() const { return IndicatorSide() < StyleSide(); }
+    int LabelSpacing() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    }
+};
+
+} // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent)
@@ -16,7 +107,7 @@ void TRadioGroup::SetItems(const QStringList &items)
     m_buttons.clear();
     m_items = items;
     for (const QString &item : items) {
-        auto *button = new QRadioButton(item, this);
+        auto *button = new TGroupItem(item, this);
         connect(button, &QRadioButton::toggled, this, &TRadioGroup::ButtonToggled);
         m_buttons.append(button);
         // A button made while the group is not shown appears with it; only a
@@ -25,6 +116,13 @@ void TRadioGroup::SetItems(const QStringList &items)
             button->show();
     }
     ArrangeButtons();
+    FitCaptions();
+}
+
+void TRadioGroup::SetCaption(const QString &caption)
+{
+    setTitle(caption);
+    FitCaptions();
 }
 
 int TRadioGroup::ItemIndex() const
@@ -63,17 +161,33 @@ void TRadioGroup::ButtonToggled(bool checked)
         emit OnClick();
 }
 
+QRect TRadioGroup::ItemsArea() const
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    return style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
+        .adjusted(kIndent, 0, -1, -1);
+}
+
+void TRadioGroup::FitCaptions()
+{
+    // The items are as tall as the group makes them whatever their width;
+    // the group widens for the widest of them, or for its own caption.
+    int needed = minimumSizeHint().width();
+    const int frame = width() - ItemsArea().width();
+    for (const QRadioButton *button : std::as_const(m_buttons))
+        needed = std::max(needed, frame + button->sizeHint().width() * m_columns);
+    FitWidth(this, needed, m_designWidth);
+}
+
 void TRadioGroup::ArrangeButtons()
 {
     if (m_buttons.isEmpty())
         return;
     // Inside the frame the style draws below the caption, the rows share the
     // height evenly and what is left over is split above and below them.
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QRect inside =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
-            .adjusted(kIndent, 0, -1, -1);
+    const QRect inside = ItemsArea();
     const int rows = int((m_buttons.size() + m_columns - 1) / m_columns);
     const int rowHeight = qMax(0, inside.height()) / rows;
     const int top = inside.top() + (qMax(0, inside.height()) % rows) / 2;
@@ -92,9 +206,12 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
     ArrangeButtons();
 }
 
-void TRadioGroup::changeEvent(QEvent *event)
+bool TRadioGroup::event(QEvent *event)
 {
-    QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    const bool handled = QGroupBox::event(event);
+    if (CaptionRoomChanges(event->type())) {
         ArrangeButtons();
+        FitCaptions();
+    }
+    return handled;
 }

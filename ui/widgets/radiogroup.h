@@ -7,7 +7,10 @@
 class QRadioButton;
 
 // A captioned group holding one radio button per item, as its children in
-// item order, spread evenly over the group's height in Columns columns.
+// item order, spread evenly over the group's height in Columns columns. Each
+// item's indicator fits its row, drawn smaller than the style's where the
+// rows are tighter than the style's buttons. Captions wider than the group
+// (a wider substitute font) widen it into the free room to its right.
 // Exactly one item is selected once ItemIndex is set. The click event is
 // raised when the user selects another item (mouse, arrow keys or access
 // key), never when ItemIndex is set in code.
@@ -23,7 +26,7 @@ public:
     explicit TRadioGroup(QWidget *parent = nullptr);
 
     QString Caption() const { return title(); }
-    void SetCaption(const QString &caption) { setTitle(caption); }
+    void SetCaption(const QString &caption);
 
     // Replacing the items makes new buttons and leaves no item selected.
     QStringList Items() const { return m_items; }
@@ -44,10 +47,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    QRect ItemsArea() const;   // inside the frame, below the caption
     void ArrangeButtons();
+    void FitCaptions();
     void ButtonToggled(bool checked);
 
     static constexpr int kIndent = 4;   // between the frame and the buttons
@@ -55,5 +60,6 @@ private:
     QStringList m_items;
     QList<QRadioButton *> m_buttons;
     int m_columns = 1;
+    int m_designWidth = -1;   // until the first fit
     bool m_settingIndex = false;
 };
