@@ -6,7 +6,8 @@
 // A list whose items each carry a check box. The click event is raised when
 // the user clicks an item or moves the selection with the keyboard; the
 // click-check event when the user toggles an item's check (mouse on the box,
-// or Space). Setting a check in code raises neither.
+// or Space). Setting a check in code raises neither. Every row is
+// ItemHeight high, its check box drawn to fit the row.
 class TCheckListBox : public QListWidget
 {
     Q_OBJECT
