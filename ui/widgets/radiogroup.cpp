@@ -173,12 +173,21 @@ QRect TRadioGroup::ItemsArea() const
 void TRadioGroup::FitCaptions()
 {
     // The items are as tall as the group makes them whatever their width;
-    // the group widens for the widest of them, or for its own caption.
-    int needed = minimumSizeHint().width();
-    const int frame = width() - ItemsArea().width();
-    for (const QRadioButton *button : std::as_const(m_buttons))
-        needed = std::max(needed, frame + button->sizeHint().width() * m_columns);
-    FitWidth(this, needed, m_designWidth);
+    // the group widens for the widest of them, or for its own caption. The
+    // style's frame need not grow by the pixel the group does, so the width
+    // is checked again once set.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int before = width();
+        int needed = minimumSizeHint().width();
+        const int frame = width() - ItemsArea().width();
+        for (const QRadioButton *button : std::as_const(m_buttons))
+            needed = std::max(needed, frame + button->sizeHint().width() * m_columns);
+        FitWidth(this, needed, m_designWidth);
+        if (width() == before)
+            break;
+        // A group not shown gets its resize event only when it is shown.
+        ArrangeButtons();
+    }
 }
 
 void TRadioGroup::ArrangeButtons()
