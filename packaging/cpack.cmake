@@ -24,5 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # links. Debian ships Qt's X11 platform plugin with libqt6gui6, so nothing
 # needs naming by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts the window is laid out for (Liberation Sans and Mono, the metric
+# twins of its design's fonts) and the fall-backs ui/widgets/fonts.cpp names
+# after them (DejaVu Sans and Sans Mono; the fixed system face looks for
+# DejaVu Sans Mono first). The computed dependencies are added to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 
 include(CPack)

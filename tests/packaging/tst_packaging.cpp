@@ -433,9 +433,11 @@ void tst_packaging::debianPackage()
     QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(SVPASS_VERSION "-1"));
     QCOMPARE(field(QStringLiteral("Maintainer")),
              QStringLiteral("svpass project <maintainers@svpass.example.org>"));
-    // Computed from the libraries the program links.
+    // Computed from the libraries the program links, and the fonts the
+    // window is laid out for with their fall-backs.
     const QString depends = field(QStringLiteral("Depends"));
-    for (const char *package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+    for (const char *package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                                "fonts-liberation", "fonts-dejavu-core"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
 
     const QString contents = runProcess(dpkgDeb, {QStringLiteral("--contents"), deb}).output;
