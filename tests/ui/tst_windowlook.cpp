@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,29 +20,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-
-// How wide `caption` is in ink, drawn alone in `font` at `ratio`, its
-// width scaled by `squeeze`.
-int captionInkWidth(const QString &caption, const QFont &font, qreal ratio, qreal squeeze)
-{
-    const QFontMetrics metrics(font);
-    QImage image((QSizeF(metrics.horizontalAdvance(caption) + 20, metrics.height() + 8) * ratio)
-                     .toSize(),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.translate(10, 0);
-    painter.scale(squeeze, 1);
-    painter.drawText(QPoint(0, 4 + metrics.ascent()), caption);
-    painter.end();
-    return inkBounds(image, image.rect(), qRgb(255, 255, 255)).width();
-}
-
-} // namespace
 
 class tst_windowlook : public MainWindowTest
 {

@@ -4,8 +4,11 @@
 // its background, and the boxes that ink makes up.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QRect>
 
@@ -84,4 +87,25 @@ inline QList<QRect> indicatorBoxes(const QImage &image, const QRect &area, QRgb 
         y = bottom;
     }
     return boxes;
+}
+
+// How wide `caption` is in ink, drawn alone in black on white in `font` at
+// device pixel ratio `ratio`, its width scaled by `squeeze`.
+inline int captionInkWidth(const QString &caption, const QFont &font, qreal ratio,
+                           qreal squeeze = 1)
+{
+    const QFontMetrics metrics(font);
+    QImage image((QSizeF(metrics.horizontalAdvance(caption) + 20, metrics.height() + 8) * ratio)
+                     .toSize(),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.translate(10, 0);
+    painter.scale(squeeze, 1);
+    painter.drawText(QPoint(0, 4 + metrics.ascent()), caption);
+    painter.end();
+    return inkBounds(image, image.rect(), qRgb(255, 255, 255)).width();
 }

@@ -6,7 +6,6 @@
 #include "pagecontrol.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -33,23 +32,6 @@ public:
 
 const QStringList kCaptions{QStringLiteral("Puzzle Mode"), QStringLiteral("Vs. Mode"),
                             QStringLiteral("Stage Clear Mode")};
-
-// How wide `caption` is in ink, drawn alone in `font` at `ratio`.
-int captionInkWidth(const QString &caption, const QFont &font, qreal ratio)
-{
-    const QFontMetrics metrics(font);
-    QImage image((QSizeF(metrics.horizontalAdvance(caption) + 20, metrics.height() + 8) * ratio)
-                     .toSize(),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(10, 4 + metrics.ascent()), caption);
-    painter.end();
-    return inkBounds(image, image.rect(), qRgb(255, 255, 255)).width();
-}
 
 } // namespace
 
