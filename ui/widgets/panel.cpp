@@ -62,7 +62,6 @@ void TPanel::SetCaption(const QString &caption)
     m_caption = caption;
     update();
     emit CaptionChanged(m_caption);
-
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent changed(this, VisibleText().trimmed());
         QAccessible::updateAccessibility(&changed);
