@@ -2,13 +2,17 @@
 
 // The rules the formatted edit and the combo box follow alike: when Enter
 // moves on to the next control, which focus changes enter or leave a
-// control, and the palette that system colours are resolved against.
+// control, the palette that system colours are resolved against, and the
+// text colour that stands out from the background shown.
 
 #include "dsColors.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 // Whether Enter moves the focus on, with the control's option for it set. A
 // control that is a window of its own has no form to move within. The
@@ -59,4 +63,43 @@ inline QColor ResolveColor(TColor color, const QWidget &control)
 {
     return (color & clSystemColor) == 0 ? ColorToQColor(color)
                                         : ColorToQColor(color, SurroundingPalette(control));
+}
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as contrast ratios
+// of text are reckoned.
+inline double RelativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
+}
+
+// Contrast ratio of two colours, 1 (none) to 21 (black on white).
+inline double ContrastRatio(const QColor &one, const QColor &other)
+{
+    const double a = RelativeLuminance(one);
+    const double b = RelativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The text colour to paint on `background`. The control's own text colour
+// (a design's black, chosen for the light backgrounds it was drawn on) stays
+// wherever it reads; where it does not (a dark theme's background, or a
+// light locator colour under a dark theme's light text), the surroundings'
+// text colour takes over, and where that does not read either, black or
+// white.
+inline QColor TextColorOn(const QColor &background, const QColor &own, const QColor &surrounding)
+{
+    // The contrast that text needs to be read with ease.
+    constexpr double Readable = 4.5;
+    if (ContrastRatio(own, background) >= Readable)
+        return own;
+    if (ContrastRatio(surrounding, background) >= Readable)
+        return surrounding;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }

@@ -249,10 +249,11 @@ void TfmMain::ClearStageTypeClick()
     eClearStageHighExit();
 }
 
-// Whether the special stage can have been cleared follows the stage reached.
+// Whether the special stage can have been cleared follows the stage reached,
+// as the field shows it.
 void TfmMain::eClearStageHighExit()
 {
-    const qint64 high = eClearStageHigh->AsInteger();
+    const qint64 high = eClearStageHigh->ShownInteger();
     ckClearSpecialDone->setEnabled(high >= 4 && !rbClearSpecial->isChecked());
     if (high < 4)
         ckClearSpecialDone->setChecked(false);

@@ -1,5 +1,7 @@
 // The window's pages as values of the progress model: what each page's
-// controls hold, read at the moment of use.
+// controls hold, read at the moment of use. A field is read as the number it
+// shows: a typed "123.7" shows "124" and makes the password of 124, although
+// the field's Value keeps the fraction.
 
 #include "tmain.h"
 
@@ -15,11 +17,11 @@
 
 svmodel::PuzzleProgress TfmMain::PuzzlePageProgress() const
 {
-    return {.stageHigh = int(ePuzStageHi->AsInteger()),
-            .stageLow = int(ePuzStageLo->AsInteger()),
-            .hours = int(ePuzHours->AsInteger()),
-            .minutes = int(ePuzMin->AsInteger()),
-            .seconds = int(ePuzSec->AsInteger()),
+    return {.stageHigh = int(ePuzStageHi->ShownInteger()),
+            .stageLow = int(ePuzStageLo->ShownInteger()),
+            .hours = int(ePuzHours->ShownInteger()),
+            .minutes = int(ePuzMin->ShownInteger()),
+            .seconds = int(ePuzSec->ShownInteger()),
             .extra = chPuzExtra->isChecked()};
 }
 
@@ -28,7 +30,7 @@ svmodel::VsProgress TfmMain::VsPageProgress() const
     svmodel::VsProgress progress{
         .stage = cbVsStage->ItemIndex(),
         .difficulty = chVsDifficulty->ItemIndex(),
-        .continues = int(eVsContinues->AsInteger()),
+        .continues = int(eVsContinues->ShownInteger()),
         .bestEnding = chVsGoodEnding->isChecked(),
         .option = svmodel::CharOption(rgVsCharOptions->ItemIndex()),
         .freed = {},
@@ -48,11 +50,10 @@ svmodel::StageClearProgress TfmMain::StageClearPageProgress() const
                                          : rbClearSpecial->isChecked() ? svmodel::ctSpecial
                                                                        : svmodel::ctCustom;
     return {.stageType = type,
-            .stageHigh = int(eClearStageHigh->AsInteger()),
-            .stageLow = int(eClearStageLow->AsInteger()),
+            .stageHigh = int(eClearStageHigh->ShownInteger()),
+            .stageLow = int(eClearStageLow->ShownInteger()),
             .specialCleared = ckClearSpecialDone->isChecked(),
-            // A fractional part, if the field holds one, is dropped.
-            .score = int(static_cast<qint64>(eClearScore->Value()))};
+            .score = int(eClearScore->ShownInteger())};
 }
 
 // The pages filled as a user would fill them: each control set, then the

@@ -97,6 +97,21 @@ QString ToSystemDateOrder(const QString &text, const TRegionalSettings &regional
     return fields[2] + sep + fields[0] + sep + fields[1];
 }
 
+// `value` cut toward zero, saturated at the 64-bit limits; not-a-number
+// reads as 0.
+qint64 TruncatedToInteger(long double value)
+{
+    constexpr long double Limit = 9223372036854775808.0L;   // 2^63
+    const long double whole = std::trunc(value);
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= Limit)
+        return std::numeric_limits<qint64>::max();
+    if (whole < -Limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(whole);
+}
+
 // Letters lower case, then upper case at the start and after each space.
 QString ProperCase(QString text)
 {
@@ -244,16 +259,7 @@ void TdsEdit::SetLocColor(TColor color) { m_locColor = color; }
 
 qint64 TdsEdit::AsInteger() const
 {
-    // Saturates instead of overflowing; not-a-number reads as 0.
-    constexpr long double Limit = 9223372036854775808.0L;   // 2^63
-    const long double whole = std::trunc(m_value);
-    if (std::isnan(whole))
-        return 0;
-    if (whole >= Limit)
-        return std::numeric_limits<qint64>::max();
-    if (whole < -Limit)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(whole);
+    return TruncatedToInteger(m_value);
 }
 
 void TdsEdit::SetAsInteger(qint32 value) { SetValue(value); }
@@ -332,27 +338,45 @@ void TdsEdit::FormatValue()
 {
     if (!IsNumericFormat() || m_loading)
         return;
-    long double v = IsPercent(m_format) ? m_value * 100 : m_value;
+    SetShownText(NumberText(m_value));
+}
+
+QString TdsEdit::NumberText(long double value) const
+{
+    long double v = IsPercent(m_format) ? value * 100 : value;
     if (m_options.Contains(soRoundValue)) {
         if (const std::optional<long double> rounded = RoundToDecimals(v, m_decimals))
             v = *rounded;
     }
-    QString text;
     switch (m_format) {
     case foInteger:
-        text = FormatFixed(v, m_digits, 0, DecimalMark());
-        break;
+        return FormatFixed(v, m_digits, 0, DecimalMark());
     case foDollar:
-        text = FormatCurrency(v, m_digits, m_decimals, QLocale());
-        break;
+        return FormatCurrency(v, m_digits, m_decimals, QLocale());
     case foPercent:
-        text = FormatFixed(v, m_digits, m_decimals, DecimalMark()) + QLatin1Char('%');
-        break;
+        return FormatFixed(v, m_digits, m_decimals, DecimalMark()) + QLatin1Char('%');
     default:
-        text = FormatFixed(v, m_digits, m_decimals, DecimalMark());
-        break;
+        return FormatFixed(v, m_digits, m_decimals, DecimalMark());
     }
-    SetShownText(text);
+}
+
+QString TdsEdit::StrippedText(QString text) const
+{
+    const QChar mark = DecimalMark();
+    text.replace(u'(', u'-');
+    text.removeIf([mark](QChar c) {
+        return !(c == u'-' || c == mark || (c >= u'0' && c <= u'9'));
+    });
+    return text;
+}
+
+long double TdsEdit::NumberOf(QString stripped) const
+{
+    const QChar mark = DecimalMark();
+    if (mark != u'.')
+        stripped.replace(mark, u'.');
+    const long double v = StrToFloatSafe(stripped, 0);
+    return IsPercent(m_format) ? v / 100 : v;
 }
 
 void TdsEdit::StripText()
@@ -361,13 +385,7 @@ void TdsEdit::StripText()
         return;
     if (ShownText().isEmpty())
         FormatValue();
-    const QChar mark = DecimalMark();
-    QString text = ShownText();
-    text.replace(u'(', u'-');
-    text.removeIf([mark](QChar c) {
-        return !(c == u'-' || c == mark || (c >= u'0' && c <= u'9'));
-    });
-    SetShownText(text);
+    SetShownText(StrippedText(ShownText()));
 }
 
 void TdsEdit::CommitText()
@@ -376,14 +394,7 @@ void TdsEdit::CommitText()
         if (ShownText().isEmpty())
             SetShownText(QStringLiteral("0"));
         StripText();
-        QString number = ShownText();
-        const QChar mark = DecimalMark();
-        if (mark != u'.')
-            number.replace(mark, u'.');
-        long double v = StrToFloatSafe(number, 0);
-        if (IsPercent(m_format))
-            v /= 100;
-        m_value = v;
+        m_value = NumberOf(ShownText());
         Clamp();
     }
     FormatValue();
@@ -392,6 +403,18 @@ void TdsEdit::CommitText()
         CommitDateText();
     if (m_options.Contains(soProperCase))
         SetShownText(ProperCase(ShownText()));
+}
+
+long double TdsEdit::ShownValue() const
+{
+    if (!IsNumericFormat())
+        return m_value;
+    return NumberOf(StrippedText(NumberText(m_value)));
+}
+
+qint64 TdsEdit::ShownInteger() const
+{
+    return TruncatedToInteger(ShownValue());
 }
 
 void TdsEdit::CommitDateText()
@@ -544,11 +567,33 @@ void TdsEdit::UpdateColor()
 void TdsEdit::ApplyShownColor()
 {
     QPalette pal = palette();
-    if (!SetBaseColor(pal, ResolveColor(m_shownColor, *this)))
+    const QColor background = ResolveColor(m_shownColor, *this);
+    bool changed = SetBaseColor(pal, background);
+    changed = ApplyTextColor(pal, background) || changed;
+    if (!changed)
         return;
     m_applyingColor = true;
     setPalette(pal);
     m_applyingColor = false;
+}
+
+// The text keeps the colour the program gave the field, unless the shown
+// background is dark and the surroundings' text colour reads better on it;
+// the program's colour comes back with a light background.
+bool TdsEdit::ApplyTextColor(QPalette &palette, const QColor &background)
+{
+    const QColor current = palette.color(QPalette::Active, QPalette::Text);
+    const QColor own = m_keptTextColor.isValid() ? m_keptTextColor : current;
+    const QColor wanted = TextColorOn(background, own,
+                                      SurroundingPalette(*this).color(QPalette::Active,
+                                                                      QPalette::Text));
+    if (wanted == current)
+        return false;
+    m_keptTextColor = wanted == own ? QColor() : own;
+    m_shownTextColor = wanted;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, wanted);
+    return true;
 }
 
 void TdsEdit::ApplyAlignment()
@@ -577,9 +622,14 @@ void TdsEdit::changeEvent(QEvent *event)
         break;
     case QEvent::PaletteChange:
         // A theme change, or a new palette around the field: the shown system
-        // colour is resolved anew.
-        if (!m_applyingColor && (m_shownColor & clSystemColor) != 0)
-            ApplyShownColor();
+        // colour and the text colour that reads on it are found anew. A text
+        // colour the program sets replaces the one the field keeps.
+        if (m_applyingColor)
+            break;
+        if (m_keptTextColor.isValid()
+            && palette().color(QPalette::Active, QPalette::Text) != m_shownTextColor)
+            m_keptTextColor = QColor();
+        ApplyShownColor();
         break;
     default:
         break;
@@ -590,7 +640,14 @@ void TdsEdit::changeEvent(QEvent *event)
 
 void TdsEdit::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    if (isReadOnly()) {
+        // Entry into a read-only field does nothing at all; QLineEdit would
+        // select the whole text when the focus comes with Tab or an access key.
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     if (!IsEntry(event->reason(), m_focused))
         return;
     m_focused = true;

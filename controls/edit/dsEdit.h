@@ -141,6 +141,15 @@ public:
     qint64 AsInteger() const;
     void SetAsInteger(qint32 value);
 
+    // The number the field shows for Value: Value rounded as the numeric
+    // formats write it (to the shown decimals and Digits), for the percent
+    // formats as a fraction again; Value itself in the other formats. Read
+    // this where a value must be the one the user sees: in a format without
+    // decimals, ShownInteger() is the whole number on the screen, while
+    // AsInteger() cuts off the fraction that the text rounded.
+    long double ShownValue() const;
+    qint64 ShownInteger() const;   // ShownValue() cut toward zero, as AsInteger()
+
     // True while the control rewrites its own text on entry and exit; those
     // rewrites raise no OnChange.
     bool Reformatting() const { return m_reformatting; }
@@ -195,12 +204,16 @@ private:
     void FormatDateValue();
     void CommitDateText();
     QChar DecimalMark() const;
+    QString NumberText(long double value) const;
+    QString StrippedText(QString text) const;
+    long double NumberOf(QString stripped) const;
     void SetMask(const QString &editMask);
     void ClearMask();
     QString ShownText() const;
     void SetShownText(const QString &text);
     int ProgramMaxLength() const;
     void ApplyShownColor();
+    bool ApplyTextColor(QPalette &palette, const QColor &background);
     void ApplyAlignment();
     void EnterField();
     void ExitField();
@@ -227,6 +240,8 @@ private:
     TColor m_locColor = clAqua;
 
     TColor m_shownColor = clWindow;
+    QColor m_keptTextColor;          // the program's text colour while a dark background replaces it
+    QColor m_shownTextColor;         // the text colour the field last set
     bool m_loading = false;
     bool m_focused = false;          // between a real entry and a real exit
     bool m_lastOwnEnabled = true;    // tells own enable changes from the parent's
