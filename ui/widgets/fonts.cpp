@@ -11,6 +11,9 @@ QFont FontOf(const QStringList &families, QFont::StyleHint hint, int pixelSize)
     font.setStyleHint(hint, QFont::PreferMatch);
     font.setPixelSize(pixelSize);
     font.setFixedPitch(hint == QFont::TypeWriter);
+    // Every text of the window is in the font's own character set; looking
+    // up fall-back fonts for other scripts would only slow the start.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
