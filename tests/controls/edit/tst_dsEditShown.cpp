@@ -2,6 +2,7 @@
 // shown, entering a read-only field shows nothing new, and its text stands
 // out from the background shown in a light and in a dark palette.
 
+#include "contrast.h"
 #include "dsEdit.h"
 
 #include <QApplication>
@@ -18,40 +19,6 @@
 namespace {
 
 const TSuperOptions IntegerField{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray, soEnterToTab};
-
-double Luminance(const QColor &color)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
-        + 0.0722 * linear(color.blueF());
-}
-
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A dark palette as a platform theme sets it: light text on dark grey. The
-// tests give it to the field's window, which hands it on as the application's
-// palette would.
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(42, 42, 42));
-    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    return dark;
-}
 
 // The pixels of the field's text area: the background is the colour most of
 // them have, the text the one that stands out most from it.
@@ -265,7 +232,7 @@ void tst_dsEditShown::textStandsOutInAnyPalette()
     QFETCH(bool, readOnly);
     QFETCH(bool, programBlack);
 
-    if (dark)
+    if (dark)   // given to the window, which hands it on as a theme's palette would
         m_window->setPalette(DarkPalette());
     if (programBlack) {
         QPalette palette = m_edit->palette();
