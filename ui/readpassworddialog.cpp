@@ -264,7 +264,12 @@ void TReadPasswordDialog::ReadPassword()
     // jump back and forth while the user types.
     if (!isVisible())
         return;
-    layout()->activate();   // the reports' new heights, not those of the last layout
+    // Each report's group lays itself out on a posted request, and only then
+    // tells the dialog its new height: take those requests now, then lay the
+    // dialog out, so the heights below are the new ones.
+    for (QWidget *group : {gbPuzzle, gbVs, gbStageClear})
+        QCoreApplication::sendPostedEvents(group, QEvent::LayoutRequest);
+    layout()->activate();
     if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
         resize(width(), needed);
 }

@@ -365,12 +365,21 @@ void tst_readpassword::reportsFollowEachKeystroke()
     QCOMPARE(dialog.Reading().edition, svpuzzle::Morrowick);
     QVERIFY(dialog.lVs->text().contains("no Vs. mode"));
 
-    // Long reports are shown whole: the dialog grows to fit them.
-    typePassword(&dialog, QStringLiteral("W1x2-ABWVEqq"));
+    // Long reports are shown whole: the dialog grows to fit them at the
+    // keystroke that makes them longer, before any layout request is served.
+    dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Skelvane"));
+    for (const QString &text : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq")}) {
+        dialog.ePassword->setFocus();
+        dialog.ePassword->selectAll();
+        QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
+        for (const QChar typed : text) {
+            QTest::keyClick(dialog.ePassword, typed.toLatin1());
+            for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+                QVERIFY2(report->height() >= report->heightForWidth(report->width()),
+                         qPrintable(dialog.ePassword->text() + ": " + report->objectName()));
+        }
+    }
     QVERIFY(dialog.lEntry->text().count("<br>") >= 3);
-    for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
-        QVERIFY2(report->height() >= report->heightForWidth(report->width()),
-                 qPrintable(report->objectName()));
 }
 
 void tst_readpassword::forgivingEntryIsShown()
