@@ -44,25 +44,6 @@ std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeab
     return names;
 }
 
-svmodel::PuzzleProgress puzzleFields(const svmodel::PuzzleInputs &fields)
-{
-    return {fields.stage / 10 + 1, fields.stage % 10 + 1, fields.hours, fields.minutes, fields.seconds,
-            fields.extra != 0};
-}
-
-VsFields vsFields(const svmodel::VsInputs &fields)
-{
-    VsFields shown;
-    shown.stage = fields.stage;
-    shown.difficulty = fields.difficulty;
-    shown.continues = fields.continues;
-    shown.bestEnding = fields.goodEnding != 0;
-    std::transform(fields.freed.begin(), fields.freed.end(), shown.freed.begin(),
-                   [](std::uint8_t f) { return f != 0; });
-    shown.character = svmodel::characterOf(fields);
-    return shown;
-}
-
 ClearFields clearFields(const svmodel::StageClearInputs &fields)
 {
     ClearFields shown;

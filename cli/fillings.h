@@ -32,19 +32,8 @@ std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeab
 // A password beyond the window holds field values no page shows; these carry
 // them in the page's terms where it has them.
 
-// The Puzzle fields as they stand (a stage may be past 6-10, minutes 63).
-svmodel::PuzzleProgress puzzleFields(const svmodel::PuzzleInputs &fields);
-
-struct VsFields {
-    int stage = 0;                          // VsStageNames index, maybe past its end
-    int difficulty = 0;
-    int continues = 0;
-    bool bestEnding = false;
-    std::array<bool, svmodel::kFreeableCount> freed{};
-    std::optional<int> character;           // CharacterNames index, none for other codes
-};
-VsFields vsFields(const svmodel::VsInputs &fields);
-
+// The Puzzle and Vs. fields are svmodel::progressOf; Stage Clear's have no
+// page filling to stand in, as the final stage shows only with its round.
 struct ClearFields {
     std::string stage;     // "final" or "H-L" from the stage fields
     bool special = false;  // the special flag

@@ -142,12 +142,12 @@ void appendFilling(std::string &out, const svmodel::StageClearProgress &progress
 // Beyond the window: the fields as they stand, by name where there is one.
 void appendFields(std::string &out, const svmodel::PuzzleInputs &fields)
 {
-    appendFilling(out, puzzleFields(fields));
+    appendFilling(out, svmodel::progressOf(fields));
 }
 
 void appendFields(std::string &out, const svmodel::VsInputs &fields)
 {
-    const VsFields shown = vsFields(fields);
+    const svmodel::VsProgress shown = svmodel::progressOf(fields);
     Object o(out);
     if (std::size_t(shown.stage) < svmodel::kVsStageCount)
         appendString(o["stage"], svmodel::VsStageNames[std::size_t(shown.stage)]);

@@ -126,12 +126,12 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 
 std::string fieldWords(const svmodel::PuzzleInputs &fields)
 {
-    return words(puzzleFields(fields));
+    return words(svmodel::progressOf(fields));
 }
 
 std::string fieldWords(const svmodel::VsInputs &fields)
 {
-    const VsFields f = vsFields(fields);
+    const svmodel::VsProgress f = svmodel::progressOf(fields);
     const std::string stage = std::size_t(f.stage) < svmodel::kVsStageCount
         ? std::string(svmodel::VsStageNames[std::size_t(f.stage)])
         : "number " + std::to_string(f.stage + 1);

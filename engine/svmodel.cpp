@@ -77,6 +77,29 @@ std::optional<int> characterOf(const VsInputs &inputs)
     return std::nullopt;
 }
 
+PuzzleProgress progressOf(const PuzzleInputs &inputs)
+{
+    return {.stageHigh = inputs.stage / 10 + 1,
+            .stageLow = inputs.stage % 10 + 1,
+            .hours = inputs.hours,
+            .minutes = inputs.minutes,
+            .seconds = inputs.seconds,
+            .extra = inputs.extra != 0};
+}
+
+VsProgress progressOf(const VsInputs &inputs)
+{
+    VsProgress progress{.stage = inputs.stage,
+                        .difficulty = inputs.difficulty,
+                        .continues = inputs.continues,
+                        .bestEnding = inputs.goodEnding != 0,
+                        .freed = {},
+                        .character = characterOf(inputs)};
+    std::transform(inputs.freed.begin(), inputs.freed.end(), progress.freed.begin(),
+                   [](std::uint8_t freed) { return freed != 0; });
+    return progress;
+}
+
 VsInputs engineInputs(const VsProgress &progress)
 {
     VsInputs inputs;

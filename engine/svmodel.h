@@ -134,6 +134,13 @@ void setCharacter(VsInputs &inputs, int character);
 // or none when they name none of the nine.
 std::optional<int> characterOf(const VsInputs &inputs);
 
+// The other way round: the fields of engine inputs in the page's terms, as
+// they stand, whether or not the page offers them (a stage past 6-10,
+// minutes 63; a Vs. stage number past the list, a character none of the
+// nine). The Vs. option is left at Stage Sync: no password holds it.
+PuzzleProgress progressOf(const PuzzleInputs &inputs);
+VsProgress progressOf(const VsInputs &inputs);
+
 // ---- Making a password ----
 
 // Each writes the inputs into the engine in the window's order, runs the

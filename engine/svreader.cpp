@@ -267,8 +267,7 @@ struct PuzzleMode {
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
     {
-        out.push_back({in.stage / 10 + 1, in.stage % 10 + 1, in.hours, in.minutes, in.seconds,
-                       in.extra != 0});
+        out.push_back(progressOf(in));
     }
 };
 
@@ -343,14 +342,7 @@ struct VsMode {
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
     {
-        VsProgress progress;
-        progress.stage = in.stage;
-        progress.difficulty = in.difficulty;
-        progress.continues = in.continues;
-        progress.bestEnding = in.goodEnding != 0;
-        std::transform(in.freed.begin(), in.freed.end(), progress.freed.begin(),
-                       [](std::uint8_t f) { return f != 0; });
-        progress.character = characterOf(in);
+        VsProgress progress = progressOf(in);
         // Stage Sync where it fits, else Custom, which keeps any checks and
         // offers all nine; the shortcuts that give the same checks after them.
         for (const CharOption option : {coStageSync, coCustom, coAllFreed, coNoneFreed}) {
