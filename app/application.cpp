@@ -1,8 +1,7 @@
 #include "application.h"
 
+#include "deferredicon_p.h"
 #include "messagebox.h"
-
-#include <QIcon>
 
 #include <exception>
 
@@ -14,7 +13,8 @@ TApplication::TApplication(int &argc, char **argv)
     // is the Wayland application id and names the entry with the title.
     setApplicationName(QStringLiteral("svpass"));
     setDesktopFileName(QStringLiteral("org.example.svpass"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/svpass.png")));
+    // The built-in icon is the 256-pixel image of the icon theme's set.
+    setWindowIcon(DeferredIcon(QStringLiteral(":/icons/svpass.png"), QSize(256, 256)));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

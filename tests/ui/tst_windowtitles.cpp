@@ -1,6 +1,7 @@
 // The titles the window system shows: the window's caption and the About
-// box's, exactly, with nothing of the application's name appended. Read back
-// from a real X server (a private Xvfb), as a window manager reads them.
+// box's, exactly, with nothing of the application's name appended; and the
+// icon it is given for the window. Read back from a real X server (a private
+// Xvfb), as a window manager reads them.
 
 #include "answermodal.h"
 #include "application.h"
@@ -8,6 +9,8 @@
 #include "tmain.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +19,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +55,40 @@ QString WindowManagerTitle(QWidget *window)
         return QStringLiteral("<no _NET_WM_NAME>");
     return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
                              xcb_get_property_value_length(reply.get()));
+}
+
+// The icons a window manager is given for `window`: the images of its
+// _NET_WM_ICON, each as width, height and that many ARGB pixels.
+QList<QImage> WindowManagerIcons(QWidget *window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->windowHandle())
+        return {};
+    xcb_connection_t *connection = x11->connection();
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, xcb_window_t(window->windowHandle()->winId()),
+                         Atom(connection, "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    QList<QImage> icons;
+    for (int at = 0; at + 2 <= count;) {
+        const int width = int(data[at]);
+        const int height = int(data[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + width * height > count)
+            break;
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(data + at + y * width, width,
+                        reinterpret_cast<std::uint32_t *>(icon.scanLine(y)));
+        icons.append(icon);
+        at += width * height;
+    }
+    return icons;
 }
 
 // Runs this test program again on an X server of its own and returns its
@@ -109,6 +147,7 @@ private slots:
 
     void mainWindowTitle();
     void aboutBoxTitle();
+    void windowIcon();
 
 private:
     static void requireX11();
@@ -148,6 +187,18 @@ void tst_windowtitles::aboutBoxTitle()
                                     });
     QVERIFY(opened);
     QCOMPARE(title, QString("About this program."));
+}
+
+void tst_windowtitles::windowIcon()
+{
+    requireX11();
+    // The built-in image at its own size, for the window manager to scale;
+    // as a pixmap holds it (premultiplied), handed over unpremultiplied.
+    const QImage builtIn = QPixmap(QStringLiteral(":/icons/svpass.png"))
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    QTRY_COMPARE(WindowManagerIcons(w.get()).size(), 1);
+    QCOMPARE(WindowManagerIcons(w.get()).constFirst(), builtIn);
 }
 
 int main(int argc, char *argv[])
