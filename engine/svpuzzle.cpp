@@ -3,8 +3,8 @@
 #include "svpuzzletables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -80,7 +80,9 @@ void ReportError(std::string_view what)
     if (InstalledReporter)
         InstalledReporter(message);
     else
-        std::cerr << message << '\n';
+        // Through stdio: an iostream here would have every program that links
+        // the engine set up the standard streams before main.
+        std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 template <std::size_t Places>

@@ -6,12 +6,17 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <numeric>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 using namespace svpuzzle;
 
@@ -24,6 +29,42 @@ const QByteArray MwCharacters = "123456789ABCDEFGHIJKLMNPQRSTUXYZ";
 const std::string ErrorPrefix = "The following error occurred while generating the password: \"";
 const std::string ErrorSuffix =
     "\"\r\rLooks like there's a bug or two somewhere or an invalid input value slipped through.";
+
+// The descriptor calls, by their POSIX names or Windows' own.
+#ifdef _WIN32
+int Dup(int fd) { return _dup(fd); }
+int Dup2(int from, int to) { return _dup2(from, to); }
+int Close(int fd) { return _close(fd); }
+int DescriptorOf(std::FILE *file) { return _fileno(file); }
+#else
+int Dup(int fd) { return dup(fd); }
+int Dup2(int from, int to) { return dup2(from, to); }
+int Close(int fd) { return close(fd); }
+int DescriptorOf(std::FILE *file) { return fileno(file); }
+#endif
+
+// What the program writes to its standard error (descriptor 2, whichever
+// stream writes it) while `write` runs.
+template <typename Write> std::string StandardErrorOf(Write write)
+{
+    std::FILE *const file = std::tmpfile();
+    if (!file)
+        return "<no temporary file>";
+    std::fflush(stderr);
+    const int saved = Dup(2);
+    Dup2(DescriptorOf(file), 2);
+    write();
+    std::fflush(stderr);
+    Dup2(saved, 2);
+    Close(saved);
+
+    std::fseek(file, 0, SEEK_END);
+    std::string written(std::size_t(std::max(std::ftell(file), 0L)), '\0');
+    std::rewind(file);
+    written.resize(std::fread(written.data(), 1, written.size(), file));
+    std::fclose(file);
+    return written;
+}
 
 int Exchanged(int column)
 {
@@ -905,13 +946,11 @@ private slots:
     void errorGoesToStandardErrorWithoutReporter()
     {
         SetErrorReporter({});
-        std::ostringstream captured;
-        std::streambuf *const standardError = std::cerr.rdbuf(captured.rdbuf());
         CharSetIndex = 200;
-        const QByteArray text = Password();
-        std::cerr.rdbuf(standardError);
+        QByteArray text = "previous password";
+        const std::string written = StandardErrorOf([&text] { text = Password(); });
         QVERIFY(text.isEmpty());
-        QCOMPARE(captured.str(), ErrorPrefix + "character set 200 does not exist (the sets are 0 to 7)"
+        QCOMPARE(written, ErrorPrefix + "character set 200 does not exist (the sets are 0 to 7)"
                                      + ErrorSuffix + "\n");
     }
 
