@@ -373,8 +373,11 @@ void TfmMain::CreateMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu keeps the desktop's menu font, as menus do everywhere else.
-    MainMenu1->setFont(QApplication::font(MainMenu1));
+    // The menu keeps the desktop's menu font, as menus do everywhere else:
+    // all of it, so that nothing of the window's own font is mixed in.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
 
     mGame = MainMenu1->addMenu(QStringLiteral("&Game"));
     mGame->setObjectName(QStringLiteral("mGame"));

@@ -202,6 +202,10 @@ void tst_tmain::fontsAndResultPanelLook()
     QCOMPARE(dash.pixelSize(), 11);
     QVERIFY(dash.fixedPitch());
 
+    // The menu bar shows the desktop's font as it is: nothing of the
+    // window's font is mixed into it.
+    QCOMPARE(w->MainMenu1->font(), QApplication::font(w->MainMenu1));
+
     const QFontInfo result(w->pPassword->font());
     QCOMPARE(w->pPassword->font().families().value(0), QString("Courier New"));
     QCOMPARE(result.pixelSize(), 13);

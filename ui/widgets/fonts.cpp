@@ -10,7 +10,11 @@ QFont FontOf(const QStringList &families, QFont::StyleHint hint, int pixelSize)
     font.setFamilies(families);
     font.setStyleHint(hint, QFont::PreferMatch);
     font.setPixelSize(pixelSize);
-    font.setFixedPitch(hint == QFont::TypeWriter);
+    // Only the typewriter faces ask for a pitch. A sans-serif font asking
+    // for a proportional one was looked up twice for the same face: text
+    // measured kept the request, text painted did not.
+    if (hint == QFont::TypeWriter)
+        font.setFixedPitch(true);
     // Every text of the window is in the font's own character set; looking
     // up fall-back fonts for other scripts would only slow the start.
     font.setStyleStrategy(QFont::NoFontMerging);
