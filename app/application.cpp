@@ -3,6 +3,8 @@
 #include "deferredicon_p.h"
 #include "messagebox.h"
 
+#include <QThreadPool>
+
 #include <exception>
 
 TApplication::TApplication(int &argc, char **argv)
@@ -13,6 +15,12 @@ TApplication::TApplication(int &argc, char **argv)
     // is the Wayland application id and names the entry with the title.
     setApplicationName(QStringLiteral("svpass"));
     setDesktopFileName(QStringLiteral("org.example.svpass"));
+    // Qt's raster engine splits every fill taller than 96 rows into parts
+    // run on the global thread pool, starting a thread per part while the
+    // pool allows one per processor: the window's first paint started five.
+    // Its fills are small, one helper thread keeps up with them, and the
+    // program puts nothing else on the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The built-in icon is the 256-pixel image of the icon theme's set.
     setWindowIcon(DeferredIcon(QStringLiteral(":/icons/svpass.png"), QSize(256, 256)));
 }
