@@ -30,6 +30,12 @@ int main(int argc, char *argv[])
         editions->addAction(item);
     }
     editions->actions().constFirst()->setChecked(true);
+    QMenu *password = window.menuBar()->addMenu(QStringLiteral("&Password"));
+    QAction *copy = password->addAction(QStringLiteral("&Copy Password"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setEnabled(false);
+    password->addAction(QStringLiteral("&Read Password\u2026"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     window.menuBar()->addAction(QStringLiteral("&About"));
 
     window.show();
