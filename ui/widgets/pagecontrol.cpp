@@ -73,18 +73,21 @@ private:
     // Each shown tab's width; 0 for a hidden one.
     std::vector<int> FittedWidths() const
     {
-        std::vector<int> natural(std::size_t(count()), 0), least(std::size_t(count()), 0);
-        for (int i = 0; i < count(); ++i) {
-            if (!isTabVisible(i))
-                continue;
-            natural[std::size_t(i)] = QTabBar::tabSizeHint(i).width();
-            least[std::size_t(i)] =
-                std::min(natural[std::size_t(i)], CaptionWidth(i) + 2 * kLeastMargin);
-        }
+        std::vector<int> natural(std::size_t(count()), 0);
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i))
+                natural[std::size_t(i)] = QTabBar::tabSizeHint(i).width();
         const int total = std::accumulate(natural.begin(), natural.end(), 0);
         const int over = total - AvailableWidth();
         if (over <= 0)
             return natural;
+        // Only tabs too wide together are measured again: Qt asks for every
+        // tab's size many times over while it lays the bar out.
+        std::vector<int> least(natural.size(), 0);
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i))
+                least[std::size_t(i)] =
+                    std::min(natural[std::size_t(i)], CaptionWidth(i) + 2 * kLeastMargin);
         const int spare = total - std::accumulate(least.begin(), least.end(), 0);
         if (spare <= over)
             return least;
