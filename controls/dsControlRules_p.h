@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 // Whether Enter moves the focus on, with the control's option for it set. A
 // control that is a window of its own has no form to move within. The
@@ -64,41 +65,16 @@ inline QColor ResolveColor(TColor color, const QWidget &control)
                                         : ColorToQColor(color, SurroundingPalette(control));
 }
 
-// The fifth root of `value` (from about 0.008 to 1) by Newton's method,
-// which falls from 1 towards the root and stops where it falls no more.
-inline double FifthRoot(double value)
-{
-    double root = 1;
-    for (;;) {
-        const double fourth = root * root * root * root;
-        const double next = root - (root * fourth - value) / (5 * fourth);
-        if (!(next < root))
-            return root;
-        root = next;
-    }
-}
-
-// The light of an sRGB colour channel (0 to 1), linear: the channel's
-// ((c + 0.055) / 1.055) to the power 2.4, taken as its square times the
-// fifth root of the square. Every field works this out for its colours
-// before the window is first painted, and std::pow would map pages of the
-// maths library's code and tables into the program for it.
-inline double LinearLight(double channel)
-{
-    if (channel <= 0.04045)
-        return channel / 12.92;
-    const double base = (channel + 0.055) / 1.055;
-    const double square = base * base;
-    return square * FifthRoot(square);
-}
-
 // Relative luminance of a colour, 0 (black) to 1 (white), as contrast ratios
 // of text are reckoned.
 inline double RelativeLuminance(const QColor &color)
 {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
     const QColor rgb = color.toRgb();
-    return 0.2126 * LinearLight(rgb.redF()) + 0.7152 * LinearLight(rgb.greenF())
-        + 0.0722 * LinearLight(rgb.blueF());
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
 }
 
 // Contrast ratio of two colours, 1 (none) to 21 (black on white).
