@@ -786,6 +786,13 @@ void TdsCustomComboBox::SortRowsFrom(int first, int last)
     m_sorting = false;
 }
 
+void TdsCustomComboBox::AddItemsInOrder(const QStringList &items)
+{
+    const bool sorting = std::exchange(m_sorting, true);
+    addItems(items);
+    m_sorting = sorting;
+}
+
 void TdsCustomComboBox::SortAllRows()
 {
     if (count() > 0)

@@ -193,6 +193,9 @@ protected:
     virtual void Select();
     virtual void DropDown();
     virtual void MeasureItem(int index, int &height);
+    // Adds rows at the end in the order given, also while Sorted: rows that
+    // must stay in step with a list of their own.
+    void AddItemsInOrder(const QStringList &items);
     // A colour of the pack resolved against the surrounding palette, not the
     // control's own (whose Base role the colour rule overwrites).
     QColor Resolve(TColor color) const;

@@ -96,15 +96,20 @@ void TdsComboBox::LoadCodes()
         if (Sorted())
             SortCodes();
 
-        BeginUpdate();
-        clear();
+        QStringList rows;
+        rows.reserve(m_codes.Count());
         for (int i = 0; i < m_codes.Count(); ++i) {
             QString description = DescriptionOf(m_codes.Strings(i));
             // What an entry without code and description expands to.
             if (description == u": ")
                 description.clear();
-            addItem(description);
+            rows.append(description);
         }
+        BeginUpdate();
+        clear();
+        // Row i is entry i: the entries are sorted already, by field 1, and
+        // sorting the rows by their whole text could order them otherwise.
+        AddItemsInOrder(rows);
         for (int row = 0; row < count(); ++row)
             SetItemTag(row, 0);
         EndUpdate();

@@ -90,6 +90,7 @@ private slots:
     void loadCodesStartingSelection();
     void sortCodes_data();
     void sortCodes();
+    void sortedLoadKeepsRowsAndEntriesAligned_data();
     void sortedLoadKeepsRowsAndEntriesAligned();
     void selectCode_data();
     void selectCode();
@@ -355,24 +356,50 @@ void tst_dscombo::sortCodes()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_dscombo::sortedLoadKeepsRowsAndEntriesAligned()
+void tst_dscombo::sortedLoadKeepsRowsAndEntriesAligned_data()
 {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("keys");   // field 1 of the rows' entries, lower case
+
     // Equal keys in different case, and equal keys outright: whichever order
     // the sort leaves them in, row i shows entry i.
-    TdsComboBox combo;
-    combo.SetComboStyle(rcsCodeList);
-    combo.SetSorted(true);
-    combo.SetCodes(TCodeStringList{entry("1", "pear"), entry("2", "Apple"), entry("3", "apple"),
-                                   entry("4", "Pear"), entry("5", "fig"), entry("6", "apple")});
-    combo.LoadCodes();
+    QTest::newRow("equal keys")
+        << QStringList{entry("1", "pear"), entry("2", "Apple"), entry("3", "apple"),
+                       entry("4", "Pear"), entry("5", "fig"), entry("6", "apple")}
+        << QStringList{"apple", "apple", "apple", "fig", "pear", "pear"};
+    // The rows' whole texts order otherwise than the entries' keys.
+    QTest::newRow("descriptions holding TABs") << QStringList{"10\tRed", "20\tRed\tdark"}
+                                               << QStringList{"red", "red"};
+    QTest::newRow("key before a TAB sorts apart from the whole text")
+        << QStringList{"1\tb\ta", "2\tb", "3\ta\tz"} << QStringList{"a", "b", "b"};
+}
 
-    QCOMPARE(combo.count(), 6);
-    QStringList keys;
-    for (int i = 0; i < combo.count(); ++i) {
-        QCOMPARE(combo.itemText(i), TdsComboBox::DescriptionOf(combo.Codes().Strings(i)));
-        keys << combo.itemText(i).toLower();
+void tst_dscombo::sortedLoadKeepsRowsAndEntriesAligned()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, keys);
+
+    for (const TdsComboStyle style : {rcsCodeList, rcsMultiCode}) {
+        TdsComboBox combo(csDropDownList);
+        combo.SetComboStyle(style);
+        combo.SetSorted(true);
+        combo.SetCodes(TCodeStringList(entries));
+        combo.LoadCodes();
+
+        QCOMPARE(combo.count(), entries.size());
+        QStringList rowKeys;
+        for (int i = 0; i < combo.count(); ++i) {
+            const QString &code = combo.Codes().Strings(i);
+            QCOMPARE(combo.itemText(i), TdsComboBox::DescriptionOf(code));
+            rowKeys << TdsComboBox::GetField(code, 1).toLower();
+        }
+        QCOMPARE(rowKeys, keys);
+        // Selecting by code selects the row that shows that code's entry.
+        for (const QString &text : entries) {
+            combo.SelectCode(TdsComboBox::CodeOf(text));
+            QCOMPARE(combo.itemText(combo.ItemIndex()), TdsComboBox::DescriptionOf(text));
+        }
     }
-    QCOMPARE(keys, QStringList({"apple", "apple", "apple", "fig", "pear", "pear"}));
 }
 
 void tst_dscombo::selectCode_data()
