@@ -266,7 +266,11 @@ void TdsEdit::SetAsInteger(qint32 value) { SetValue(value); }
 
 // ---- Loading -----------------------------------------------------------
 
-void TdsEdit::BeginLoading() { m_loading = true; }
+void TdsEdit::BeginLoading()
+{
+    m_loading = true;
+    m_writtenDate.reset();   // a stored text is read as it stands
+}
 
 void TdsEdit::Loaded()
 {
@@ -352,7 +356,7 @@ QString TdsEdit::NumberText(long double value) const
     case foInteger:
         return FormatFixed(v, m_digits, 0, DecimalMark());
     case foDollar:
-        return FormatCurrency(v, m_digits, m_decimals, QLocale());
+        return FormatCurrency(v, m_digits, m_decimals, QLocale(), DecimalMark());
     case foPercent:
         return FormatFixed(v, m_digits, m_decimals, DecimalMark()) + QLatin1Char('%');
     default:
@@ -363,6 +367,9 @@ QString TdsEdit::NumberText(long double value) const
 QString TdsEdit::StrippedText(QString text) const
 {
     const QChar mark = DecimalMark();
+    // A symbol such as es_PA's "B/." holds marks that are no part of the amount.
+    if (const QString symbol = CurrencySymbol(QLocale()); m_format == foDollar && !symbol.isEmpty())
+        text.remove(symbol);
     text.replace(u'(', u'-');
     text.removeIf([mark](QChar c) {
         return !(c == u'-' || c == mark || (c >= u'0' && c <= u'9'));
@@ -402,7 +409,7 @@ void TdsEdit::CommitText()
     if (IsDate(m_format))
         CommitDateText();
     if (m_options.Contains(soProperCase))
-        SetShownText(ProperCase(ShownText()));
+        ApplyProperCase();
 }
 
 long double TdsEdit::ShownValue() const
@@ -419,11 +426,21 @@ qint64 TdsEdit::ShownInteger() const
 
 void TdsEdit::CommitDateText()
 {
+    QString text = ShownText();
+    // Day 0 shows as "12/30/99" and reads back as 1999; a month and year
+    // reads back as the first of the month. The field's own text, unchanged,
+    // stands for the value it was written from.
+    const bool ownText = m_writtenDate && m_writtenDate->format == m_format
+        && m_writtenDate->text == text;
+    const long double written = ownText ? m_writtenDate->value : 0;
     // Any date but day -1 then counts as a change and is shown.
     m_value = -1;
+    if (ownText) {
+        SetValue(written);
+        return;
+    }
     const TRegionalSettings regional = RegionalSettings();
     const QChar sep = regional.dateSeparator;
-    QString text = ShownText();
     const bool monthYear = m_format == foShortDate || m_format == foShort4Date;
     if (monthYear && text.indexOf(sep) == 2) {
         const QString year = m_format == foShortDate ? text.mid(3, 2) : text.mid(3, 4);
@@ -433,15 +450,41 @@ void TdsEdit::CommitDateText()
     SetValue(std::trunc(day));
 }
 
+// On a masked field only the letters in the mask's places change: its
+// literals stay as the mask has them, and each changed letter is written in
+// its place, since writing the whole text back would move letters across
+// empty places that the mask requires filled.
+void TdsEdit::ApplyProperCase()
+{
+    if (!m_mask) {
+        SetShownText(ProperCase(ShownText()));
+        return;
+    }
+    if (echoMode() != QLineEdit::Normal)
+        return;   // the places are not shown, so they cannot be told apart
+    QString shown = displayText();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (!m_mask->IsLiteral(i) && shown[i] == m_mask->Blank())
+            shown[i] = u' ';
+    }
+    const QString cased = ProperCase(shown);
+    const int cursor = cursorPosition();
+    for (qsizetype i = 0; i < cased.size(); ++i) {
+        if (cased[i] == shown[i] || m_mask->IsLiteral(i))
+            continue;
+        setSelection(int(i), 1);
+        insert(QString(cased[i]));
+    }
+    setCursorPosition(cursor);
+}
+
 void TdsEdit::FormatDateValue()
 {
     if (!IsDateTimeFormat() || m_loading)
         return;
-    if (!m_options.Contains(soShowZero) && m_value == 0) {
-        SetShownText(QString());
-        return;
-    }
-    SetShownText(DateTimeText(m_format, m_value, RegionalSettings()));
+    const bool zeroHidden = !m_options.Contains(soShowZero) && m_value == 0;
+    SetShownText(zeroHidden ? QString() : DateTimeText(m_format, m_value, RegionalSettings()));
+    m_writtenDate = TWrittenDate{m_format, ShownText(), m_value};
 }
 
 void TdsEdit::ApplyFormat()

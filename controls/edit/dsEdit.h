@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 // Display formats of TdsEdit. Ordinals matter: 1-5 are the numeric formats,
 // 6-9 the date formats, 10-11 the time formats, 12-18 the masked formats.
@@ -156,7 +157,10 @@ public:
 
     // Optional: marks the control as being loaded, as when a stored form is
     // read: until Loaded() the setters write no text and new bounds do not
-    // clamp the held value.
+    // clamp the held value. A Value assigned meanwhile is still clamped, by
+    // the bounds in force when it is assigned: with soMinMaxUsed and bounds
+    // not yet assigned (both 0) it becomes 0. Loaded() then commits the
+    // text, which for a numeric format clamps into the final bounds.
     void BeginLoading();
     // Called once after all properties are assigned: applies colour and
     // format, writes the text from Value and commits it.
@@ -164,6 +168,9 @@ public:
     bool IsLoading() const { return m_loading; }
 
     // Reads the shown text back into Value (clamped) and shows it formatted.
+    // A date text that the field wrote itself and that nobody changed since
+    // keeps the value it was written from, even where the format cannot show
+    // that day in full (a month and year, a year outside 1930-2029).
     void CommitText();
     // Numeric formats: reduces the text to its plain, editable form.
     void StripText();
@@ -203,6 +210,7 @@ private:
     void ApplyZeroRule();
     void FormatDateValue();
     void CommitDateText();
+    void ApplyProperCase();
     QChar DecimalMark() const;
     QString NumberText(long double value) const;
     QString StrippedText(QString text) const;
@@ -252,4 +260,13 @@ private:
     int m_programMaxLength = -1;     // -1: maxLength() is the program's
     int m_ownMaxLength = -1;         // the length the control last set
     std::unique_ptr<const TdsEditMask> m_mask;   // null without an edit mask
+
+    // The date text FormatDateValue last wrote, and what from.
+    struct TWrittenDate
+    {
+        TFormat format = foText;
+        QString text;
+        long double value = 0;
+    };
+    std::optional<TWrittenDate> m_writtenDate;
 };

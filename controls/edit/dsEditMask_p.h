@@ -27,6 +27,12 @@ public:
     const QString &InputMask() const { return m_inputMask; }
     bool SavesLiterals() const { return m_saveLiterals; }
     QChar Blank() const { return m_blank; }
+    // Whether place `place` of the displayed text holds a literal; places
+    // past the mask's end count as literals.
+    bool IsLiteral(qsizetype place) const
+    {
+        return place < 0 || std::size_t(place) >= m_isLiteral.size() || m_isLiteral[std::size_t(place)];
+    }
 
     // The field's text from what the line edit displays: literals kept when
     // saved, every empty place as a space.

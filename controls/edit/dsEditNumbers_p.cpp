@@ -110,6 +110,22 @@ QString FixedText(const DecimalDigits &number, bool negative, int decimals, QCha
     return text;
 }
 
+// The locale's number text with `decimalPoint` for its decimal point; a
+// grouping mark that is `decimalPoint` becomes the locale's decimal point.
+QString WithDecimalPoint(QString number, const QLocale &locale, QChar decimalPoint)
+{
+    const QString point = locale.decimalPoint();
+    const bool groupIsPoint = locale.groupSeparator() == QString(decimalPoint);
+    const QChar newGroup = point.size() == 1 ? point.front() : QChar(u'.');
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        if (!point.isEmpty() && QStringView(number).sliced(i).startsWith(point))
+            number.replace(i, point.size(), decimalPoint);
+        else if (groupIsPoint && number[i] == decimalPoint)
+            number[i] = newGroup;
+    }
+    return number;
+}
+
 int ClampDecimals(int decimals)
 {
     return std::clamp(decimals, 0, ExpansionDigits);
@@ -148,14 +164,31 @@ QString FormatFixed(long double v, int digits, int decimals, QChar decimalPoint)
                      decimalPoint);
 }
 
-QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale)
+QString CurrencySymbol(const QLocale &locale)
+{
+    const QString symbol = locale.currencySymbol();
+    return symbol.isEmpty() ? locale.currencySymbol(QLocale::CurrencyIsoCode) : symbol;
+}
+
+QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale,
+                       QChar decimalPoint)
 {
     if (!std::isfinite(v))
         return NonFiniteText(v);
     decimals = ClampDecimals(decimals);
-    const QString plain =
-        FixedText(RoundForDisplay(v, digits, decimals), std::signbit(v), decimals, u'.');
-    QString text = locale.toCurrencyString(plain.toDouble(), QString(), decimals);
+    const DecimalDigits rounded = RoundForDisplay(v, digits, decimals);
+    const QString plain = FixedText(rounded, std::signbit(v), decimals, u'.');
+    const double amount = plain.toDouble();
+    QString text = locale.toCurrencyString(amount, CurrencySymbol(locale), decimals);
+    if (!decimalPoint.isNull() && locale.decimalPoint() != QString(decimalPoint)) {
+        // The amount is the locale's number text inside the currency form;
+        // only its marks change, not those of the symbol (es_PA's "B/.").
+        const QString number = locale.toString(std::fabs(amount), 'f', decimals);
+        const qsizetype at = text.indexOf(number);
+        if (at < 0)
+            return FixedText(rounded, std::signbit(v), decimals, decimalPoint);
+        text.replace(at, number.size(), WithDecimalPoint(number, locale, decimalPoint));
+    }
     const QString minus = locale.negativeSign();
     if (minus != QLatin1String("-"))
         text.replace(minus, QStringLiteral("-"));

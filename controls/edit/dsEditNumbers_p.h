@@ -30,5 +30,13 @@ QString FormatFixed(long double v, int digits, int decimals, QChar decimalPoint)
 
 // The locale's currency form of v (symbol, grouping, negative form) after the
 // same rounding as FormatFixed, with ASCII digits and "-" as the minus sign so
-// that stripping it gives back the number.
-QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale);
+// that stripping it gives back the number. A `decimalPoint` other than the
+// locale's takes the place of the amount's decimal point, and a grouping
+// mark equal to it becomes the locale's decimal point, so that a text read
+// with that decimal point gives back the amount; the symbol keeps its marks.
+QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale,
+                       QChar decimalPoint = {});
+
+// The currency symbol FormatCurrency writes for the locale: its own, or its
+// ISO code when it has none. Its dots and digits are no part of the amount.
+QString CurrencySymbol(const QLocale &locale);

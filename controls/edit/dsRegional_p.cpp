@@ -9,7 +9,9 @@ namespace {
 constexpr int TwoDigitYearWindowEnd = 2029;
 
 // The first character between fields of a date or time format: not a
-// letter, not quoted text and not a space.
+// letter, not quoted text, not a space and not an invisible format
+// character (the right-to-left marks that Arabic-script formats put before
+// each separator), so that the separator is one a user can see and type.
 QChar FieldSeparator(const QString &format, QChar fallback)
 {
     bool quoted = false;
@@ -19,7 +21,7 @@ QChar FieldSeparator(const QString &format, QChar fallback)
             quoted = !quoted;
         } else if (!quoted && c.isLetter()) {
             seenField = true;
-        } else if (!quoted && seenField && !c.isSpace()) {
+        } else if (!quoted && seenField && !c.isSpace() && c.category() != QChar::Other_Format) {
             return c;
         }
     }

@@ -111,9 +111,14 @@ private slots:
     void loading_data();
     void loading();
     void loadingKeepsStoredDateText();
+    void valueBeforeBoundsIsClampedWhileLoading();
+    void currencyKeepsItsAmount_data();
+    void currencyKeepsItsAmount();
     void boundsChangeClampsHeldValue();
     void optionsSetterAppliesZeroRule();
     void properCase();
+    void properCaseOnMaskIsStable_data();
+    void properCaseOnMaskIsStable();
     void formattedTextIsNotCutToMaxLength();
 
     // Dates, times and masks
@@ -123,6 +128,10 @@ private slots:
     void dateAndTimeDisplay();
     void datesUnderDayMonthYear();
     void formatChangeShowsHeldDate();
+    void ownDateTextKeepsItsValue_data();
+    void ownDateTextKeepsItsValue();
+    void datesInArabicScriptLocales_data();
+    void datesInArabicScriptLocales();
     void masks_data();
     void masks();
 
@@ -601,6 +610,77 @@ void tst_dsEdit::loadingKeepsStoredDateText()
     QCOMPARE(m_edit->displayText(), QStringLiteral("12/01/03"));
 }
 
+void tst_dsEdit::valueBeforeBoundsIsClampedWhileLoading()
+{
+    // GIVEN a field being loaded whose Value comes before its bounds
+    m_edit->BeginLoading();
+    m_edit->SetOptions(IntegerField);
+    m_edit->SetFormat(foInteger);
+
+    // WHEN the value is assigned, it is clamped by the bounds then in force
+    m_edit->SetValue(3);
+    QCOMPARE(double(m_edit->Value()), 0.0);
+
+    // THEN the bounds assigned later do not act until Loaded commits
+    m_edit->SetMinValue(1);
+    m_edit->SetMaxValue(6);
+    QCOMPARE(double(m_edit->Value()), 0.0);
+    m_edit->Loaded();
+    QCOMPARE(double(m_edit->Value()), 1.0);
+    QCOMPARE(m_edit->text(), QStringLiteral("1"));
+}
+
+void tst_dsEdit::currencyKeepsItsAmount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<TSuperOptions>("options");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    const TSuperOptions plain{soShowZero};
+    const TSuperOptions euro{soShowZero, soEuroNumbers};
+    QTest::newRow("decimal comma") << "en_US" << euro << 5.0 << "$5,00";
+    QTest::newRow("decimal comma, points group") << "en_US" << euro << 1234.5 << "$1.234,50";
+    QTest::newRow("decimal comma, negative") << "en_US" << euro << -1234.5 << "($1.234,50)";
+    QTest::newRow("decimal comma where it is the locale's") << "de_DE" << euro << 1234.5
+                                                            << "1.234,50 €";
+    QTest::newRow("dots in the symbol") << "es_PA" << plain << 1234.5 << "B/.1,234.50";
+    QTest::newRow("dots in the symbol, negative") << "es_PA" << plain << -1234.5
+                                                  << "B/.-1,234.50";
+    QTest::newRow("dots in the symbol, decimal comma") << "es_PA" << euro << 1234.5
+                                                       << "B/.1.234,50";
+    QTest::newRow("dots in an Arabic symbol") << "ar_AE" << plain << 1234.5
+                                              << "د.إ.‏1,234.50";
+}
+
+void tst_dsEdit::currencyKeepsItsAmount()
+{
+    QFETCH(QString, locale);
+    QFETCH(TSuperOptions, options);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+
+    // GIVEN a currency field loaded from its design
+    m_edit->BeginLoading();
+    m_edit->SetOptions(options);
+    m_edit->SetFormat(foDollar);
+    m_edit->SetValue(value);
+    m_edit->Loaded();
+    QCOMPARE(double(m_edit->Value()), value);
+    QCOMPARE(m_edit->text(), text);
+
+    // WHEN the user enters and leaves it, again and again, THEN the amount stays
+    for (int visit = 0; visit < 3; ++visit) {
+        FocusEdit();
+        LeaveEdit();
+        QCOMPARE(double(m_edit->Value()), value);
+        QCOMPARE(m_edit->text(), text);
+    }
+    m_edit->CommitText();
+    QCOMPARE(double(m_edit->Value()), value);
+}
+
 void tst_dsEdit::boundsChangeClampsHeldValue()
 {
     Configure(IntegerField, foInteger, 0, 59, 50);
@@ -633,6 +713,49 @@ void tst_dsEdit::properCase()
     QCOMPARE(m_edit->text(), QStringLiteral("John O'neil"));
     Commit(QStringLiteral("  élan 2nd-place"));
     QCOMPARE(m_edit->text(), QStringLiteral("  élan 2nd-place"));
+}
+
+void tst_dsEdit::properCaseOnMaskIsStable_data()
+{
+    QTest::addColumn<QString>("customMask");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("literal letters, places empty") << "ID LLLL" << "" << 3 << "ID ____";
+    QTest::newRow("literal letters, pasted word") << "ID LLLL" << "abc" << 3 << "ID Abc_";
+    QTest::newRow("digits only") << "0004" << "" << 0 << "___4";
+    QTest::newRow("digits pasted") << "0004" << "12" << 0 << "12_4";
+    QTest::newRow("empty required place between letters") << "LLLL;1;_" << "a" << 2 << "__A_";
+    QTest::newRow("literals left out of the text") << ">L<LL-LL;0;*" << "xyz" << 0 << "Xyz-**";
+}
+
+void tst_dsEdit::properCaseOnMaskIsStable()
+{
+    QFETCH(QString, customMask);
+    QFETCH(QString, pasted);
+    QFETCH(int, position);
+    QFETCH(QString, display);
+
+    m_edit->SetOptions({soProperCase, soAllowspaces});
+    m_edit->SetCustomMask(customMask);
+    m_edit->SetFormat(foCustom);
+    m_edit->Loaded();
+    FocusEdit();
+    m_edit->setCursorPosition(position);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        m_edit->paste();
+    }
+
+    // Committing once or many times gives the same text.
+    for (int commit = 0; commit < 3; ++commit) {
+        if (commit == 0)
+            LeaveEdit();
+        else
+            m_edit->CommitText();
+        QCOMPARE(m_edit->displayText(), display);
+    }
 }
 
 void tst_dsEdit::formattedTextIsNotCutToMaxLength()
@@ -740,11 +863,96 @@ void tst_dsEdit::formatChangeShowsHeldDate()
     m_edit->SetFormat(foFullDate);
     QCOMPARE(double(m_edit->Value()), double(DayOf(2003, 12, 15)));
     QCOMPARE(m_edit->displayText(), QStringLiteral("12/15/2003"));
-    m_edit->SetFormat(foShortDate);   // month precision: the first of the month
-    QCOMPARE(double(m_edit->Value()), double(DayOf(2003, 12, 1)));
+    m_edit->SetFormat(foShortDate);   // shown by its month; the day stays
+    QCOMPARE(double(m_edit->Value()), double(DayOf(2003, 12, 15)));
     QCOMPARE(m_edit->displayText(), QStringLiteral("12/03"));
     m_edit->SetFormat(foText);
     QCOMPARE(m_edit->text(), QStringLiteral("12/03"));
+}
+
+void tst_dsEdit::ownDateTextKeepsItsValue_data()
+{
+    QTest::addColumn<TFormat>("format");
+    QTest::addColumn<TSuperOptions>("options");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("assigned");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("display");
+
+    const TSuperOptions zeroShown{soShowZero};
+    const TSuperOptions bounded{soMinMaxUsed};
+    const double mid = double(DayOf(2003, 12, 15));
+    QTest::newRow("day 0 in two-digit years") << foDate << zeroShown << 0.0 << 0.0 << 0.0 << 0.0
+                                             << "12/30/99";
+    QTest::newRow("day 0 by month") << foShortDate << zeroShown << 0.0 << 0.0 << 0.0 << 0.0
+                                    << "12/99";
+    QTest::newRow("day 0 by month, four-digit year") << foShort4Date << zeroShown << 0.0 << 0.0
+                                                     << 0.0 << 0.0 << "12/1899";
+    QTest::newRow("mid-month by month") << foShortDate << TSuperOptions{} << 0.0 << 0.0 << mid
+                                        << mid << "12/03";
+    QTest::newRow("bound outside the two-digit years")
+        << foDate << bounded << double(DayOf(1850, 1, 1)) << double(DayOf(2100, 1, 1))
+        << double(DayOf(1800, 6, 1)) << double(DayOf(1850, 1, 1)) << "01/01/50";
+    QTest::newRow("beyond the last day shows nothing") << foDate << TSuperOptions{} << 0.0 << 0.0
+                                                       << 1e9 << 1e9 << "  /  /  ";
+}
+
+void tst_dsEdit::ownDateTextKeepsItsValue()
+{
+    QFETCH(TFormat, format);
+    QFETCH(TSuperOptions, options);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, assigned);
+    QFETCH(double, value);
+    QFETCH(QString, display);
+
+    Configure(options, format, min, max, assigned);
+    QCOMPARE(double(m_edit->Value()), value);
+    QCOMPARE(m_edit->displayText(), display);
+
+    // Neither entry and exit nor Enter read the field's own text as another day.
+    for (int visit = 0; visit < 2; ++visit) {
+        FocusEdit();
+        QTest::keyClick(m_edit, Qt::Key_Return);
+        QCOMPARE(double(m_edit->Value()), value);
+        LeaveEdit();
+        QCOMPARE(double(m_edit->Value()), value);
+        QCOMPARE(m_edit->displayText(), display);
+    }
+
+    // A text the user changes is read as it stands.
+    Commit(format == foShortDate || format == foShort4Date ? QStringLiteral("11/2003")
+                                                          : QStringLiteral("11/02/03"));
+    QVERIFY(m_edit->Value() != value);
+}
+
+void tst_dsEdit::datesInArabicScriptLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Emirates") << "ar_AE";
+    QTest::newRow("Saudi Arabia") << "ar_SA";
+    QTest::newRow("Egypt") << "ar_EG";
+}
+
+void tst_dsEdit::datesInArabicScriptLocales()
+{
+    // Their short date is "d‏/M‏/yyyy": a right-to-left mark before
+    // each "/".
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Configure({}, foDate);
+    m_edit->SetValue(DayOf(2003, 2, 1));
+    QCOMPARE(m_edit->displayText(), QStringLiteral("02/01/03"));
+
+    m_edit->SetValue(0);
+    FocusEdit();
+    m_edit->setCursorPosition(0);
+    QTest::keyClicks(m_edit, QStringLiteral("12/01/03"));
+    QCOMPARE(m_edit->displayText(), QStringLiteral("12/01/03"));
+    LeaveEdit();
+    QCOMPARE(double(m_edit->Value()), double(DayOf(2003, 12, 1)));
 }
 
 void tst_dsEdit::masks_data()

@@ -24,6 +24,7 @@ private slots:
     void strToDateSafe_data();
     void strToDateSafe();
     void strToDateSafeFollowsDateOrder();
+    void strToDateSafeInArabicScriptLocales();
     void twoNumbersTakeTheCurrentYear();
     void roundHalfAway_data();
     void roundHalfAway();
@@ -135,6 +136,14 @@ void tst_dsEditConversions::strToDateSafeFollowsDateOrder()
     QCOMPARE(StrToDateSafe(QStringLiteral("12/01/03"), -5), -5.0);
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     QCOMPARE(StrToDateSafe(QStringLiteral("2003-12-01"), -5), double(DayOf(2003, 12, 1)));
+}
+
+void tst_dsEditConversions::strToDateSafeInArabicScriptLocales()
+{
+    for (const char *name : {"ar_AE", "ar_SA", "ar_EG"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(StrToDateSafe(QStringLiteral("1/2/2003"), -1), double(DayOf(2003, 2, 1)));
+    }
 }
 
 void tst_dsEditConversions::twoNumbersTakeTheCurrentYear()
@@ -249,17 +258,27 @@ void tst_dsEditConversions::formatCurrency_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<long double>("v");
     QTest::addColumn<int>("decimals");
+    QTest::addColumn<QChar>("decimalPoint");
     QTest::addColumn<QString>("text");
 
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
-    QTest::newRow("positive") << us << 1234.5L << 2 << "$1,234.50";
-    QTest::newRow("negative in parentheses") << us << -1234.5L << 2 << "($1,234.50)";
-    QTest::newRow("zero") << us << 0.0L << 2 << "$0.00";
-    QTest::newRow("no decimals") << us << 1234.5L << 0 << "$1,235";
-    QTest::newRow("german") << de << 1234.5L << 2 << QString::fromUtf16(u"1.234,50\u00A0\u20AC");
-    QTest::newRow("german negative") << de << -1234.5L << 2
+    const QLocale pa(QLocale::Spanish, QLocale::Panama);
+    const QChar own;
+    QTest::newRow("positive") << us << 1234.5L << 2 << own << "$1,234.50";
+    QTest::newRow("negative in parentheses") << us << -1234.5L << 2 << own << "($1,234.50)";
+    QTest::newRow("zero") << us << 0.0L << 2 << own << "$0.00";
+    QTest::newRow("no decimals") << us << 1234.5L << 0 << own << "$1,235";
+    QTest::newRow("german") << de << 1234.5L << 2 << own
+                            << QString::fromUtf16(u"1.234,50\u00A0\u20AC");
+    QTest::newRow("german negative") << de << -1234.5L << 2 << own
                                      << QString::fromUtf16(u"-1.234,50\u00A0\u20AC");
+    QTest::newRow("the locale's own decimal point given") << us << 1234.5L << 2 << QChar(u'.')
+                                                          << "$1,234.50";
+    QTest::newRow("decimal comma, grouping points") << us << -1234.5L << 2 << QChar(u',')
+                                                    << "($1.234,50)";
+    QTest::newRow("decimal comma, the symbol keeps its dots") << pa << 1234.5L << 2 << QChar(u',')
+                                                              << "B/.1.234,50";
 }
 
 void tst_dsEditConversions::formatCurrency()
@@ -267,8 +286,9 @@ void tst_dsEditConversions::formatCurrency()
     QFETCH(QLocale, locale);
     QFETCH(long double, v);
     QFETCH(int, decimals);
+    QFETCH(QChar, decimalPoint);
     QFETCH(QString, text);
-    QCOMPARE(FormatCurrency(v, 8, decimals, locale), text);
+    QCOMPARE(FormatCurrency(v, 8, decimals, locale, decimalPoint), text);
 }
 
 void tst_dsEditConversions::regionalSettings_data()
@@ -288,6 +308,12 @@ void tst_dsEditConversions::regionalSettings_data()
     QTest::newRow("Sweden") << QLocale(QLocale::Swedish, QLocale::Sweden)
                             << int(TDateOrder::YearMonthDay) << QChar(u'-') << QChar(u':')
                             << QChar(u',');
+    // Their short date "d\u200F/M\u200F/yyyy" has a right-to-left mark before each "/".
+    for (const char *name : {"ar_AE", "ar_SA", "ar_EG"}) {
+        const QLocale arabic(QString::fromLatin1(name));
+        QTest::newRow(name) << arabic << int(TDateOrder::DayMonthYear) << QChar(u'/')
+                            << QChar(u':') << arabic.decimalPoint().front();
+    }
     QTest::newRow("C: no separator in its short date") << QLocale::c()
                                                        << int(TDateOrder::DayMonthYear)
                                                        << QChar(u'/') << QChar(u':')
