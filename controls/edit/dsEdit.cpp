@@ -367,9 +367,11 @@ QString TdsEdit::NumberText(long double value) const
 QString TdsEdit::StrippedText(QString text) const
 {
     const QChar mark = DecimalMark();
-    // A symbol such as es_PA's "B/." holds marks that are no part of the amount.
+    // A symbol such as es_PA's "B/." holds marks that are no part of the
+    // amount; soProperCase may have changed the case of its letters (en_SX's
+    // "NAf.").
     if (const QString symbol = CurrencySymbol(QLocale()); m_format == foDollar && !symbol.isEmpty())
-        text.remove(symbol);
+        text.remove(symbol, Qt::CaseInsensitive);
     text.replace(u'(', u'-');
     text.removeIf([mark](QChar c) {
         return !(c == u'-' || c == mark || (c >= u'0' && c <= u'9'));

@@ -126,6 +126,21 @@ QString WithDecimalPoint(QString number, const QLocale &locale, QChar decimalPoi
     return number;
 }
 
+// The locale's digits as ASCII ones, those outside the BMP (Adlam's) too.
+QString AsciiDigits(const QString &text)
+{
+    QString ascii;
+    ascii.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const int digit = c > 0x7F ? QChar::digitValue(c) : -1;
+        if (digit >= 0)
+            ascii += QChar(u'0' + digit);
+        else
+            ascii += QStringView(QChar::fromUcs4(c));
+    }
+    return ascii;
+}
+
 int ClampDecimals(int decimals)
 {
     return std::clamp(decimals, 0, ExpansionDigits);
@@ -192,9 +207,5 @@ QString FormatCurrency(long double v, int digits, int decimals, const QLocale &l
     const QString minus = locale.negativeSign();
     if (minus != QLatin1String("-"))
         text.replace(minus, QStringLiteral("-"));
-    for (QChar &c : text) {
-        if (c.isDigit() && c.unicode() > 0x7F)
-            c = QChar(u'0' + c.digitValue());
-    }
-    return text;
+    return AsciiDigits(text);
 }
