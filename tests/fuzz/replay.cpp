@@ -19,6 +19,9 @@ int main(int argc, char **argv)
     LLVMFuzzerInitialize(&argc, &argv);
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
+        // A target without regression inputs yet has no folder for them.
+        if (!std::filesystem::exists(argv[i]))
+            continue;
         std::error_code error;
         for (const auto &entry : std::filesystem::directory_iterator(argv[i], error)) {
             if (entry.is_regular_file())
@@ -38,5 +41,5 @@ int main(int argc, char **argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     }
     std::printf("%zu inputs replayed\n", inputs.size());
-    return inputs.empty() ? 1 : 0;
+    return inputs.empty() ? 1 : 0;   // not even a seed: a wrong folder
 }
