@@ -1,7 +1,8 @@
 // The formatted edit: any format, options, bounds and mask in any locale,
 // loaded as a stored form or set up by a program; then typed, pasted and
 // assigned text and values, Enter and other keys, and several entries and
-// exits. After the first exit the value lies within its bounds (for the
+// exits. A field set up by a program keeps its value through Loaded (but
+// for the display's rounding of a number). After the first exit the value lies within its bounds (for the
 // formats that read their text back); the second entry and exit change the
 // value by no more than the display's rounding and the text not at all; the
 // third changes nothing.
@@ -203,7 +204,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         edit->SetMaxValue(max);
         edit->SetValue(value);
     }
+    const long double assigned = edit->Value();
     edit->Loaded();
+    // Set up by a program, the field shows the value it was given.
+    if (!storedForm && IsNumeric(format)) {
+        FUZZ_CHECK(std::fabs(edit->Value() - assigned) <= RoundingStep(*edit, assigned),
+                   "loading made %.17Lg of %.17Lg; %s", edit->Value(), assigned,
+                   qPrintable(Describe(*edit)));
+    } else if (!storedForm && IsDate(format)) {
+        FUZZ_CHECK(edit->Value() == assigned, "loading made %.17Lg of %.17Lg; %s", edit->Value(),
+                   assigned, qPrintable(Describe(*edit)));
+    }
 
     edit->setFocus(Qt::TabFocusReason);
     for (int actions = input.Byte() % 8; actions > 0 && !input.AtEnd(); --actions)
