@@ -462,6 +462,17 @@ QString WriteEvents(const QList<TEvent> &events)
     return path;
 }
 
+QtMessageHandler PreviousHandler = nullptr;
+
+// The offscreen platform warns whenever a popup or a box asks for what it
+// cannot do (raise a window, grab the keyboard); that says nothing about the
+// window, and thousands of such lines would hide the run's summary.
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        PreviousHandler(type, context, message);
+}
+
 } // namespace
 
 class tst_monkey : public QObject
@@ -469,6 +480,7 @@ class tst_monkey : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { PreviousHandler = qInstallMessageHandler(DropPlatformNoise); }
     void randomUserEvents();
 };
 
