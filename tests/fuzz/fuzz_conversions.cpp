@@ -7,8 +7,8 @@
 #include "fuzzqt.h"
 
 #include "Defproc.h"
-#include "dsEditNumbers.h"
-#include "dsRegional.h"
+#include "dsEditNumbers_p.h"
+#include "dsRegional_p.h"
 
 #include <QDate>
 
