@@ -194,6 +194,15 @@ QString FormatCurrency(long double v, int digits, int decimals, const QLocale &l
     const DecimalDigits rounded = RoundForDisplay(v, digits, decimals);
     const QString plain = FixedText(rounded, std::signbit(v), decimals, u'.');
     const double amount = plain.toDouble();
+    // The locale writes doubles only; a larger amount is shown plain rather
+    // than as an infinity that would read back as 0.
+    if (!std::isfinite(amount)) {
+        const QString point = locale.decimalPoint();
+        const QChar mark = !decimalPoint.isNull() ? decimalPoint
+            : point.isEmpty()                     ? QChar(u'.')
+                                                  : point.front();
+        return FixedText(rounded, std::signbit(v), decimals, mark);
+    }
     QString text = locale.toCurrencyString(amount, CurrencySymbol(locale), decimals);
     if (!decimalPoint.isNull() && locale.decimalPoint() != QString(decimalPoint)) {
         // The amount is the locale's number text inside the currency form;

@@ -34,6 +34,7 @@ QString FormatFixed(long double v, int digits, int decimals, QChar decimalPoint)
 // locale's takes the place of the amount's decimal point, and a grouping
 // mark equal to it becomes the locale's decimal point, so that a text read
 // with that decimal point gives back the amount; the symbol keeps its marks.
+// An amount beyond the range of a double is written in the fixed-point form.
 QString FormatCurrency(long double v, int digits, int decimals, const QLocale &locale,
                        QChar decimalPoint = {});
 

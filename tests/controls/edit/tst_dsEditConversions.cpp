@@ -277,6 +277,8 @@ void tst_dsEditConversions::formatCurrency_data()
                                                           << "$1,234.50";
     QTest::newRow("decimal comma, grouping points") << us << -1234.5L << 2 << QChar(u',')
                                                     << "($1.234,50)";
+    QTest::newRow("beyond a double, written plain") << us << 1e400L << 2 << own
+                                                 << QLatin1Char('1') + QString(400, u'0') + ".00";
     QTest::newRow("decimal comma, the symbol keeps its dots") << pa << 1234.5L << 2 << QChar(u',')
                                                               << "B/.1.234,50";
 }
