@@ -115,7 +115,6 @@ Words wordsOf(std::uint64_t n)
 // Bits of the 40-bit number the symbols are cut from, by word.
 constexpr std::uint64_t inW0(std::uint64_t bits) { return bits; }
 constexpr std::uint64_t inW1(std::uint64_t bits) { return bits << 16; }
-constexpr std::uint64_t inW2(std::uint64_t bits) { return bits << 32; }
 
 // The positions whose five bits meet the given bits.
 std::vector<int> positionsOf(std::uint64_t bits)

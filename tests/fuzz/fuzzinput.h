@@ -24,6 +24,11 @@
         }                                                                                  \
     } while (false)
 
+// Whether the input runs in a libFuzzer program rather than in the replay
+// test. A check of how long a run takes belongs to the former: an ordinary
+// test leaves timings to the benchmarks.
+bool UnderFuzzer();
+
 // Reads the input front to back; past its end every read gives zeros, so
 // that any input, the empty one too, is a valid one.
 class TFuzzInput

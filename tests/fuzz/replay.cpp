@@ -2,6 +2,8 @@
 // directories given, so that the seed corpus and the inputs that once found
 // a fault are checked by every build, with or without libFuzzer.
 
+#include "fuzzinput.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,11 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+bool UnderFuzzer()
+{
+    return false;
+}
 
 int main(int argc, char **argv)
 {

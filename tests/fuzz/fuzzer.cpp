@@ -1,0 +1,8 @@
+// Linked into the libFuzzer programs only (the replay test has its own).
+
+#include "fuzzinput.h"
+
+bool UnderFuzzer()
+{
+    return true;
+}
