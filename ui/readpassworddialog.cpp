@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -64,25 +65,44 @@ QTextCharFormat FaultFormat(const QPalette &palette)
 // A line edit draws formats only for its input method's text; an input
 // method event with no text and these formats sets them over the typed text
 // (positions count from the cursor), and one without formats clears them.
+// `positions` are the UTF-16 indexes of characters; a run of neighbours is
+// one format, so a long paste of faults lays out as fast as one.
 void SetCharacterFormats(QLineEdit *edit, const std::set<int> &positions,
                          const QTextCharFormat &format)
 {
+    const QString text = edit->text();
+    const auto unitsAt = [&text](int i) {
+        return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
+    };
     QList<QInputMethodEvent::Attribute> attributes;
-    for (const int position : positions)
+    for (auto it = positions.begin(); it != positions.end();) {
+        const int start = *it;
+        int end = start;
+        for (; it != positions.end() && *it == end; ++it)
+            end += unitsAt(end);
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                   position - edit->cursorPosition(), 1, format);
+                                                   start - edit->cursorPosition(), end - start,
+                                                   format);
+    }
     QInputMethodEvent event(QString(), attributes);
     QCoreApplication::sendEvent(edit, &event);
 }
 
-// The index in `text` (UTF-16) of its character number `n`, counting
-// characters as the reader does (a surrogate pair is one).
-qsizetype Utf16Index(const QString &text, int n)
+// The indexes in `text` (UTF-16) of its characters numbered `characters`
+// (ascending), counting characters as the reader does (a surrogate pair is
+// one). One walk along the text, however many there are: a long paste has
+// a fault at every character.
+std::set<int> Utf16Indexes(const QString &text, const std::vector<int> &characters)
 {
+    std::set<int> indexes;
     qsizetype i = 0;
-    for (; i < text.size() && n > 0; --n)
-        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    return i;
+    int n = 0;
+    for (const int character : characters) {
+        for (; i < text.size() && n < character; ++n)
+            i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        indexes.insert(int(i));
+    }
+    return indexes;
 }
 
 template <class ModeReading> bool IsReadable(const ModeReading &mode)
@@ -392,13 +412,14 @@ void TReadPasswordDialog::MarkFaults()
             });
         }
     }
-    // From the reader's characters to the field's.
-    const QString typed = ePassword->text();
-    std::set<int> marked;
+    // From the reader's characters to the field's (the reader's characters
+    // come from ascending characters of the field).
+    std::vector<int> typedCharacters;
     for (const int position : faults)
         if (position >= 0 && std::size_t(position) < m_reading.sourcePositions.size())
-            marked.insert(int(Utf16Index(typed, m_reading.sourcePositions[std::size_t(position)])));
-    SetCharacterFormats(ePassword, marked, FaultFormat(ePassword->palette()));
+            typedCharacters.push_back(m_reading.sourcePositions[std::size_t(position)]);
+    SetCharacterFormats(ePassword, Utf16Indexes(ePassword->text(), typedCharacters),
+                        FaultFormat(ePassword->palette()));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)

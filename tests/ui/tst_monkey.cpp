@@ -228,6 +228,8 @@ public:
     int dialogEvents = 0;
     int passwordsLoaded = 0;
     int passwordsCopied = 0;
+    qint64 slowestNanoseconds = 0;
+    QString slowestEvent;
 };
 
 const TEventKind EventKinds[] = {
@@ -436,6 +438,10 @@ bool TMonkey::Step(bool inDialog)
     FinishAnimatedClicks();
     const qint64 own = clock.nsecsElapsed() - (m_steppedNanoseconds - steppedBefore);
     m_steppedNanoseconds += own;
+    if (own > slowestNanoseconds) {
+        slowestNanoseconds = own;
+        slowestEvent = event->Line().left(40);
+    }
     if (!m_failure.isEmpty())
         return false;   // an event of the dialog it opened failed
     QString failure = own >= MaxEventNanoseconds
@@ -1090,11 +1096,12 @@ void tst_monkey::randomUserEvents()
     const auto events = monkey.Done().size();
     qInfo("%lld events in %.1f s, %.0f events per second (seed %llu); a password shown after %d, "
           "%d page changes, %d boxes answered; %d dialogs opened, %d events in them, "
-          "%d passwords loaded, %d copied",
+          "%d passwords loaded, %d copied; the slowest event took %.0f ms (%s)",
           static_cast<long long>(events), elapsed / 1000.0, events * 1000.0 / elapsed,
           static_cast<unsigned long long>(seed), monkey.passwordsShown, monkey.pageChanges,
           monkey.boxesAnswered, monkey.dialogsOpened, monkey.dialogEvents, monkey.passwordsLoaded,
-          monkey.passwordsCopied);
+          monkey.passwordsCopied, monkey.slowestNanoseconds / 1e6,
+          qPrintable(QString(monkey.slowestEvent).replace(u'\t', u' ')));
     monkey.Stop();
 }
 
