@@ -62,7 +62,22 @@ namespace {
 
 constexpr int DefaultEvents = 20000;
 constexpr quint64 DefaultSeed = 20030315;
-constexpr qint64 MaxEventNanoseconds = 1'000'000'000;
+// An event is handled in under a second. Built with the sanitizers, or
+// without optimisation, the program's own code runs many times slower (a
+// paste of ten thousand characters into the reader's field takes most of a
+// second there), so such a build allows three.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr qint64 SlowBuildFactor = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 SlowBuildFactor = 3;
+#else
+constexpr qint64 SlowBuildFactor = 1;
+#endif
+#else
+constexpr qint64 SlowBuildFactor = 1;
+#endif
+constexpr qint64 MaxEventNanoseconds = 1'000'000'000 * SlowBuildFactor;
 
 const QString SkelvaneAlphabet = QStringLiteral("123456789BCDFGHJKLMNPQRSTXYZ&?!%");
 const QString MorrowickAlphabet = QStringLiteral("123456789ABCDEFGHIJKLMNPQRSTUXYZ");
@@ -692,7 +707,7 @@ void TMonkey::FinishAnimatedClicks()
     };
     QElapsedTimer clock;
     clock.start();
-    while (anyDown() && clock.elapsed() < MaxEventNanoseconds / 1'000'000)
+    while (anyDown() && clock.elapsed() < 1000)
         QTest::qWait(5);
 }
 
