@@ -20,7 +20,10 @@
 //   SVPASS_MONKEY_REPLAY  a file of events to run instead of a random stream
 //   SVPASS_MONKEY_LOG     where a failing run writes its events, one a line
 //                         (monkey-events.txt in the working folder unless set)
-// A failing run's file replays the run: SVPASS_MONKEY_REPLAY=<file>.
+// A failing run's file replays the run: SVPASS_MONKEY_REPLAY=<file>. A run
+// longer than QtTest's five minutes a test function needs
+// QTEST_FUNCTION_TIMEOUT (milliseconds) raised, and the program run
+// directly rather than through ctest (200,000 events take about seven).
 
 #include "application.h"
 #include "checkbox.h"
@@ -1129,8 +1132,6 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         TApplication application(argc, argv);
-        QApplication::setApplicationDisplayName(
-            QStringLiteral("Skelvane + Morrowick Password Generator"));
         svpuzzle::SetErrorReporter(
             [](const std::string &message) { ShowErrorBox(QString::fromStdString(message)); });
         tst_monkey test;
