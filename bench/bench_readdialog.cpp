@@ -1,8 +1,8 @@
 // The Read Password dialog at every change of its field: it reads the text,
 // shows what each mode makes of it and marks the characters at fault. A
-// keystroke completing a password, and a long paste (ten thousand
-// characters, every one of them at fault), which must stay well within what
-// a user waits for.
+// keystroke completing a password, a long paste (ten thousand characters of
+// any text) and a keystroke after it, which must stay well within what a
+// user waits for.
 //   bench_readdialog [--benchmark_filter=...]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -44,6 +44,8 @@ void BM_SetText(benchmark::State &state, const QString &before, const QString &a
 BENCHMARK_CAPTURE(BM_SetText, last_keystroke, QStringLiteral("FP5D29C"), QStringLiteral("FP5D29C!"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SetText, long_paste, QString(), LongPaste())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetText, keystroke_after_long_paste, LongPaste(), LongPaste() + u'5')
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

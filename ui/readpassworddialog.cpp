@@ -304,12 +304,31 @@ void TReadPasswordDialog::ShowEntry()
     QStringList lines;
     const QString text = FromUtf8(*m_reading.text);
     if (text != ePassword->text()) {
-        QString line = QStringLiteral("Read as <b>%1</b>").arg(text.toHtmlEscaped());
+        // A long paste is told by its start and its length, and the first
+        // few characters taken for others, so that the report keeps to a
+        // few lines (the marks in the field show the rest).
+        constexpr qsizetype kShownCharacters = 16;
+        constexpr std::size_t kToldChanges = 3;
+        QString line;
+        if (text.size() > kShownCharacters) {
+            const qsizetype cut = text.at(kShownCharacters - 1).isHighSurrogate()
+                ? kShownCharacters - 1
+                : kShownCharacters;
+            line = QStringLiteral("Read as <b>%1</b> (%2 characters)")
+                       .arg((text.left(cut) + u'\u2026').toHtmlEscaped())
+                       .arg(m_reading.sourcePositions.size());
+        } else {
+            line = QStringLiteral("Read as <b>%1</b>").arg(text.toHtmlEscaped());
+        }
         QStringList changes;
-        for (const svmodel::Change &change : m_reading.changes)
+        for (std::size_t i = 0; i < std::min(m_reading.changes.size(), kToldChanges); ++i) {
+            const svmodel::Change &change = m_reading.changes[i];
             changes << QStringLiteral("%1 as %2").arg(Quoted(FromUtf8(change.from)),
                                                       Quoted(FromUtf8(change.to)))
                            .toHtmlEscaped();
+        }
+        if (m_reading.changes.size() > kToldChanges)
+            changes << QStringLiteral("%1 more").arg(m_reading.changes.size() - kToldChanges);
         if (!changes.isEmpty())
             line += QStringLiteral(" (") + changes.join(QStringLiteral(", ")) + u')';
         lines << line + u'.';

@@ -458,7 +458,7 @@ bool TMonkey::Step(bool inDialog)
     m_steppedNanoseconds += own;
     if (own > slowestNanoseconds) {
         slowestNanoseconds = own;
-        slowestEvent = event->Line().left(40);
+        slowestEvent = QStringLiteral("event %1: %2").arg(number).arg(event->Line().left(40));
     }
     if (!m_failure.isEmpty())
         return false;   // an event of the dialog it opened failed

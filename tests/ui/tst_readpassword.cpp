@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -99,6 +100,8 @@ private slots:
     void reportsFollowEachKeystroke();
     void forgivingEntryIsShown();
     void faultsMarkedInLightAndDarkPalettes();
+    void longPasteKeepsToTheScreen_data();
+    void longPasteKeepsToTheScreen();
     void correctionClickedAndLoaded();
     void keyboardOnly();
     void escapeClosesAndNothingIsKept();
@@ -464,6 +467,47 @@ void tst_readpassword::faultsMarkedInLightAndDarkPalettes()
         const int text = dialog.palette().color(QPalette::Text).lightness();
         QVERIFY2(qAbs(QColor(mark).lightness() - text) > 60, dark ? "dark" : "light");
     }
+}
+
+void tst_readpassword::longPasteKeepsToTheScreen_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("characters never used") << QString(10000, u'W') << "9999 more characters";
+    QTest::newRow("look-alikes") << QString(10000, u'I') << "(10001 characters)";
+    QString mixed;
+    const QString pieces = QStringLiteral("fp5o-29c! \u2013\uFF21\u00E9\u0661\u5E74\U0001F600");
+    for (int i = 0; mixed.size() < 10000; ++i)
+        mixed += pieces.at(i * 7 % pieces.size());
+    QTest::newRow("any text") << mixed << "characters are never used";
+}
+
+// Ten thousand characters pasted: the reports tell the start of what was
+// read and how much there is, and the dialog stays within the screen, with
+// every report shown whole and the faults marked.
+void tst_readpassword::longPasteKeepsToTheScreen()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, told);
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const int shortHeight = dialog.height();
+    QGuiApplication::clipboard()->setText(pasted);
+    dialog.ePassword->setFocus();
+    QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dialog.ePassword->text(), pasted);
+    QTest::keyClick(dialog.ePassword, Qt::Key_W);   // and typed on
+
+    const QString entry = dialog.lEntry->text();
+    QVERIFY2(entry.contains(told) && entry.size() < 400 && entry.count("<br>") <= 4,
+             qPrintable(entry.left(400)));
+    QVERIFY2(dialog.height() < 2 * shortHeight, qPrintable(QString::number(dialog.height())));
+    QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
+    for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+        QVERIFY2(report->height() >= report->heightForWidth(report->width()),
+                 qPrintable(report->objectName()));
+    QVERIFY(MarkedPixels(dialog.ePassword) > 0);
 }
 
 void tst_readpassword::correctionClickedAndLoaded()
