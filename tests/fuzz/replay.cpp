@@ -1,17 +1,18 @@
-// Runs a fuzz target's LLVMFuzzerTestOneInput on every file of the
-// directories given, so that the seed corpus and the inputs that once found
-// a fault are checked by every build, with or without libFuzzer.
+// Runs a fuzz target's LLVMFuzzerTestOneInput on every file of its seed
+// corpus and of the inputs that once found a fault, so that every build
+// checks them, with or without libFuzzer. A target's checks abort on a
+// failing input, and QtTest then names the row, that is the file.
 
 #include "fuzzinput.h"
 
-#include <algorithm>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <utility>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
@@ -21,32 +22,50 @@ bool UnderFuzzer()
     return false;
 }
 
-int main(int argc, char **argv)
+class tst_fuzzreplay : public QObject
 {
-    LLVMFuzzerInitialize(&argc, &argv);
-    std::vector<std::filesystem::path> inputs;
-    for (int i = 1; i < argc; ++i) {
-        // A target without regression inputs yet has no folder for them.
-        if (!std::filesystem::exists(argv[i]))
-            continue;
-        std::error_code error;
-        for (const auto &entry : std::filesystem::directory_iterator(argv[i], error)) {
-            if (entry.is_regular_file())
-                inputs.push_back(entry.path());
-        }
-        if (error) {
-            std::fprintf(stderr, "cannot read %s: %s\n", argv[i], error.message().c_str());
-            return 2;
-        }
-    }
-    std::sort(inputs.begin(), inputs.end());
-    for (const auto &path : inputs) {
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-        // Named first: a failing input ends the run, and this says which.
-        std::fprintf(stderr, "%s\n", path.string().c_str());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
-    }
-    std::printf("%zu inputs replayed\n", inputs.size());
-    return inputs.empty() ? 1 : 0;   // not even a seed: a wrong folder
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keptInput_data();
+    void keptInput();
+};
+
+void tst_fuzzreplay::initTestCase()
+{
+    static int count = 1;
+    static char name[] = "replay";
+    static char *arguments[] = {name, nullptr};
+    static char **argv = arguments;
+    LLVMFuzzerInitialize(&count, &argv);
 }
+
+void tst_fuzzreplay::keptInput_data()
+{
+    QTest::addColumn<QString>("path");
+    // A target without regression inputs yet has no folder for them; its
+    // seed corpus is always there.
+    const QDir corpus(QStringLiteral(FUZZ_CORPUS));
+    QVERIFY2(corpus.exists(), FUZZ_CORPUS);
+    const std::pair<const char *, QDir> folders[] = {
+        {"seed", corpus}, {"kept", QDir(QStringLiteral(FUZZ_REGRESSIONS))}};
+    for (const auto &[kind, folder] : folders) {
+        const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            QTest::addRow("%s %s", kind, qPrintable(file)) << folder.filePath(file);
+    }
+}
+
+void tst_fuzzreplay::keptInput()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray bytes = file.readAll();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                           std::size_t(bytes.size()));
+}
+
+QTEST_APPLESS_MAIN(tst_fuzzreplay)
+#include "replay.moc"
