@@ -2,6 +2,7 @@
 
 #include "deferredicon_p.h"
 #include "messagebox.h"
+#include "svpuzzle.h"
 
 #include <QThreadPool>
 
@@ -35,4 +36,20 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         ShowErrorBox(tr("An unknown error occurred."));
     }
     return false;
+}
+
+int RunAsProgram(int &argc, char **argv, const std::function<int()> &body)
+{
+    svpuzzle::BuildCharTables();
+    int result = 0;
+    {
+        TApplication application(argc, argv);
+        svpuzzle::SetErrorReporter(
+            [](const std::string &message) { ShowErrorBox(QString::fromStdString(message)); });
+        result = body();
+        // No box can be shown once the application object is gone.
+        svpuzzle::SetErrorReporter({});
+    }
+    svpuzzle::ReleaseCharTables();
+    return result;
 }

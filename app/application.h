@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The program's application object: named for the desktop and carrying the
 // window icon. A failure that leaves an event handler is shown in an error
 // box and the program goes on, instead of ending it.
@@ -20,3 +22,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Runs `body` the way the program runs its window, so that a test of the
+// whole window starts it the same way: the engine's character tables built
+// before anything of the user interface, then the application object, the
+// engine's errors shown in an error box while that object lives, and the
+// tables released at the end. Returns what `body` returns.
+int RunAsProgram(int &argc, char **argv, const std::function<int()> &body);

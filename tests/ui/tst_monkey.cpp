@@ -27,7 +27,6 @@
 
 #include "application.h"
 #include "checkbox.h"
-#include "messagebox.h"
 #include "pagecontrol.h"
 #include "panel.h"
 #include "readpassworddialog.h"
@@ -1123,23 +1122,13 @@ void tst_monkey::randomUserEvents()
     monkey.Stop();
 }
 
-// The program's own start-up: the engine's tables first, then its
-// application object (which reports a failing handler in an error box), its
-// name and the engine's error box.
+// Started as the program starts its window.
 int main(int argc, char *argv[])
 {
-    svpuzzle::BuildCharTables();
-    int result = 0;
-    {
-        TApplication application(argc, argv);
-        svpuzzle::SetErrorReporter(
-            [](const std::string &message) { ShowErrorBox(QString::fromStdString(message)); });
+    return RunAsProgram(argc, argv, [&] {
         tst_monkey test;
-        result = QTest::qExec(&test, argc, argv);
-        svpuzzle::SetErrorReporter({});
-    }
-    svpuzzle::ReleaseCharTables();
-    return result;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "tst_monkey.moc"
