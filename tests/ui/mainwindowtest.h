@@ -41,7 +41,9 @@ protected:
 
     std::unique_ptr<TfmMain> w;
 
-private slots:
+    // A suite that sets something up around the window (a palette, say)
+    // calls these from its own.
+protected slots:
     void initTestCase();
     void init();
     void cleanup();

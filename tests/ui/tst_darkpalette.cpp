@@ -6,9 +6,9 @@
 #include "contrast.h"
 #include "dsEdit.h"
 #include "dscombo.h"
+#include "mainwindowtest.h"
 #include "pagecontrol.h"
 #include "panel.h"
-#include "svpuzzle.h"
 #include "tmain.h"
 
 #include <QAbstractButton>
@@ -140,7 +140,7 @@ QString ContrastFault(const QImage &image, const TextArea &area)
 
 } // namespace
 
-class tst_darkpalette : public QObject
+class tst_darkpalette : public MainWindowTest
 {
     Q_OBJECT
 
@@ -158,29 +158,23 @@ private:
     QStringList Faults(const QList<TextArea> &areas) const;
 
     QPalette m_lightPalette;
-    std::unique_ptr<TfmMain> w;
 };
 
 void tst_darkpalette::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    MainWindowTest::initTestCase();
     m_lightPalette = QApplication::palette();
-    svpuzzle::BuildCharTables();
 }
 
 void tst_darkpalette::init()
 {
     QApplication::setPalette(DarkPalette());
-    w = std::make_unique<TfmMain>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    MainWindowTest::init();
 }
 
 void tst_darkpalette::cleanup()
 {
-    w.reset();
+    MainWindowTest::cleanup();
     QApplication::setPalette(m_lightPalette);
 }
 
