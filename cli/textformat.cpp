@@ -145,11 +145,6 @@ std::string fieldWords(const svmodel::StageClearInputs &fields)
         + (f.special ? "set" : "clear") + ", score " + std::to_string(f.score);
 }
 
-bool commonToEveryMode(const svmodel::Problem &problem)
-{
-    return problem.kind == svmodel::pkLength || problem.kind == svmodel::pkCharacter;
-}
-
 // text broken at spaces into lines of at most kWidth columns after indent.
 void appendWrapped(std::string &out, std::string_view text, std::size_t indent, std::size_t hanging)
 {
@@ -196,7 +191,7 @@ void appendMode(std::string &out, std::string_view name, const Mode &mode)
     else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
         lines.push_back(fieldWords(*mode.fields));
     for (const svmodel::Problem &problem : mode.problems) {
-        if (!commonToEveryMode(problem))
+        if (!problem.concernsEveryMode())
             lines.push_back(printableText(problem.message));
     }
     if (!mode.corrections.empty()) {
@@ -274,7 +269,7 @@ public:
         // and a long paste of foreign characters only in part.
         long foreign = 0;
         for (const svmodel::Problem &problem : reading.puzzle.problems) {
-            if (!commonToEveryMode(problem))
+            if (!problem.concernsEveryMode())
                 continue;
             if (problem.kind == svmodel::pkCharacter && ++foreign > kForeignShown)
                 continue;

@@ -53,6 +53,10 @@ struct Problem {
     std::string message;
     std::string field;            // pkRange only: "stage", "hours", "minutes", "seconds",
                                   // "character", "score"
+    // A fault of the characters themselves (the length, a character the
+    // edition never uses): every mode lists it alike, so a front end shows
+    // it once for the whole password.
+    bool concernsEveryMode() const { return kind == pkLength || kind == pkCharacter; }
     bool operator==(const Problem &) const = default;
 };
 

@@ -110,12 +110,6 @@ template <class ModeReading> bool IsReadable(const ModeReading &mode)
     return mode.status == svmodel::rsValid || mode.status == svmodel::rsBeyondWindow;
 }
 
-bool IsCommon(const svmodel::Problem &problem)
-{
-    // What is wrong with the characters themselves holds for every mode.
-    return problem.kind == svmodel::pkLength || problem.kind == svmodel::pkCharacter;
-}
-
 template <class ModeReading> QString ModeReport(const ModeReading &mode, const QString &words)
 {
     QStringList lines;
@@ -132,7 +126,7 @@ template <class ModeReading> QString ModeReport(const ModeReading &mode, const Q
         return QStringLiteral("The Morrowick edition has no Vs. mode.");
     }
     for (const svmodel::Problem &problem : mode.problems)
-        if (!IsCommon(problem))
+        if (!problem.concernsEveryMode())
             lines << FromUtf8(problem.message).toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
 }
@@ -417,7 +411,9 @@ void TReadPasswordDialog::MarkFaults()
             visit(m_reading.vs);
             visit(m_reading.stageClear);
         };
-        forEachMode([&](const auto &mode) { collect(mode, IsCommon); });
+        forEachMode([&](const auto &mode) {
+            collect(mode, [](const svmodel::Problem &p) { return p.concernsEveryMode(); });
+        });
         if (faults.empty()) {
             forEachMode([&](const auto &mode) {
                 for (const svmodel::Correction &correction : mode.corrections)
