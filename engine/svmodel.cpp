@@ -51,7 +51,7 @@ PuzzleInputs engineInputs(const PuzzleProgress &progress)
     inputs.hours = Word(progress.hours);
     inputs.minutes = Word(progress.minutes);
     inputs.seconds = Word(progress.seconds);
-    inputs.stage = Word((progress.stageHigh - 1) * 10 + (progress.stageLow - 1));
+    inputs.stage = Word(puzzleStageIndex(progress.stageHigh, progress.stageLow));
     inputs.extra = progress.extra ? 1 : 0;
     return inputs;
 }
@@ -79,8 +79,9 @@ std::optional<int> characterOf(const VsInputs &inputs)
 
 PuzzleProgress progressOf(const PuzzleInputs &inputs)
 {
-    return {.stageHigh = inputs.stage / 10 + 1,
-            .stageLow = inputs.stage % 10 + 1,
+    const StageParts stage = puzzleStageParts(inputs.stage);
+    return {.stageHigh = stage.high,
+            .stageLow = stage.low,
             .hours = inputs.hours,
             .minutes = inputs.minutes,
             .seconds = inputs.seconds,
@@ -289,9 +290,24 @@ bool isWindowValue(const StageClearProgress &progress)
     return false;
 }
 
+int puzzleStageIndex(int high, int low)
+{
+    return (high - 1) * 10 + (low - 1);
+}
+
+StageParts puzzleStageParts(int index)
+{
+    return {.high = index / 10 + 1, .low = index % 10 + 1};
+}
+
 std::string stageText(int high, int low)
 {
     return std::to_string(high) + '-' + std::to_string(low);
+}
+
+std::string stageText(StageParts stage)
+{
+    return stageText(stage.high, stage.low);
 }
 
 } // namespace svmodel

@@ -195,7 +195,21 @@ bool isWindowValue(const PuzzleProgress &progress);
 bool isWindowValue(const VsProgress &progress);
 bool isWindowValue(const StageClearProgress &progress);
 
+// ---- Stage numbers ----
+
+// The Puzzle stage as the password holds it: one count from 1-1 on, ten
+// stages a round. Parts outside 1..10 for the second are not rejected; they
+// count on as the arithmetic does.
+struct StageParts {
+    int high = 1;
+    int low = 1;
+    bool operator==(const StageParts &) const = default;
+};
+int puzzleStageIndex(int high, int low);
+StageParts puzzleStageParts(int index);
+
 // Stage "3-7" and the like.
 std::string stageText(int high, int low);
+std::string stageText(StageParts stage);
 
 } // namespace svmodel
