@@ -37,21 +37,17 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
     // Choosing the special or the final stage sets the stage fields as the
     // window does; the special stage's password still reads them.
     if (parser.isSet(kSpecial)) {
-        progress.stageType = svmodel::ctSpecial;
-        progress.stageHigh = 4;
-        progress.stageLow = 1;
+        progress = svmodel::stageTypeChosen(progress, svmodel::ctSpecial);
         return;
     }
     if (parser.isSet(kFinal)) {
-        progress.stageType = svmodel::ctFinal;
-        progress.stageHigh = 6;
-        progress.stageLow = 1;
+        progress = svmodel::stageTypeChosen(progress, svmodel::ctFinal);
         return;
     }
     const auto pair = numberPair(parser.value(kStage), QLatin1Char('-'));
-    if (!pair || pair->first < 1 || pair->first > 6 || pair->second < 1 || pair->second > 5)
+    if (!pair || !svmodel::isClearStage(pair->first, pair->second))
         parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-5 (or use --special or --final)"));
-    progress.stageType = svmodel::ctCustom;
+    progress = svmodel::stageTypeChosen(progress, svmodel::ctCustom);
     progress.stageHigh = pair->first;
     progress.stageLow = pair->second;
 }

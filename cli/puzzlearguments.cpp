@@ -11,9 +11,6 @@ const QString kStage = QStringLiteral("stage");
 const QString kTime = QStringLiteral("time");
 const QString kExtra = QStringLiteral("extra");
 
-constexpr int kHighest = 6;    // stages 1-1 .. 6-10
-constexpr int kLowest = 10;
-
 void addOptions(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, 1-1 to 6-10, or all."),
@@ -75,8 +72,8 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         const QString stage = parser.value(kStage);
         request.allStages = stage.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
         if (request.allStages) {
-            for (int high = 1; high <= kHighest; ++high) {
-                for (int low = 1; low <= kLowest; ++low) {
+            for (int high = 1; high <= svmodel::kLastPuzzleStage.high; ++high) {
+                for (int low = 1; low <= svmodel::kLastPuzzleStage.low; ++low) {
                     progress.stageHigh = high;
                     progress.stageLow = low;
                     request.stages.push_back(progress);
@@ -85,7 +82,7 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
             return request;
         }
         const auto pair = numberPair(stage, QLatin1Char('-'));
-        if (!pair || pair->first < 1 || pair->first > kHighest || pair->second < 1 || pair->second > kLowest)
+        if (!pair || !svmodel::isPuzzleStage(pair->first, pair->second))
             parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-10 (or all for every stage)"));
         progress.stageHigh = pair->first;
         progress.stageLow = pair->second;

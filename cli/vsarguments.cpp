@@ -97,7 +97,8 @@ int readStage(const CommandParser &parser, int difficulty)
     const std::optional<int> found = findName(parser.value(kStage), svmodel::VsStageNames);
     if (!found)
         parser.failValue(kStage, QStringLiteral("the stages are %1; %2")
-                                     .arg(listOf(namesOf(svmodel::VsStageNames).mid(0, 10)), later));
+                                     .arg(listOf(namesOf(svmodel::VsStageNames).mid(0, svmodel::vsStagesOffered(svmodel::dfEasy))),
+                                          later));
     if (*found >= offered)
         parser.failValue(kStage, QStringLiteral("at %1 the stages are %2; %3")
                                      .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]),

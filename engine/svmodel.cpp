@@ -124,23 +124,25 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
     inputs.stageLow = Word(progress.stageLow);
     inputs.round = Word(progress.stageHigh - 1);
 
+    // The special and the final stage write their own stage; the special
+    // stage's round keeps the high field's value less one.
+    if (const std::optional<StageParts> own = clearStageFields(progress.stageType)) {
+        inputs.stageHigh = Word(own->high);
+        inputs.stageLow = Word(own->low);
+    }
     switch (progress.stageType) {
     case ctCustom:
         inputs.special = progress.specialCleared ? 1 : 0;
         inputs.finalState = 0;
         break;
     case ctSpecial:
-        // The round keeps the high field's value less one.
         inputs.special = morrowick ? 1 : 0;
-        inputs.stageHigh = 4;
-        inputs.stageLow = 1;
         inputs.finalState = morrowick ? 1 : 0;
         break;
     case ctFinal:
+        // The final stage counts as the round after its high field's.
         inputs.special = 1;
-        inputs.stageHigh = 6;
-        inputs.stageLow = 1;
-        inputs.round = 6;
+        inputs.round = Word(kFinalStage.high);
         inputs.finalState = morrowick ? (progress.specialCleared ? 2 : 1) : 0;
         break;
     }
@@ -251,12 +253,13 @@ std::vector<int> offeredCharacters(CharOption option, const std::array<bool, kFr
 
 bool specialClearedAvailable(ClearStageType stageType, int stageHigh)
 {
-    return stageHigh >= 4 && stageType != ctSpecial;
+    // The special stage is reached in its own round and cleared after it.
+    return stageHigh >= kSpecialStage.high && specialClearedTickable(stageType);
 }
 
 bool isWindowValue(const PuzzleProgress &progress)
 {
-    return inRange(progress.stageHigh, 1, 6) && inRange(progress.stageLow, 1, 10)
+    return isPuzzleStage(progress.stageHigh, progress.stageLow)
         && inRange(progress.hours, 0, 9) && inRange(progress.minutes, 0, 59)
         && inRange(progress.seconds, 0, 59);
 }
@@ -279,15 +282,106 @@ bool isWindowValue(const StageClearProgress &progress)
         return false;
     if (progress.specialCleared && !specialClearedAvailable(progress.stageType, progress.stageHigh))
         return false;
-    switch (progress.stageType) {
-    case ctCustom:
-        return inRange(progress.stageHigh, 1, 6) && inRange(progress.stageLow, 1, 5);
-    case ctSpecial:
-        return progress.stageHigh == 4 && progress.stageLow == 1;
-    case ctFinal:
-        return progress.stageHigh == 6 && progress.stageLow == 1;
+    if (const std::optional<StageParts> own = clearStageFields(progress.stageType))
+        return StageParts{progress.stageHigh, progress.stageLow} == *own;
+    return isClearStage(progress.stageHigh, progress.stageLow);
+}
+
+bool isPuzzleStage(int high, int low)
+{
+    return inRange(high, 1, kLastPuzzleStage.high) && inRange(low, 1, kLastPuzzleStage.low);
+}
+
+bool isClearStage(int high, int low)
+{
+    return inRange(high, 1, kLastClearStage.high) && inRange(low, 1, kLastClearStage.low);
+}
+
+int keptSelection(int selected, int count)
+{
+    return selected <= count - 1 ? selected : count - 1;
+}
+
+VsStageList vsStageList(int difficulty, int selected)
+{
+    const int count = vsStagesOffered(difficulty);
+    return {.count = count, .selected = keptSelection(selected, count)};
+}
+
+VsCharacterChange stageSyncChange(int stage, int useIndex)
+{
+    const std::array<bool, kFreeableCount> freed = stageSyncFreed(stage);
+    std::vector<int> useList = offeredCharacters(coStageSync, freed);
+    const int selected = keptSelection(std::max(useIndex, 0), int(useList.size()));
+    return {.freed = freed, .useList = std::move(useList), .useIndex = selected};
+}
+
+VsCharacterChange vsCharacterChange(VsCharacterEvent event, const VsCharacterPage &page)
+{
+    if (page.option == coStageSync)
+        return stageSyncChange(page.stage, page.useIndex);
+    switch (event) {
+    case veOptionChosen: {
+        const std::array<bool, kFreeableCount> freed = optionFreed(page.option, page.stage, page.freed);
+        std::vector<int> useList = offeredCharacters(page.option, freed);
+        const int selected = keptSelection(std::max(page.useIndex, 0), int(useList.size()));
+        VsCharacterChange change{.freed = freed, .useList = std::move(useList), .useIndex = selected};
+        if (page.option == coCustom)
+            change.freed.reset();   // Custom takes the checks as they are
+        return change;
     }
-    return false;
+    case veFreedCheckToggled:
+        // The shortcuts put their checks back; Custom lets the toggle stand.
+        if (page.option == coCustom)
+            return {};
+        return {.freed = optionFreed(page.option, page.stage, page.freed), .useList = {}, .useIndex = {}};
+    case veStageChosen:
+    case veCharacterChosen:
+    case veFreedListClicked:
+        break;
+    }
+    return {};
+}
+
+std::optional<StageParts> clearStageFields(ClearStageType stageType)
+{
+    switch (stageType) {
+    case ctSpecial:
+        return kSpecialStage;
+    case ctFinal:
+        return kFinalStage;
+    case ctCustom:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool clearStageFieldsEditable(ClearStageType stageType)
+{
+    return stageType == ctCustom;
+}
+
+bool specialClearedTickable(ClearStageType stageType)
+{
+    return stageType != ctSpecial;
+}
+
+SpecialClearedBox specialClearedBox(ClearStageType stageType, int stageHigh)
+{
+    return {.enabled = specialClearedAvailable(stageType, stageHigh),
+            .untick = stageHigh < kSpecialStage.high};
+}
+
+StageClearProgress stageTypeChosen(StageClearProgress progress, ClearStageType stageType)
+{
+    progress.stageType = stageType;
+    if (const std::optional<StageParts> own = clearStageFields(stageType)) {
+        progress.stageHigh = own->high;
+        progress.stageLow = own->low;
+    }
+    if (!specialClearedTickable(stageType))
+        progress.specialCleared = false;
+    return progress;
 }
 
 int puzzleStageIndex(int high, int low)

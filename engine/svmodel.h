@@ -58,6 +58,25 @@ enum ClearStageType { ctCustom, ctSpecial, ctFinal };
 
 inline constexpr std::array<std::string_view, 2> EditionNames{"Skelvane", "Morrowick"};
 
+// A stage number in two parts, "3-7" for high 3 and low 7.
+struct StageParts {
+    int high = 1;
+    int low = 1;
+    bool operator==(const StageParts &) const = default;
+};
+
+// The stages the pages take: Puzzle 1-1 to 6-10, a custom Stage Clear stage
+// 1-1 to 6-5 (both parts counted from 1).
+inline constexpr StageParts kLastPuzzleStage{6, 10};
+inline constexpr StageParts kLastClearStage{6, 5};
+bool isPuzzleStage(int high, int low);
+bool isClearStage(int high, int low);
+
+// The Stage Clear stages of their own: their stage fields as choosing them
+// sets them.
+inline constexpr StageParts kSpecialStage{4, 1};
+inline constexpr StageParts kFinalStage{6, 1};
+
 // ---- Progress values ----
 
 // The Puzzle page. The window's ranges: stage 1-1 to 6-10, hours 0..9,
@@ -195,16 +214,93 @@ bool isWindowValue(const PuzzleProgress &progress);
 bool isWindowValue(const VsProgress &progress);
 bool isWindowValue(const StageClearProgress &progress);
 
+// ---- The page rules, applied to a page as it stands ----
+//
+// Each takes what the page's controls hold and answers what the rule sets
+// them to, and nothing else, so a front end shows the answer and restates no
+// rule. Item indexes are those of the page's lists; -1 stands for a list
+// without a selection.
+
+// The selection a list keeps when it is filled again: the same item while
+// the list still has it, otherwise the last one.
+int keptSelection(int selected, int count);
+
+// The Vs. stage list after the difficulty changed: the first `count`
+// entries of VsStageNames, with the selection kept or moved to the last
+// stage left.
+struct VsStageList {
+    int count = 10;
+    int selected = 0;
+    bool operator==(const VsStageList &) const = default;
+};
+VsStageList vsStageList(int difficulty, int selected);
+
+// The Vs. page's character controls as they stand.
+struct VsCharacterPage {
+    CharOption option = coStageSync;   // the option selected
+    int stage = 0;                     // the stage list's selection
+    std::array<bool, kFreeableCount> freed{};   // the freed list's checks
+    int useIndex = 0;                  // the use list's selection
+};
+
+// What a rule sets of those controls; what it leaves as it stands is none.
+// The use list holds CharacterNames indexes in that order, always starting
+// with "Tobbin", so a place in it is the same place under every option.
+struct VsCharacterChange {
+    std::optional<std::array<bool, kFreeableCount>> freed;
+    std::optional<std::vector<int>> useList;
+    std::optional<int> useIndex;
+    bool operator==(const VsCharacterChange &) const = default;
+};
+
+// The events of the Vs. page that the character option decides on.
+enum VsCharacterEvent {
+    veOptionChosen,        // another option selected; the page holds the new one
+    veStageChosen,         // the user selected a stage
+    veCharacterChosen,     // the user selected a character to use
+    veFreedListClicked,    // a click in the freed list, or a move of its selection
+    veFreedCheckToggled,   // the user toggled a check; the page holds the toggle
+};
+
+// Stage Sync: the characters of the stages before the selected one freed
+// and listed after "Tobbin", the character in use kept while listed.
+VsCharacterChange stageSyncChange(int stage, int useIndex);
+
+// What an event leaves of the character controls under the page's option.
+// Only Custom lets a toggle of the freed list stand; Stage Sync follows
+// every stage, character and freed-list event; choosing an option sets the
+// freed list it leaves (Custom keeps the checks) and the use list it offers.
+VsCharacterChange vsCharacterChange(VsCharacterEvent event, const VsCharacterPage &page);
+
+// The stage fields that choosing a Stage Clear stage type sets (the special
+// and the final stage), or none for a custom stage, whose fields stay as
+// they stand.
+std::optional<StageParts> clearStageFields(ClearStageType stageType);
+// The stage fields can be edited for a custom stage only.
+bool clearStageFieldsEditable(ClearStageType stageType);
+// Whether a tick of "Special stage cleared" may stand under the stage type:
+// the special stage itself cannot be marked cleared.
+bool specialClearedTickable(ClearStageType stageType);
+
+// "Special stage cleared" as the stage type and the high field leave it:
+// enabled where it can be ticked, and unticked below the special stage's
+// round whatever the stage type.
+struct SpecialClearedBox {
+    bool enabled = false;
+    bool untick = false;
+    bool operator==(const SpecialClearedBox &) const = default;
+};
+SpecialClearedBox specialClearedBox(ClearStageType stageType, int stageHigh);
+
+// A Stage Clear value after its stage type is chosen, as the page does it:
+// the stage fields set, and the tick gone where it may not stand.
+StageClearProgress stageTypeChosen(StageClearProgress progress, ClearStageType stageType);
+
 // ---- Stage numbers ----
 
 // The Puzzle stage as the password holds it: one count from 1-1 on, ten
 // stages a round. Parts outside 1..10 for the second are not rejected; they
 // count on as the arithmetic does.
-struct StageParts {
-    int high = 1;
-    int low = 1;
-    bool operator==(const StageParts &) const = default;
-};
 int puzzleStageIndex(int high, int low);
 StageParts puzzleStageParts(int index);
 

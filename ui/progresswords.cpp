@@ -23,9 +23,8 @@ QString Counted(int count, const char *one, const char *many)
 
 QString PuzzleWords(const svmodel::PuzzleInputs &in)
 {
-    // The stage number is stored as one count from 1-1 on, ten a round.
     return QStringLiteral("Stage %1, clear time %2:%3:%4, %5 the extra puzzle set.")
-        .arg(Stage(in.stage / 10 + 1, in.stage % 10 + 1))
+        .arg(QString::fromStdString(svmodel::stageText(svmodel::puzzleStageParts(in.stage))))
         .arg(in.hours)
         .arg(in.minutes, 2, 10, QLatin1Char('0'))
         .arg(in.seconds, 2, 10, QLatin1Char('0'))

@@ -37,10 +37,69 @@ const char *const kAboutLines[] = {
     "https://svpass.example.org",
 };
 
-using svmodel::coAllFreed;
-using svmodel::coCustom;
-using svmodel::coNoneFreed;
-using svmodel::coStageSync;
+QString NameText(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// Shows `items` in a list and selects `selected`: the items it already shows
+// in front stay, the rest is written again.
+void ShowItems(TdsComboBox *list, const QStringList &items, int selected)
+{
+    list->BeginUpdate();
+    int same = 0;
+    while (same < list->count() && same < items.size() && list->itemText(same) == items.at(same))
+        ++same;
+    while (list->count() > same)
+        list->removeItem(same);
+    for (int i = same; i < items.size(); ++i)
+        list->addItem(items.at(i));
+    list->SetItemIndex(selected);
+    list->EndUpdate();
+}
+
+// The Vs. page's character controls as they stand, for the model's rules.
+svmodel::VsCharacterPage VsCharacterPageOf(const TfmMain &window)
+{
+    svmodel::VsCharacterPage page{.option = svmodel::CharOption(window.rgVsCharOptions->ItemIndex()),
+                                  .stage = window.cbVsStage->ItemIndex(),
+                                  .freed = {},
+                                  .useIndex = window.cbVsUseChar->ItemIndex()};
+    for (int i = 0; i < qMin(window.clbVsChars->count(), int(svmodel::kFreeableCount)); ++i)
+        page.freed[std::size_t(i)] = window.clbVsChars->Checked(i);
+    return page;
+}
+
+// Sets what a rule changed of the Vs. page's character controls; the use
+// list shows the names of CharNamesList.
+void ShowVsCharacters(TfmMain &window, const svmodel::VsCharacterChange &change)
+{
+    if (change.freed) {
+        for (int i = 0; i < qMin(window.clbVsChars->count(), int(svmodel::kFreeableCount)); ++i)
+            window.clbVsChars->SetChecked(i, (*change.freed)[std::size_t(i)]);
+    }
+    if (change.useList) {
+        const QStringList &names = window.CharNamesList->Strings();
+        QStringList items;
+        for (const int character : *change.useList)
+            items << names.at(character);
+        ShowItems(window.cbVsUseChar, items, change.useIndex.value_or(window.cbVsUseChar->ItemIndex()));
+    } else if (change.useIndex) {
+        window.cbVsUseChar->SetItemIndex(*change.useIndex);
+    }
+}
+
+void ApplyVsCharacterRule(TfmMain &window, svmodel::VsCharacterEvent event)
+{
+    ShowVsCharacters(window, svmodel::vsCharacterChange(event, VsCharacterPageOf(window)));
+}
+
+svmodel::ClearStageType StageTypeOf(const TfmMain &window)
+{
+    return window.rbClearFinal->isChecked()     ? svmodel::ctFinal
+           : window.rbClearSpecial->isChecked() ? svmodel::ctSpecial
+                                                : svmodel::ctCustom;
+}
 
 } // namespace
 
@@ -142,110 +201,54 @@ void TfmMain::PageControl1Change()
 // was, or moves to the last stage left.
 void TfmMain::chVsDifficultyClick()
 {
-    const int selected = cbVsStage->ItemIndex();
-    while (cbVsStage->count() > 10)
-        cbVsStage->removeItem(10);
-    const int difficulty = chVsDifficulty->ItemIndex();
-    if (difficulty > 0)
-        cbVsStage->addItem(QStringLiteral("Zintar"));
-    if (difficulty > 1)
-        cbVsStage->addItem(QStringLiteral("Gorvath"));
-    cbVsStage->SetItemIndex(selected <= cbVsStage->count() - 1 ? selected : cbVsStage->count() - 1);
+    const svmodel::VsStageList stages =
+        svmodel::vsStageList(chVsDifficulty->ItemIndex(), cbVsStage->ItemIndex());
+    QStringList items;
+    for (int i = 0; i < stages.count; ++i)
+        items << NameText(svmodel::VsStageNames[std::size_t(i)]);
+    ShowItems(cbVsStage, items, stages.selected);
 }
 
 void TfmMain::ApplyStageSync()
 {
-    const int freed = qMin(cbVsStage->ItemIndex(), 8);
-    for (int i = 0; i < 8; ++i)
-        clbVsChars->SetChecked(i, i < freed);
-
-    const int inUse = qMax(cbVsUseChar->ItemIndex(), 0);
-    const QStringList &names = CharNamesList->Strings();
-    cbVsUseChar->clear();
-    cbVsUseChar->addItem(names.at(0));
-    cbVsUseChar->BeginUpdate();
-    for (int i = 0; i < clbVsChars->count(); ++i)
-        if (clbVsChars->Checked(i))
-            cbVsUseChar->addItem(names.at(i + 1));
-    cbVsUseChar->SetItemIndex(inUse < cbVsUseChar->count() ? inUse : cbVsUseChar->count() - 1);
-    cbVsUseChar->EndUpdate();
+    ShowVsCharacters(*this, svmodel::stageSyncChange(cbVsStage->ItemIndex(), cbVsUseChar->ItemIndex()));
 }
 
 void TfmMain::rgVsCharOptionsClick()
 {
-    const int inUse = qMax(cbVsUseChar->ItemIndex(), 0);
-    switch (rgVsCharOptions->ItemIndex()) {
-    case coStageSync:
-        ApplyStageSync();
-        break;
-    case coCustom:
-        cbVsUseChar->AssignItems(CharNamesList->Strings());
-        break;
-    case coAllFreed:
-        for (int i = 0; i < clbVsChars->count(); ++i)
-            clbVsChars->SetChecked(i, true);
-        cbVsUseChar->AssignItems(CharNamesList->Strings());
-        break;
-    case coNoneFreed:
-        cbVsUseChar->clear();
-        cbVsUseChar->addItem(CharNamesList->Strings().at(0));
-        cbVsUseChar->SetItemIndex(0);
-        for (int i = 0; i < clbVsChars->count(); ++i)
-            clbVsChars->SetChecked(i, false);
-        break;
-    }
-    cbVsUseChar->SetItemIndex(inUse < cbVsUseChar->count() ? inUse : cbVsUseChar->count() - 1);
+    ApplyVsCharacterRule(*this, svmodel::veOptionChosen);
 }
 
 void TfmMain::cbVsStageClick()
 {
-    if (rgVsCharOptions->ItemIndex() == coStageSync)
-        ApplyStageSync();
+    ApplyVsCharacterRule(*this, svmodel::veStageChosen);
 }
 
 void TfmMain::cbVsUseCharClick()
 {
-    if (rgVsCharOptions->ItemIndex() == coStageSync)
-        ApplyStageSync();
+    ApplyVsCharacterRule(*this, svmodel::veCharacterChosen);
 }
 
 void TfmMain::clbVsCharsClick()
 {
-    if (rgVsCharOptions->ItemIndex() == coStageSync)
-        ApplyStageSync();
+    ApplyVsCharacterRule(*this, svmodel::veFreedListClicked);
 }
 
-// Only "Custom" lets a toggle of the freed list stand.
 void TfmMain::clbVsCharsClickCheck()
 {
-    switch (rgVsCharOptions->ItemIndex()) {
-    case coStageSync:
-        ApplyStageSync();
-        break;
-    case coAllFreed:
-    case coNoneFreed: {
-        const bool all = rgVsCharOptions->ItemIndex() == coAllFreed;
-        for (int i = 0; i < clbVsChars->count(); ++i)
-            clbVsChars->SetChecked(i, all);
-        break;
-    }
-    default:
-        break;
-    }
+    ApplyVsCharacterRule(*this, svmodel::veFreedCheckToggled);
 }
 
 void TfmMain::ClearStageTypeClick()
 {
-    if (rbClearSpecial->isChecked()) {
-        eClearStageHigh->SetAsInteger(4);
-        eClearStageLow->SetAsInteger(1);
+    const svmodel::ClearStageType type = StageTypeOf(*this);
+    if (const std::optional<svmodel::StageParts> own = svmodel::clearStageFields(type)) {
+        eClearStageHigh->SetAsInteger(own->high);
+        eClearStageLow->SetAsInteger(own->low);
+    }
+    if (!svmodel::specialClearedTickable(type))
         ckClearSpecialDone->setChecked(false);
-    }
-    if (rbClearFinal->isChecked()) {
-        eClearStageHigh->SetAsInteger(6);
-        eClearStageLow->SetAsInteger(1);
-    }
-    panClearCustom->setEnabled(rbClearCustom->isChecked());
+    panClearCustom->setEnabled(svmodel::clearStageFieldsEditable(type));
     eClearStageHighExit();
 }
 
@@ -253,16 +256,17 @@ void TfmMain::ClearStageTypeClick()
 // as the field shows it.
 void TfmMain::eClearStageHighExit()
 {
-    const qint64 high = eClearStageHigh->ShownInteger();
-    ckClearSpecialDone->setEnabled(high >= 4 && !rbClearSpecial->isChecked());
-    if (high < 4)
+    const svmodel::SpecialClearedBox box =
+        svmodel::specialClearedBox(StageTypeOf(*this), int(eClearStageHigh->ShownInteger()));
+    ckClearSpecialDone->setEnabled(box.enabled);
+    if (box.untick)
         ckClearSpecialDone->setChecked(false);
 }
 
 void TfmMain::ckClearSpecialDoneClick()
 {
     ClearResult();
-    if (rbClearSpecial->isChecked() && ckClearSpecialDone->isChecked())
+    if (!svmodel::specialClearedTickable(StageTypeOf(*this)) && ckClearSpecialDone->isChecked())
         ckClearSpecialDone->setChecked(false);
 }
 

@@ -18,6 +18,7 @@
 #include "panel.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
+#include "svmodel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,10 +32,22 @@
 #include <QTabBar>
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace {
 
 constexpr QSize kClientSize(266, 354);
+
+// The model's names as a list's items.
+QStringList NameList(std::span<const std::string_view> names)
+{
+    QStringList list;
+    list.reserve(qsizetype(names.size()));
+    for (const std::string_view name : names)
+        list << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return list;
+}
 
 // Design values of one formatted field, in the order a stored form assigns
 // them. Written with designated initializers, a field's design reads as its
@@ -209,11 +222,7 @@ void TfmMain::CreateWindowControls()
 
     CharNamesList = new TStringsComp(this);
     CharNamesList->setObjectName(QStringLiteral("CharNamesList"));
-    CharNamesList->SetStrings({QStringLiteral("Tobbin"), QStringLiteral("Quellan"),
-                               QStringLiteral("Brannock"), QStringLiteral("Fenwick"),
-                               QStringLiteral("Dornel"), QStringLiteral("Pibbet"),
-                               QStringLiteral("Grusk"), QStringLiteral("Vash Tor"),
-                               QStringLiteral("Ombrel")});
+    CharNamesList->SetStrings(NameList(svmodel::CharacterNames));
 
     PageControl1 = Create<TPageControl>(client, "PageControl1", 16, 16, 231, 273);
     Label6 = CreateLabel(client, "Label6", QStringLiteral("Resulting Password:"), 152, 298, 96, 13);
@@ -283,18 +292,15 @@ void TfmMain::CreateVsPage()
 
     Panel4 = CreateFramedPanel(tsVS, "Panel4", 8, 10, 205, 99);
     Label8 = CreateLabel(Panel4, "Label8", QStringLiteral("&Stage:"), 9, 7, 31, 13);
+    // The stages of the easiest difficulty; harder ones add more.
     cbVsStage = CreateList(Panel4, "cbVsStage", 8, 21,
-                           {QStringLiteral("Tamsel"), QStringLiteral("Orvik"),
-                            QStringLiteral("Pellum"), QStringLiteral("Drisk"),
-                            QStringLiteral("Nolvay"), QStringLiteral("Querith"),
-                            QStringLiteral("Hestal"), QStringLiteral("Cobrin"),
-                            QStringLiteral("Varnath"), QStringLiteral("Tellimor")},
+                           NameList(std::span(svmodel::VsStageNames)
+                                        .first(std::size_t(svmodel::vsStagesOffered(svmodel::dfEasy)))),
                            0);
     Label8->SetNamedControl(cbVsStage);
     cbVsStage->setAccessibleName(AccessibleName(Label8->Caption()));
     chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", QStringLiteral("&Difficulty:"),
-                                      {QStringLiteral("Easy"), QStringLiteral("Normal"),
-                                       QStringLiteral("Hard"), QStringLiteral("Very Hard")},
+                                      NameList(svmodel::DifficultyNames),
                                       104, 7, 93, 82);
     eVsContinues = CreateEdit(Panel4, "eVsContinues", 8, 64, 41,
                               {.options = kCountOptions, .format = foInteger, .value = 0,
@@ -306,24 +312,22 @@ void TfmMain::CreateVsPage()
     Label11 = CreateLabel(Panel6, "Label11", QStringLiteral("Freed &Characters:"), 8, 8, 84, 13);
     clbVsChars = Create<TCheckListBox>(Panel6, "clbVsChars", 8, 22, 89, 57);
     clbVsChars->SetItemHeight(13);
-    clbVsChars->SetItems({QStringLiteral("Quellan"), QStringLiteral("Brannock"),
-                          QStringLiteral("Fenwick"), QStringLiteral("Dornel"),
-                          QStringLiteral("Pibbet"), QStringLiteral("Grusk"),
-                          QStringLiteral("Vashtor"), QStringLiteral("Ombrel")});
+    clbVsChars->SetItems(NameList(svmodel::FreeableNames));
     Label11->SetNamedControl(clbVsChars);
     clbVsChars->setAccessibleName(AccessibleName(Label11->Caption()));
     clbVsChars->setToolTip(QStringLiteral(
         "Select which characters have been freed.  With Stage Sync, it can only be characters "
         "from levels before the selected stage."));
     Label10 = CreateLabel(Panel6, "Label10", QStringLiteral("&Use:"), 8, 81, 22, 13);
-    cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, {QStringLiteral("Tobbin")}, -1);
+    // The default character alone, until a rule fills the list.
+    cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, NameList(std::span(svmodel::CharacterNames).first(1)),
+                             -1);
     Label10->SetNamedControl(cbVsUseChar);
     cbVsUseChar->setAccessibleName(AccessibleName(Label10->Caption()));
     cbVsUseChar->setToolTip(QStringLiteral(
         "Select which character to use.  With Stage Sync, it can only be a freed character."));
     rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", QStringLiteral("&Options:"),
-                                       {QStringLiteral("Stage Sync"), QStringLiteral("Custom"),
-                                        QStringLiteral("All Freed"), QStringLiteral("None Freed")},
+                                       NameList(svmodel::CharOptionNames),
                                        104, 8, 93, 81);
     rgVsCharOptions->setToolTip(
         QStringLiteral("Options/Shortcuts for selection of freed/usable characters."));

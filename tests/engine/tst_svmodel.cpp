@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <numeric>
 #include <tuple>
 
 using namespace svmodel;
@@ -13,6 +14,11 @@ using namespace svmodel;
 Q_DECLARE_METATYPE(svmodel::PuzzleProgress)
 Q_DECLARE_METATYPE(svmodel::VsProgress)
 Q_DECLARE_METATYPE(svmodel::StageClearProgress)
+Q_DECLARE_METATYPE(svmodel::VsCharacterEvent)
+Q_DECLARE_METATYPE(svmodel::VsCharacterPage)
+Q_DECLARE_METATYPE(svmodel::VsCharacterChange)
+Q_DECLARE_METATYPE(svmodel::ClearStageType)
+Q_DECLARE_METATYPE(std::optional<svmodel::StageParts>)
 
 namespace {
 
@@ -117,6 +123,27 @@ std::array<bool, 8> freedOf(unsigned mask)
     for (std::size_t i = 0; i < 8; ++i)
         freed[i] = (mask >> i & 1u) != 0;
     return freed;
+}
+
+// A change of the Vs. character controls: the freed checks (none for -1),
+// the use list and its selection (none for an empty list).
+VsCharacterChange changeOf(int freedMask, std::vector<int> useList = {}, int useIndex = 0)
+{
+    VsCharacterChange change;
+    if (freedMask >= 0)
+        change.freed = freedOf(unsigned(freedMask));
+    if (!useList.empty()) {
+        change.useList = std::move(useList);
+        change.useIndex = useIndex;
+    }
+    return change;
+}
+
+std::vector<int> firstCharacters(int count)
+{
+    std::vector<int> characters(std::size_t(count), 0);
+    std::iota(characters.begin(), characters.end(), 0);
+    return characters;
 }
 
 void addEditions()
@@ -348,6 +375,191 @@ private slots:
         QVERIFY(specialClearedAvailable(ctCustom, 4));
         QVERIFY(!specialClearedAvailable(ctSpecial, 4));
         QVERIFY(specialClearedAvailable(ctFinal, 6));
+    }
+
+    // ---- The page rules applied to a page as it stands ----
+
+    void keptSelection_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("still listed") << 3 << 9 << 3;
+        QTest::newRow("the last one") << 8 << 9 << 8;
+        QTest::newRow("gone: the last") << 8 << 3 << 2;
+        QTest::newRow("none stays none") << -1 << 9 << -1;
+    }
+
+    void keptSelection()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, count);
+        QFETCH(int, kept);
+        QCOMPARE(svmodel::keptSelection(selected, count), kept);
+    }
+
+    void vsStageList_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("Easy keeps Tamsel") << int(dfEasy) << 0 << 10 << 0;
+        QTest::newRow("Easy from Gorvath: Tellimor") << int(dfEasy) << 11 << 10 << 9;
+        QTest::newRow("Easy from Zintar: Tellimor") << int(dfEasy) << 10 << 10 << 9;
+        QTest::newRow("Normal from Gorvath: Zintar") << int(dfNormal) << 11 << 11 << 10;
+        QTest::newRow("Normal keeps Zintar") << int(dfNormal) << 10 << 11 << 10;
+        QTest::newRow("Hard keeps Cobrin") << int(dfHard) << 7 << 12 << 7;
+        QTest::newRow("Very Hard keeps Gorvath") << int(dfVeryHard) << 11 << 12 << 11;
+    }
+
+    void vsStageList()
+    {
+        QFETCH(int, difficulty);
+        QFETCH(int, selected);
+        QFETCH(int, count);
+        QFETCH(int, selectedAfter);
+        QCOMPARE(svmodel::vsStageList(difficulty, selected), (VsStageList{count, selectedAfter}));
+    }
+
+    void vsCharacterChange_data()
+    {
+        QTest::addColumn<VsCharacterEvent>("event");
+        QTest::addColumn<VsCharacterPage>("page");
+        QTest::addColumn<VsCharacterChange>("change");
+        const auto all = firstCharacters(9);
+        // Stage Sync follows every event, from the stage and the character in use.
+        QTest::newRow("Stage Sync chosen at Cobrin")
+            << veOptionChosen << VsCharacterPage{coStageSync, 7, freedOf(0x24), 0}
+            << changeOf(0x7F, firstCharacters(8), 0);
+        QTest::newRow("Stage Sync: Ombrel in use, then Pellum: Brannock")
+            << veStageChosen << VsCharacterPage{coStageSync, 2, freedOf(0xFF), 8}
+            << changeOf(0x03, {0, 1, 2}, 2);
+        QTest::newRow("Stage Sync at Varnath: all")
+            << veCharacterChosen << VsCharacterPage{coStageSync, 8, freedOf(0xFF), 5} << changeOf(0xFF, all, 5);
+        QTest::newRow("Stage Sync at Gorvath: all")
+            << veFreedListClicked << VsCharacterPage{coStageSync, 11, freedOf(0xFF), 8} << changeOf(0xFF, all, 8);
+        QTest::newRow("Stage Sync at Tamsel: Tobbin alone")
+            << veStageChosen << VsCharacterPage{coStageSync, 0, freedOf(0x01), 1} << changeOf(0x00, {0}, 0);
+        QTest::newRow("Stage Sync without a character in use: Tobbin")
+            << veCharacterChosen << VsCharacterPage{coStageSync, 3, freedOf(0x07), -1}
+            << changeOf(0x07, {0, 1, 2, 3}, 0);
+        QTest::newRow("Stage Sync undoes a toggle")
+            << veFreedCheckToggled << VsCharacterPage{coStageSync, 4, freedOf(0x1F), 2}
+            << changeOf(0x0F, {0, 1, 2, 3, 4}, 2);
+        // Choosing another option.
+        QTest::newRow("Custom chosen keeps the checks, offers all nine")
+            << veOptionChosen << VsCharacterPage{coCustom, 3, freedOf(0x24), 3} << changeOf(-1, all, 3);
+        QTest::newRow("Custom after None Freed keeps Tobbin")
+            << veOptionChosen << VsCharacterPage{coCustom, 5, freedOf(0), 0} << changeOf(-1, all, 0);
+        QTest::newRow("All Freed chosen")
+            << veOptionChosen << VsCharacterPage{coAllFreed, 1, freedOf(0x01), 1} << changeOf(0xFF, all, 1);
+        QTest::newRow("None Freed chosen: Tobbin alone, selected")
+            << veOptionChosen << VsCharacterPage{coNoneFreed, 9, freedOf(0xFF), 6} << changeOf(0x00, {0}, 0);
+        QTest::newRow("an option chosen without a character in use")
+            << veOptionChosen << VsCharacterPage{coAllFreed, 0, freedOf(0), -1} << changeOf(0xFF, all, 0);
+        // Toggles of the freed list.
+        QTest::newRow("Custom lets a toggle stand")
+            << veFreedCheckToggled << VsCharacterPage{coCustom, 2, freedOf(0x81), 7} << changeOf(-1);
+        QTest::newRow("All Freed checks all again, the use list stays")
+            << veFreedCheckToggled << VsCharacterPage{coAllFreed, 2, freedOf(0xFB), 4} << changeOf(0xFF);
+        QTest::newRow("None Freed unchecks all again, the use list stays")
+            << veFreedCheckToggled << VsCharacterPage{coNoneFreed, 2, freedOf(0x04), -1} << changeOf(0x00);
+        // Events that only Stage Sync follows.
+        for (const CharOption option : {coCustom, coAllFreed, coNoneFreed}) {
+            const char *name = CharOptionNames[std::size_t(option)].data();
+            for (const VsCharacterEvent event : {veStageChosen, veCharacterChosen, veFreedListClicked})
+                QTest::addRow("%s leaves event %d", name, int(event))
+                    << event << VsCharacterPage{option, 6, freedOf(0x3C), 2} << changeOf(-1);
+        }
+    }
+
+    void vsCharacterChange()
+    {
+        QFETCH(VsCharacterEvent, event);
+        QFETCH(VsCharacterPage, page);
+        QFETCH(VsCharacterChange, change);
+        QCOMPARE(svmodel::vsCharacterChange(event, page), change);
+        if (page.option == coStageSync)
+            QCOMPARE(stageSyncChange(page.stage, page.useIndex), change);
+    }
+
+    void clearStageType_data()
+    {
+        QTest::addColumn<ClearStageType>("type");
+        QTest::addColumn<std::optional<StageParts>>("fields");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("tickable");
+        QTest::newRow("custom: as they stand") << ctCustom << std::optional<StageParts>() << true << true;
+        QTest::newRow("special: 4-1, never ticked")
+            << ctSpecial << std::optional(StageParts{4, 1}) << false << false;
+        QTest::newRow("final: 6-1") << ctFinal << std::optional(StageParts{6, 1}) << false << true;
+    }
+
+    void clearStageType()
+    {
+        QFETCH(ClearStageType, type);
+        QFETCH(std::optional<StageParts>, fields);
+        QFETCH(bool, editable);
+        QFETCH(bool, tickable);
+        QCOMPARE(clearStageFields(type), fields);
+        QCOMPARE(clearStageFieldsEditable(type), editable);
+        QCOMPARE(specialClearedTickable(type), tickable);
+
+        const StageClearProgress before{ctCustom, 3, 5, true, 4321};
+        const StageClearProgress after = stageTypeChosen(before, type);
+        const StageParts stage = fields.value_or(StageParts{before.stageHigh, before.stageLow});
+        QCOMPARE(after, (StageClearProgress{type, stage.high, stage.low, tickable, 4321}));
+    }
+
+    void specialClearedBox_data()
+    {
+        QTest::addColumn<ClearStageType>("type");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("custom 1") << ctCustom << 1 << false << true;
+        QTest::newRow("custom 3") << ctCustom << 3 << false << true;
+        QTest::newRow("custom 4") << ctCustom << 4 << true << false;
+        QTest::newRow("custom 6") << ctCustom << 6 << true << false;
+        QTest::newRow("special") << ctSpecial << 4 << false << false;
+        QTest::newRow("final") << ctFinal << 6 << true << false;
+    }
+
+    void specialClearedBox()
+    {
+        QFETCH(ClearStageType, type);
+        QFETCH(int, high);
+        QFETCH(bool, enabled);
+        QFETCH(bool, untick);
+        QCOMPARE(svmodel::specialClearedBox(type, high), (SpecialClearedBox{enabled, untick}));
+        QCOMPARE(specialClearedAvailable(type, high), enabled);
+    }
+
+    void pageStages_data()
+    {
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<bool>("puzzle");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("1-1") << 1 << 1 << true << true;
+        QTest::newRow("6-5") << 6 << 5 << true << true;
+        QTest::newRow("6-6") << 6 << 6 << true << false;
+        QTest::newRow("6-10") << 6 << 10 << true << false;
+        QTest::newRow("6-11") << 6 << 11 << false << false;
+        QTest::newRow("7-1") << 7 << 1 << false << false;
+        QTest::newRow("0-1") << 0 << 1 << false << false;
+        QTest::newRow("1-0") << 1 << 0 << false << false;
+    }
+
+    void pageStages()
+    {
+        QFETCH(int, high);
+        QFETCH(int, low);
+        QFETCH(bool, puzzle);
+        QFETCH(bool, clear);
+        QCOMPARE(isPuzzleStage(high, low), puzzle);
+        QCOMPARE(isClearStage(high, low), clear);
     }
 
     void windowValues()
