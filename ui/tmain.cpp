@@ -61,13 +61,11 @@ void ShowItems(TdsComboBox *list, const QStringList &items, int selected)
 // The Vs. page's character controls as they stand, for the model's rules.
 svmodel::VsCharacterPage VsCharacterPageOf(const TfmMain &window)
 {
-    svmodel::VsCharacterPage page{.option = svmodel::CharOption(window.rgVsCharOptions->ItemIndex()),
-                                  .stage = window.cbVsStage->ItemIndex(),
-                                  .freed = {},
-                                  .useIndex = window.cbVsUseChar->ItemIndex()};
-    for (int i = 0; i < qMin(window.clbVsChars->count(), int(svmodel::kFreeableCount)); ++i)
-        page.freed[std::size_t(i)] = window.clbVsChars->Checked(i);
-    return page;
+    const svmodel::VsProgress progress = window.VsPageProgress();
+    return {.option = progress.option,
+            .stage = progress.stage,
+            .freed = progress.freed,
+            .useIndex = progress.character.value_or(-1)};
 }
 
 // Sets what a rule changed of the Vs. page's character controls; the use
@@ -96,9 +94,7 @@ void ApplyVsCharacterRule(TfmMain &window, svmodel::VsCharacterEvent event)
 
 svmodel::ClearStageType StageTypeOf(const TfmMain &window)
 {
-    return window.rbClearFinal->isChecked()     ? svmodel::ctFinal
-           : window.rbClearSpecial->isChecked() ? svmodel::ctSpecial
-                                                : svmodel::ctCustom;
+    return window.StageClearPageProgress().stageType;
 }
 
 } // namespace
