@@ -116,17 +116,4 @@ int run(const QStringList &arguments, Streams &streams)
     return status;
 }
 
-CapturedRun runCaptured(const QStringList &arguments, std::string_view standardInput)
-{
-    CapturedRun captured;
-    {
-        OutputStream out(appendTo(captured.out));
-        OutputStream err(appendTo(captured.err));
-        LineReader in = LineReader::fromText(standardInput);
-        Streams streams{out, err, in};
-        captured.exitStatus = run(arguments, streams);
-    }
-    return captured;
-}
-
 } // namespace svcli

@@ -38,13 +38,4 @@ ParsedArguments parseArguments(const QStringList &arguments);
 // exit status. A usage error writes nothing to streams.out.
 int run(const QStringList &arguments, Streams &streams);
 
-struct CapturedRun {
-    int exitStatus = 0;
-    std::string out;
-    std::string err;
-};
-
-// run() with standardInput as the input and the output kept in strings.
-CapturedRun runCaptured(const QStringList &arguments, std::string_view standardInput = {});
-
 } // namespace svcli

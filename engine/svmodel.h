@@ -206,14 +206,6 @@ bool isOffered(CharOption option, const std::array<bool, kFreeableCount> &freed,
 // the special stage itself.
 bool specialClearedAvailable(ClearStageType stageType, int stageHigh);
 
-// Whether the page's controls could hold this value: every field in its
-// range, the stage in the list for the difficulty, the freed characters the
-// option leaves, a character the use list offers; the Stage Clear fields as
-// the stage type sets them and "Special stage cleared" only where available.
-bool isWindowValue(const PuzzleProgress &progress);
-bool isWindowValue(const VsProgress &progress);
-bool isWindowValue(const StageClearProgress &progress);
-
 // ---- The page rules, applied to a page as it stands ----
 //
 // Each takes what the page's controls hold and answers what the rule sets

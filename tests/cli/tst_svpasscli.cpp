@@ -2,6 +2,7 @@
 // exit status, its usage errors, the JSON and CSV shapes, standard input
 // with odd bytes, and output into a closed pipe.
 
+#include "capturedrun.h"
 #include "clirun.h"
 #include "clirunner.h"
 #include "svmodel.h"

@@ -3,6 +3,7 @@
 // in the same state; and the page rules as the window applies them.
 
 #include "svmodel.h"
+#include "windowvalue.h"
 
 #include <QtTest>
 

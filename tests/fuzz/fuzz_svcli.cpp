@@ -12,10 +12,12 @@
 
 #include "fuzzinput.h"
 
+#include "capturedrun.h"
 #include "clirun.h"
 #include "linereader.h"
 #include "svmodel.h"
 #include "svreader.h"
+#include "windowvalue.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

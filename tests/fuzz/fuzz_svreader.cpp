@@ -15,6 +15,7 @@
 
 #include "svmodel.h"
 #include "svreader.h"
+#include "windowvalue.h"
 
 #include <algorithm>
 #include <chrono>

@@ -34,6 +34,7 @@
 #include "svpuzzle.h"
 #include "svreader.h"
 #include "tmain.h"
+#include "windowvalue.h"
 
 #include <QAbstractButton>
 #include <QAction>
