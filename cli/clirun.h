@@ -6,27 +6,11 @@
 // the program does.
 
 #include "commands.h"
+#include "streams.h"
 
 #include <QStringList>
 
-#include <string>
-#include <string_view>
-
 namespace svcli {
-
-class LineReader;
-class OutputStream;
-
-// The exit statuses.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitNotValid = 1;   // read: a password is valid in no mode
-inline constexpr int kExitTrouble = 2;    // a usage error, or input or output failed
-
-struct Streams {
-    OutputStream &out;
-    OutputStream &err;
-    LineReader &in;
-};
 
 // Reads the command line (arguments[0] is the program's name, the rest as
 // the user typed them) into a request, the text of --help or --version, or

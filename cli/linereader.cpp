@@ -5,8 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include <unistd.h>
-
 namespace svcli {
 
 namespace {
@@ -21,17 +19,6 @@ bool isBlank(std::string_view line)
 }
 
 LineReader::LineReader(Source source) : m_source(std::move(source)) {}
-
-LineReader LineReader::fromFileDescriptor(int fd)
-{
-    return LineReader([fd](char *data, std::size_t size) -> long {
-        for (;;) {
-            const ssize_t got = ::read(fd, data, size);
-            if (got >= 0 || errno != EINTR)
-                return long(got);
-        }
-    });
-}
 
 LineReader LineReader::fromText(std::string_view text)
 {

@@ -6,7 +6,7 @@
 
 namespace svcli {
 
-// Reads standard input (or a string) one line at a time, as `read -` takes
+// Reads standard input (standardstreams.h) or a string one line at a time, as `read -` takes
 // passwords: a line ends at a line feed, a carriage return before it is
 // dropped (files written on Windows), and blank lines (nothing but spaces
 // and tabs) are skipped. The bytes are passed on as they are; the reader
@@ -20,7 +20,6 @@ public:
 
     explicit LineReader(Source source);
 
-    static LineReader fromFileDescriptor(int fd);
     static LineReader fromText(std::string_view text);
 
     // The next line that is not blank; false at the end of the input or when

@@ -2,27 +2,11 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 namespace svcli {
 
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
 
 } // namespace
 
@@ -35,12 +19,6 @@ OutputStream::OutputStream(Sink sink, bool interactive)
 OutputStream::~OutputStream()
 {
     flush();
-}
-
-OutputStream OutputStream::toFileDescriptor(int fd)
-{
-    return OutputStream([fd](std::string_view bytes) { return writeAll(fd, bytes); },
-                        ::isatty(fd) == 1);
 }
 
 OutputStream &OutputStream::operator<<(std::string_view text)

@@ -6,7 +6,9 @@
 
 namespace svcli {
 
-// Buffered output to standard output or error, or to a string.
+// Buffered output to standard output or error (standardstreams.h), or to a
+// string. An interactive stream (a terminal) flushes at the end of every
+// record.
 //
 // A write that fails stops the stream: everything after it is dropped, so a
 // reader that went away (`| head -1`) ends the output quietly, and the
@@ -21,10 +23,6 @@ public:
     ~OutputStream();
     OutputStream(const OutputStream &) = delete;
     OutputStream &operator=(const OutputStream &) = delete;
-
-    // A stream to a file descriptor; interactive (a terminal) flushes at the
-    // end of every record.
-    static OutputStream toFileDescriptor(int fd);
 
     OutputStream &operator<<(std::string_view text);
     OutputStream &operator<<(char c);

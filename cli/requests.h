@@ -3,8 +3,8 @@
 // Carrying out each command's request: making the passwords or reading
 // them, and writing the results in the format asked for.
 
-#include "clirun.h"
 #include "commands.h"
+#include "streams.h"
 
 namespace svcli {
 
