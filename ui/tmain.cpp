@@ -7,6 +7,7 @@
 #include "dsEdit.h"
 #include "dscombo.h"
 #include "messagebox.h"
+#include "modelnames.h"
 #include "pagecontrol.h"
 #include "panel.h"
 #include "radiobutton.h"
@@ -36,11 +37,6 @@ const char *const kAboutLines[] = {
     "",
     "https://svpass.example.org",
 };
-
-QString NameText(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
 
 // Shows `items` in a list and selects `selected`: the items it already shows
 // in front stay, the rest is written again.
@@ -199,10 +195,8 @@ void TfmMain::chVsDifficultyClick()
 {
     const svmodel::VsStageList stages =
         svmodel::vsStageList(chVsDifficulty->ItemIndex(), cbVsStage->ItemIndex());
-    QStringList items;
-    for (int i = 0; i < stages.count; ++i)
-        items << NameText(svmodel::VsStageNames[std::size_t(i)]);
-    ShowItems(cbVsStage, items, stages.selected);
+    ShowItems(cbVsStage, NameList(std::span(svmodel::VsStageNames).first(std::size_t(stages.count))),
+              stages.selected);
 }
 
 void TfmMain::ApplyStageSync()

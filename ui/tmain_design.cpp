@@ -14,6 +14,7 @@
 #include "dscombo.h"
 #include "fonts.h"
 #include "label.h"
+#include "modelnames.h"
 #include "pagecontrol.h"
 #include "panel.h"
 #include "radiobutton.h"
@@ -32,22 +33,10 @@
 #include <QTabBar>
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 namespace {
 
 constexpr QSize kClientSize(266, 354);
-
-// The model's names as a list's items.
-QStringList NameList(std::span<const std::string_view> names)
-{
-    QStringList list;
-    list.reserve(qsizetype(names.size()));
-    for (const std::string_view name : names)
-        list << QString::fromUtf8(name.data(), qsizetype(name.size()));
-    return list;
-}
 
 // Design values of one formatted field, in the order a stored form assigns
 // them. Written with designated initializers, a field's design reads as its
