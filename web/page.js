@@ -302,6 +302,9 @@
     for (const id of Object.keys(fieldOf)) {
       const input = $(id);
       input.addEventListener('input', () => { input.dataset.typed = '1'; emptyResult(); });
+      // Typing replaces the value, as in a field of a few digits one expects.
+      input.addEventListener('focus', () => input.select());
+      input.addEventListener('mouseup', (event) => event.preventDefault(), { once: false });
       input.addEventListener('change', () => commitField(input));
       input.addEventListener('blur', () => commitField(input));
       input.addEventListener('keydown', (event) => {
