@@ -451,7 +451,11 @@
         const li = document.createElement('li');
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = c.text;
+        // The character that differs stands out.
+        const characters = [...c.text];
+        const changedOne = document.createElement('b');
+        changedOne.textContent = characters[c.position];
+        button.append(characters.slice(0, c.position).join(''), changedOne, characters.slice(c.position + 1).join(''));
         button.setAttribute('aria-label', `Read ${c.text} instead`);
         button.addEventListener('click', () => {
           state.read = c.text;
@@ -460,7 +464,10 @@
           record('correction');
           $('read-input').focus();
         });
-        li.append(button, ` ${c.modes.join(', ')}: character ${c.position + 1} changed`);
+        const where = document.createElement('span');
+        where.className = 'note';
+        where.textContent = ` ${c.modes.join(', ')}, character ${c.position + 1}`;
+        li.append(button, where);
         return li;
       }));
       $('read-corrections-box').hidden = corrections.size === 0;
@@ -509,5 +516,6 @@
     history.replaceState(null, '', fragmentOf(state));
     $('app').hidden = false;
     document.documentElement.dataset.ready = '1';
+    performance.mark('svpass-ready');
   }
 })();
