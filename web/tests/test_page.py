@@ -287,6 +287,25 @@ class PageTest(unittest.TestCase):
         keys.send_keys(Keys.TAB, Keys.ENTER).perform()
         self.assertEqual(self.result(), native("clear", "--final", "--special-cleared", "--score", "4242"))
 
+    def test_without_webassembly_or_javascript(self):
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                             {"source": "delete window.WebAssembly;"})
+        try:
+            self.driver.get(self.url)
+            notice = WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "startup").is_displayed()
+                                                         and d.find_element(By.ID, "startup"))
+            self.assertIn("WebAssembly", notice.text)
+            self.assertFalse(self.el("app").is_displayed())
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get("about:blank")
+            self.driver.get(self.url)
+            self.assertIn("needs JavaScript", self.driver.find_element(By.TAG_NAME, "body").text)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+
     def test_phone_width_and_both_schemes(self):
         self.driver.set_window_size(320, 900)
         self.driver.execute_script("document.querySelector('#read-input').value = 'fp5d29c'; "
