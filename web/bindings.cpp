@@ -195,15 +195,22 @@ void write(Json &json, const StageClearProgress &p)
 
 // ---- Readings ----
 
+// What a progress value holds, in words: the page's one road to them.
+template <class Progress>
+std::string progressWords(const Progress &progress)
+{
+    return svmodel::describeProgress(progress);
+}
+
 // Beyond the window the fields are told as they stand where the page has
 // terms for them; Stage Clear's range problems say what is beyond.
 std::string beyondWords(const PuzzleInputs &fields)
 {
-    return describeProgress(progressOf(fields));
+    return progressWords(progressOf(fields));
 }
 std::string beyondWords(const VsInputs &fields)
 {
-    return describeProgress(progressOf(fields));
+    return progressWords(progressOf(fields));
 }
 std::string beyondWords(const StageClearInputs &)
 {
@@ -215,7 +222,7 @@ void write(Json &json, const Mode &mode)
 {
     json.open('{').key("status").string(statusKey(mode.status));
     json.key("fillings").array(mode.fillings, [&json](const auto &filling) {
-        json.open('{').key("words").string(describeProgress(filling)).key("value");
+        json.open('{').key("words").string(progressWords(filling)).key("value");
         write(json, filling);
         json.close('}');
     });
