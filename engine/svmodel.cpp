@@ -374,4 +374,74 @@ std::string stageText(StageParts stage)
     return stageText(stage.high, stage.low);
 }
 
+
+// ---- The page's rules in the form a page front end applies them ----
+
+int clampToField(PageField field, int value)
+{
+    const FieldRange range = PageFieldRanges[std::size_t(field)];
+    return std::clamp(value, range.low, range.high);
+}
+
+std::string nameKey(std::string_view name)
+{
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(), [](char c) {
+        return c == ' ' ? '-' : (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    });
+    return key;
+}
+
+bool hasVsMode(Edition edition)
+{
+    return edition == svpuzzle::Skelvane;
+}
+
+int vsStageForDifficulty(int stage, int difficulty)
+{
+    return std::min(stage, vsStagesOffered(difficulty) - 1);
+}
+
+VsCharacters vsCharacters(CharOption option, int stage, const std::array<bool, kFreeableCount> &freed,
+                          std::optional<int> character)
+{
+    VsCharacters result;
+    result.freed = optionFreed(option, stage, freed);
+    result.offered = offeredCharacters(option, result.freed);
+    // Every form of the use list starts with the same names in the same
+    // order, so the character's place in it is its index.
+    const int place = std::max(character.value_or(kTobbin), 0);
+    result.character = result.offered[std::size_t(std::min(place, int(result.offered.size()) - 1))];
+    return result;
+}
+
+bool freedEditable(CharOption option)
+{
+    return option == coCustom;
+}
+
+StageClearProgress stageClearAfterChange(StageClearProgress progress)
+{
+    switch (progress.stageType) {
+    case ctSpecial:
+        progress.stageHigh = 4;
+        progress.stageLow = 1;
+        break;
+    case ctFinal:
+        progress.stageHigh = 6;
+        progress.stageLow = 1;
+        break;
+    case ctCustom:
+        break;
+    }
+    if (!specialClearedAvailable(progress.stageType, progress.stageHigh))
+        progress.specialCleared = false;
+    return progress;
+}
+
+bool clearStageEditable(ClearStageType stageType)
+{
+    return stageType == ctCustom;
+}
+
 } // namespace svmodel

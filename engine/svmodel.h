@@ -300,4 +300,57 @@ StageParts puzzleStageParts(int index);
 std::string stageText(int high, int low);
 std::string stageText(StageParts stage);
 
+
+// ---- The page's rules in the form a page front end applies them ----
+// Each gives the whole state of a page's controls after a change, so a front
+// end that keeps no rules of its own (the web page) shows what the window
+// would.
+
+// A field of the pages and the range the window's field keeps it in.
+enum PageField {
+    pfPuzStageHigh, pfPuzStageLow, pfPuzHours, pfPuzMinutes, pfPuzSeconds,
+    pfVsContinues, pfClearStageHigh, pfClearStageLow, pfClearScore, kPageFieldCount
+};
+struct FieldRange {
+    int low = 0;
+    int high = 0;
+};
+inline constexpr std::array<FieldRange, kPageFieldCount> PageFieldRanges{{
+    {1, 6}, {1, 10}, {0, 9}, {0, 59}, {0, 59}, {0, 127}, {1, 6}, {1, 5}, {0, 99999}}};
+// value limited to the field's range, as the field does when it is left.
+int clampToField(PageField field, int value);
+
+// The lower-case key of a name: "Very Hard" is "very-hard".
+std::string nameKey(std::string_view name);
+
+// Whether the edition has the Vs. mode (Skelvane only).
+bool hasVsMode(Edition edition);
+
+// The stage list's selection after the difficulty changes: kept where the
+// list still holds it, else the last stage left.
+int vsStageForDifficulty(int stage, int difficulty);
+
+// The Vs. page's characters after any change of the stage, the option, a
+// freed check or the character in use: the freed checks the option leaves
+// (a toggle the option does not allow is undone), the use list it offers,
+// and the character in use kept where the list still holds it, else the
+// last one listed.
+struct VsCharacters {
+    std::array<bool, kFreeableCount> freed{};
+    std::vector<int> offered;
+    int character = 0;
+};
+VsCharacters vsCharacters(CharOption option, int stage, const std::array<bool, kFreeableCount> &freed,
+                          std::optional<int> character);
+// Whether the user can change the freed checks by hand (under Custom only).
+bool freedEditable(CharOption option);
+
+// The Stage Clear page after a change: the stage fields the stage type sets
+// (4-1 special, 6-1 final, as they stand for custom), whether they can be
+// edited, and "Special stage cleared" unticked where it is not available.
+StageClearProgress stageClearAfterChange(StageClearProgress progress);
+// The stage types' keys, in ClearStageType order.
+inline constexpr std::array<std::string_view, 3> ClearStageTypeKeys{"custom", "special", "final"};
+bool clearStageEditable(ClearStageType stageType);
+
 } // namespace svmodel

@@ -1,0 +1,160 @@
+// The page rules in the form a page front end applies them (the whole state
+// of a page after a change), against the window's rules for the same events;
+// and the words for what a value holds.
+
+#include "svdescribe.h"
+#include "svmodel.h"
+
+#include <QtTest>
+
+using namespace svmodel;
+
+namespace {
+
+using Freed = std::array<bool, kFreeableCount>;
+
+Freed firstFreed(int count)
+{
+    Freed freed{};
+    for (int i = 0; i < count; ++i)
+        freed[std::size_t(i)] = true;
+    return freed;
+}
+
+} // namespace
+
+class tst_svpagerules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stageForDifficulty_data();
+    void stageForDifficulty();
+    void characters_data();
+    void characters();
+    void stageClear_data();
+    void stageClear();
+    void fieldRanges();
+    void keysAndEditions();
+    void words();
+};
+
+void tst_svpagerules::stageForDifficulty_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("Gorvath at Normal selects Zintar") << 11 << int(dfNormal) << 10;
+    QTest::newRow("Gorvath at Easy selects Tellimor") << 11 << int(dfEasy) << 9;
+    QTest::newRow("Zintar at Very Hard stays") << 10 << int(dfVeryHard) << 10;
+    QTest::newRow("Drisk at Easy stays") << 3 << int(dfEasy) << 3;
+}
+
+void tst_svpagerules::stageForDifficulty()
+{
+    QFETCH(int, stage);
+    QFETCH(int, difficulty);
+    QFETCH(int, kept);
+    QCOMPARE(vsStageForDifficulty(stage, difficulty), kept);
+}
+
+void tst_svpagerules::characters_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<Freed>("checks");
+    QTest::addColumn<int>("character");
+    QTest::addColumn<Freed>("freed");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("Stage Sync at Cobrin frees seven, offers eight")
+        << int(coStageSync) << 7 << Freed{} << 7 << firstFreed(7) << 8 << 7;
+    QTest::newRow("Stage Sync with Ombrel in use, then Pellum: Brannock")
+        << int(coStageSync) << 2 << firstFreed(8) << 8 << firstFreed(2) << 3 << 2;
+    QTest::newRow("Stage Sync undoes a toggle")
+        << int(coStageSync) << 3 << firstFreed(4) << 0 << firstFreed(3) << 4 << 0;
+    QTest::newRow("Custom keeps the checks and offers all nine")
+        << int(coCustom) << 0 << Freed{false, true, false, false, true} << 6
+        << Freed{false, true, false, false, true} << 9 << 6;
+    QTest::newRow("All Freed checks all again") << int(coAllFreed) << 0 << Freed{} << 3 << firstFreed(8) << 9 << 3;
+    QTest::newRow("None Freed: Tobbin alone") << int(coNoneFreed) << 9 << firstFreed(8) << 5 << Freed{} << 1 << 0;
+}
+
+void tst_svpagerules::characters()
+{
+    QFETCH(int, option);
+    QFETCH(int, stage);
+    QFETCH(Freed, checks);
+    QFETCH(int, character);
+    const VsCharacters after = vsCharacters(CharOption(option), stage, checks, character);
+    QTEST(after.freed, "freed");
+    QTEST(int(after.offered.size()), "offered");
+    QTEST(after.character, "kept");
+    QCOMPARE(freedEditable(CharOption(option)), option == coCustom);
+    QVERIFY(isWindowValue(VsProgress{.stage = stage, .difficulty = dfVeryHard, .continues = 0, .bestEnding = false,
+                                     .option = CharOption(option), .freed = after.freed,
+                                     .character = after.character}));
+}
+
+void tst_svpagerules::stageClear_data()
+{
+    QTest::addColumn<StageClearProgress>("before");
+    QTest::addColumn<StageClearProgress>("after");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("special: 4-1, unticked")
+        << StageClearProgress{ctSpecial, 5, 3, true, 10} << StageClearProgress{ctSpecial, 4, 1, false, 10} << false;
+    QTest::newRow("final: 6-1, keeps the tick")
+        << StageClearProgress{ctFinal, 2, 2, true, 0} << StageClearProgress{ctFinal, 6, 1, true, 0} << false;
+    QTest::newRow("custom below 4 unticks")
+        << StageClearProgress{ctCustom, 3, 5, true, 0} << StageClearProgress{ctCustom, 3, 5, false, 0} << true;
+    QTest::newRow("custom from 4 on keeps it")
+        << StageClearProgress{ctCustom, 4, 2, true, 0} << StageClearProgress{ctCustom, 4, 2, true, 0} << true;
+}
+
+void tst_svpagerules::stageClear()
+{
+    QFETCH(StageClearProgress, before);
+    QFETCH(StageClearProgress, after);
+    QCOMPARE(stageClearAfterChange(before), after);
+    QTEST(clearStageEditable(before.stageType), "editable");
+    QVERIFY(isWindowValue(after));
+}
+
+void tst_svpagerules::fieldRanges()
+{
+    QCOMPARE(clampToField(pfPuzStageLow, 0), 1);
+    QCOMPARE(clampToField(pfPuzStageLow, 11), 10);
+    QCOMPARE(clampToField(pfPuzHours, 10), 9);
+    QCOMPARE(clampToField(pfVsContinues, 128), 127);
+    QCOMPARE(clampToField(pfClearStageLow, 6), 5);
+    QCOMPARE(clampToField(pfClearScore, 123456), 99999);
+    QCOMPARE(clampToField(pfClearScore, -1), 0);
+    // Every field's ends are window values, one past them not.
+    const FieldRange puz = PageFieldRanges[pfPuzMinutes];
+    QVERIFY(isWindowValue(PuzzleProgress{.minutes = puz.high}));
+    QVERIFY(!isWindowValue(PuzzleProgress{.minutes = puz.high + 1}));
+}
+
+void tst_svpagerules::keysAndEditions()
+{
+    QCOMPARE(nameKey(DifficultyNames[dfVeryHard]), std::string("very-hard"));
+    QCOMPARE(nameKey(CharOptionNames[coStageSync]), std::string("stage-sync"));
+    QVERIFY(hasVsMode(svpuzzle::Skelvane));
+    QVERIFY(!hasVsMode(svpuzzle::Morrowick));
+}
+
+void tst_svpagerules::words()
+{
+    QCOMPARE(describeProgress(PuzzleProgress{3, 7, 1, 2, 3, true}),
+             std::string("Stage 3-7, clear time 1:02:03, extra puzzle set"));
+    QCOMPARE(describeProgress(StageClearProgress{ctFinal, 6, 1, true, 500}),
+             std::string("The final stage, special stage cleared, score 500"));
+    const VsProgress vs{.stage = 12, .difficulty = dfHard, .continues = 1, .bestEnding = true,
+                        .option = coCustom, .freed = firstFreed(2), .character = std::nullopt};
+    QCOMPARE(describeProgress(vs), std::string("Stage number 13, Hard, 1 continue, best ending; freed: Quellan, "
+                                               "Brannock; in use: a character none of the nine (Custom)"));
+    QCOMPARE(describeStatus(rsValid), std::string_view("Valid"));
+}
+
+QTEST_APPLESS_MAIN(tst_svpagerules)
+#include "tst_svpagerules.moc"

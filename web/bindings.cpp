@@ -1,0 +1,385 @@
+// The web page's only road into the core: plain C functions over the
+// progress model, the page rules and the reader, each answering with a
+// number or with JSON text. Every name, key, range and rule the page shows
+// or applies comes through here, so the page holds none of its own.
+//
+// A text argument is written into the buffer sv_input() gives; a text answer
+// stays valid until the next call.
+
+#include "svdescribe.h"
+#include "svmodel.h"
+#include "svreader.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace svmodel;
+
+std::string answer;
+std::string input;
+std::string engineError;
+
+// At the first password, not at load: the tables are globals of another
+// file, built only once their own construction has run.
+void startEngine()
+{
+    static const bool started = [] {
+        svpuzzle::BuildCharTables();
+        svpuzzle::SetErrorReporter([](const std::string &message) { engineError = message; });
+        return true;
+    }();
+    (void)started;
+}
+
+// ---- JSON ----
+
+class Json
+{
+public:
+    explicit Json(std::string &out) : m_out(out) {}
+
+    Json &key(std::string_view name)
+    {
+        separate();
+        quoted(name);
+        m_out += ':';
+        m_fresh = true;
+        return *this;
+    }
+    Json &string(std::string_view text)
+    {
+        separate();
+        quoted(text);
+        return *this;
+    }
+    Json &number(long value)
+    {
+        separate();
+        m_out += std::to_string(value);
+        return *this;
+    }
+    void quoted(std::string_view text)
+    {
+        m_out += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                m_out += '\\';
+                m_out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                m_out += "\\u00";
+                m_out += "0123456789abcdef"[c >> 4];
+                m_out += "0123456789abcdef"[c & 15];
+            } else {
+                m_out += c;
+            }
+        }
+        m_out += '"';
+    }
+    Json &boolean(bool value)
+    {
+        separate();
+        m_out += value ? "true" : "false";
+        return *this;
+    }
+    Json &null()
+    {
+        separate();
+        m_out += "null";
+        return *this;
+    }
+    Json &open(char bracket)
+    {
+        separate();
+        m_out += bracket;
+        m_fresh = true;
+        return *this;
+    }
+    Json &close(char bracket)
+    {
+        m_out += bracket;
+        m_fresh = false;
+        return *this;
+    }
+    template <class Items, class Each>
+    Json &array(const Items &items, Each each)
+    {
+        open('[');
+        for (const auto &item : items)
+            each(item);
+        return close(']');
+    }
+    template <class Names>
+    Json &names(const Names &names)
+    {
+        return array(names, [this](std::string_view name) { string(name); });
+    }
+    // [{"key": "very-hard", "name": "Very Hard"}, ...]
+    template <class Names>
+    Json &keyedNames(const Names &names)
+    {
+        return array(names, [this](std::string_view name) {
+            open('{').key("key").string(nameKey(name)).key("name").string(name).close('}');
+        });
+    }
+
+private:
+    void separate()
+    {
+        if (!m_fresh)
+            m_out += ',';
+        m_fresh = false;
+    }
+
+    std::string &m_out;
+    bool m_fresh = true;
+};
+
+const char *finished()
+{
+    return answer.c_str();
+}
+
+std::array<bool, kFreeableCount> freedOf(int mask)
+{
+    std::array<bool, kFreeableCount> freed{};
+    for (std::size_t i = 0; i < kFreeableCount; ++i)
+        freed[i] = (mask >> i & 1) != 0;
+    return freed;
+}
+
+int maskOf(const std::array<bool, kFreeableCount> &freed)
+{
+    int mask = 0;
+    for (std::size_t i = 0; i < kFreeableCount; ++i)
+        mask |= freed[i] ? 1 << i : 0;
+    return mask;
+}
+
+const char *password(const std::string &made)
+{
+    answer.clear();
+    Json(answer).open('{').key("password").string(made).key("error").string(engineError).close('}');
+    engineError.clear();
+    return finished();
+}
+
+// ---- Page values ----
+
+void write(Json &json, const PuzzleProgress &p)
+{
+    json.open('{').key("stageHigh").number(p.stageHigh).key("stageLow").number(p.stageLow);
+    json.key("hours").number(p.hours).key("minutes").number(p.minutes).key("seconds").number(p.seconds);
+    json.key("extra").boolean(p.extra).close('}');
+}
+
+void write(Json &json, const VsProgress &p)
+{
+    json.open('{').key("stage").number(p.stage).key("difficulty").number(p.difficulty);
+    json.key("continues").number(p.continues).key("bestEnding").boolean(p.bestEnding);
+    json.key("option").number(p.option).key("freed").number(maskOf(p.freed)).key("character");
+    if (p.character)
+        json.number(*p.character);
+    else
+        json.null();
+    json.close('}');
+}
+
+void write(Json &json, const StageClearProgress &p)
+{
+    json.open('{').key("stageType").number(p.stageType).key("stageHigh").number(p.stageHigh);
+    json.key("stageLow").number(p.stageLow).key("specialCleared").boolean(p.specialCleared);
+    json.key("score").number(p.score).close('}');
+}
+
+// ---- Readings ----
+
+// What a progress value holds, in words: the page's one road to them.
+template <class Progress>
+std::string progressWords(const Progress &progress)
+{
+    return svmodel::describeProgress(progress);
+}
+
+// Beyond the window the fields are told as they stand where the page has
+// terms for them; Stage Clear's range problems say what is beyond.
+std::string beyondWords(const PuzzleInputs &fields)
+{
+    return progressWords(progressOf(fields));
+}
+std::string beyondWords(const VsInputs &fields)
+{
+    return progressWords(progressOf(fields));
+}
+std::string beyondWords(const StageClearInputs &)
+{
+    return {};
+}
+
+template <class Mode>
+void write(Json &json, const Mode &mode)
+{
+    json.open('{').key("status").string(statusKey(mode.status));
+    json.key("fillings").array(mode.fillings, [&json](const auto &filling) {
+        json.open('{').key("words").string(progressWords(filling)).key("value");
+        write(json, filling);
+        json.close('}');
+    });
+    json.key("words").string(mode.status == rsBeyondWindow && mode.fields ? beyondWords(*mode.fields) : "");
+    json.key("problems").array(mode.problems, [&json](const Problem &problem) {
+        json.open('{').key("kind").string(problemKey(problem.kind)).key("message").string(problem.message);
+        json.key("everyMode").boolean(problem.concernsEveryMode());
+        json.key("positions").array(problem.positions, [&json](int p) { json.number(p); }).close('}');
+    });
+    json.key("corrections").array(mode.corrections, [&json](const Correction &c) {
+        json.open('{').key("text").string(c.text).key("position").number(c.position);
+        json.key("status").string(statusKey(c.status)).close('}');
+    });
+    json.close('}');
+}
+
+// The page's element ids of the fields, in PageField order.
+constexpr std::array<std::string_view, kPageFieldCount> FieldIds{
+    "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes", "puz-seconds",
+    "vs-continues", "clear-stage-high", "clear-stage-low", "clear-score"};
+
+Edition editionOf(int edition)
+{
+    return edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+}
+
+} // namespace
+
+extern "C" {
+
+// A buffer for the next text argument, of size bytes and a closing zero.
+char *sv_input(int size)
+{
+    input.assign(std::size_t(size < 0 ? 0 : size) + 1, '\0');
+    return input.data();
+}
+
+// The names, keys and ranges the page is built from.
+const char *sv_names()
+{
+    answer.clear();
+    Json json(answer);
+    json.open('{');
+    json.key("editions").array(std::array{svpuzzle::Skelvane, svpuzzle::Morrowick}, [&json](Edition e) {
+        json.open('{').key("key").string(editionKey(e)).key("name").string(EditionNames[std::size_t(e)]);
+        json.key("value").number(e).key("hasVs").boolean(hasVsMode(e)).close('}');
+    });
+    json.key("vsStages").names(VsStageNames);
+    json.key("difficulties").keyedNames(DifficultyNames);
+    json.key("options").keyedNames(CharOptionNames);
+    json.key("characters").names(CharacterNames);
+    json.key("freeable").names(FreeableNames);
+    json.key("stageTypes").names(ClearStageTypeKeys);
+    json.key("statuses").array(std::array{rsValid, rsBeyondWindow, rsInvalid, rsUnavailable},
+                               [&json](ReadStatus status) {
+        json.open('{').key("key").string(statusKey(status)).key("words").string(describeStatus(status));
+        json.close('}');
+    });
+    json.key("fields").names(FieldIds);
+    json.key("ranges").array(PageFieldRanges, [&json](FieldRange r) {
+        json.open('[').number(r.low).number(r.high).close(']');
+    });
+    json.key("defaults").open('{').key("puzzle");
+    write(json, PuzzleProgress{});
+    json.key("vs");
+    write(json, VsProgress{});
+    json.key("clear");
+    write(json, StageClearProgress{});
+    json.close('}');
+    json.close('}');
+    return finished();
+}
+
+// value limited to the range of field (a PageField).
+int sv_clamp(int field, int value)
+{
+    if (field < 0 || field >= kPageFieldCount)
+        return value;
+    return clampToField(PageField(field), value);
+}
+
+const char *sv_puzzle_make(int edition, int high, int low, int hours, int minutes, int seconds, int extra)
+{
+    startEngine();
+    const PuzzleProgress progress{high, low, hours, minutes, seconds, extra != 0};
+    return password(makePassword(progress, editionOf(edition)));
+}
+
+// The Vs. page after a change (freed as a bit mask in list order).
+const char *sv_vs_page(int stage, int difficulty, int option, int freed, int character)
+{
+    const int kept = vsStageForDifficulty(stage, difficulty);
+    const VsCharacters characters = vsCharacters(CharOption(option), kept, freedOf(freed), character);
+    answer.clear();
+    Json json(answer);
+    json.open('{').key("stagesOffered").number(vsStagesOffered(difficulty)).key("stage").number(kept);
+    json.key("freed").number(maskOf(characters.freed)).key("freedEditable").boolean(freedEditable(CharOption(option)));
+    json.key("offered").array(characters.offered, [&json](int c) { json.number(c); });
+    json.key("character").number(characters.character).close('}');
+    return finished();
+}
+
+const char *sv_vs_make(int edition, int stage, int difficulty, int continues, int bestEnding, int option,
+                       int freed, int character)
+{
+    startEngine();
+    const VsProgress progress{stage, difficulty, continues, bestEnding != 0, CharOption(option), freedOf(freed),
+                              character};
+    return password(makePassword(progress, editionOf(edition)).value_or(""));
+}
+
+// The Stage Clear page after a change.
+const char *sv_clear_page(int stageType, int high, int low, int specialCleared)
+{
+    const StageClearProgress progress =
+        stageClearAfterChange({ClearStageType(stageType), high, low, specialCleared != 0, 0});
+    answer.clear();
+    Json json(answer);
+    json.open('{').key("stageHigh").number(progress.stageHigh).key("stageLow").number(progress.stageLow);
+    json.key("specialCleared").boolean(progress.specialCleared);
+    json.key("stageEditable").boolean(clearStageEditable(progress.stageType));
+    json.key("specialClearedAvailable").boolean(specialClearedAvailable(progress.stageType, progress.stageHigh));
+    json.close('}');
+    return finished();
+}
+
+const char *sv_clear_make(int edition, int stageType, int high, int low, int specialCleared, int score)
+{
+    startEngine();
+    const StageClearProgress progress{ClearStageType(stageType), high, low, specialCleared != 0, score};
+    return password(makePassword(progress, editionOf(edition)));
+}
+
+// What the text in the input buffer holds in each mode.
+const char *sv_read(int edition)
+{
+    const Reading reading = read(std::string_view(input.c_str()), editionOf(edition));
+    answer.clear();
+    Json json(answer);
+    json.open('{').key("text");
+    if (reading.text)
+        json.string(*reading.text);
+    else
+        json.null();
+    json.key("sources").array(reading.sourcePositions, [&json](int p) { json.number(p); });
+    json.key("changes").array(reading.changes, [&json](const Change &c) {
+        json.open('{').key("position").number(c.position).key("from").string(c.from).key("to").string(c.to);
+        json.close('}');
+    });
+    json.key("modes").open('{').key("puzzle");
+    write(json, reading.puzzle);
+    json.key("vs");
+    write(json, reading.vs);
+    json.key("clear");
+    write(json, reading.stageClear);
+    json.close('}').close('}');
+    return finished();
+}
+
+} // extern "C"

@@ -1,0 +1,521 @@
+// The page: what the user sees and does. It keeps the values of the
+// controls and their place in the address; every name, range and rule comes
+// from the core (core.js), which the page asks again after each change.
+(function () {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+  const tabs = ['puzzle', 'vs', 'clear'];
+
+  function fail(message) {
+    const notice = $('startup');
+    notice.textContent = message;
+    notice.setAttribute('role', 'alert');
+    notice.hidden = false;
+    $('app').hidden = true;
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof SvCore !== 'function' || typeof startCore !== 'function') {
+    fail('This browser cannot run WebAssembly, which this page needs to make and read passwords. ' +
+         'Open it in a current Firefox, Chrome, Edge or Safari.');
+    return;
+  }
+  startCore(SvCore).then(start, (error) => {
+    fail('The password engine could not start in this browser (' + error + '). Load the page again, or try another browser.');
+  });
+
+  function start(core) {
+    const names = core.names;
+    const keyIndex = (list, key) => list.findIndex((item) => item.key === key);
+
+    // ---- State ----
+
+    const defaults = () => ({
+      edition: names.editions[0].value,
+      tab: 'puzzle',
+      puzzle: { ...names.defaults.puzzle },
+      vs: { ...names.defaults.vs, character: names.defaults.vs.character ?? 0 },
+      clear: { ...names.defaults.clear },
+      read: '',
+    });
+    let state = defaults();
+    let vsShown = null;      // the core's Vs. page: stages offered, use list, ...
+    let clearShown = null;
+    let reading = null;
+    let lastChange = '';
+
+    const editionOf = (value) => names.editions.find((e) => e.value === value) || names.editions[0];
+
+    // The core's rules applied to the state as it stands.
+    function settle() {
+      if (state.tab === 'vs' && !editionOf(state.edition).hasVs) state.tab = 'clear';
+      vsShown = core.vsPage(state.vs);
+      state.vs.stage = vsShown.stage;
+      state.vs.freed = vsShown.freed;
+      state.vs.character = vsShown.character;
+      clearShown = core.clearPage(state.clear);
+      state.clear.stageHigh = clearShown.stageHigh;
+      state.clear.stageLow = clearShown.stageLow;
+      state.clear.specialCleared = clearShown.specialCleared;
+    }
+
+    // ---- The address ----
+    // Each field by its element id, written only where it differs from the
+    // page at start, so that a link stays short.
+
+    const fieldOf = {
+      'puz-stage-high': ['puzzle', 'stageHigh'], 'puz-stage-low': ['puzzle', 'stageLow'],
+      'puz-hours': ['puzzle', 'hours'], 'puz-minutes': ['puzzle', 'minutes'], 'puz-seconds': ['puzzle', 'seconds'],
+      'vs-continues': ['vs', 'continues'],
+      'clear-stage-high': ['clear', 'stageHigh'], 'clear-stage-low': ['clear', 'stageLow'], 'clear-score': ['clear', 'score'],
+    };
+    const freedList = (mask) => names.freeable.map((_, i) => i).filter((i) => mask >> i & 1);
+
+    function fragmentOf(s) {
+      const start = defaults();
+      const params = new URLSearchParams();
+      params.set('edition', editionOf(s.edition).key);
+      params.set('tab', s.tab);
+      for (const [id, [page, key]] of Object.entries(fieldOf)) {
+        if (s[page][key] !== start[page][key]) params.set(id, s[page][key]);
+      }
+      const flag = (id, value, initial) => { if (value !== initial) params.set(id, value ? '1' : '0'); };
+      flag('puz-extra', s.puzzle.extra, start.puzzle.extra);
+      if (s.vs.stage !== start.vs.stage) params.set('vs-stage', s.vs.stage);
+      if (s.vs.difficulty !== start.vs.difficulty) params.set('vs-difficulty', names.difficulties[s.vs.difficulty].key);
+      flag('vs-best-ending', s.vs.bestEnding, start.vs.bestEnding);
+      if (s.vs.option !== start.vs.option) params.set('vs-option', names.options[s.vs.option].key);
+      if (s.vs.freed !== start.vs.freed) params.set('vs-freed', freedList(s.vs.freed).join(','));
+      if (s.vs.character !== start.vs.character) params.set('vs-use', s.vs.character);
+      if (s.clear.stageType !== start.clear.stageType) params.set('clear-stage-type', names.stageTypes[s.clear.stageType]);
+      flag('clear-special-cleared', s.clear.specialCleared, start.clear.specialCleared);
+      if (s.read) params.set('read', s.read);
+      return '#' + params.toString();
+    }
+
+    // Whatever the address holds, the page shows a state the core allows:
+    // unknown words give the page's start values, numbers their field's range.
+    function stateOf(fragment) {
+      const s = defaults();
+      const params = new URLSearchParams(fragment.replace(/^#/, ''));
+      const edition = names.editions.find((e) => e.key === params.get('edition'));
+      if (edition) s.edition = edition.value;
+      if (tabs.includes(params.get('tab'))) s.tab = params.get('tab');
+      const integer = (text) => { const n = parseInt(text, 10); return Number.isFinite(n) ? n : null; };
+      for (const [id, [page, key]] of Object.entries(fieldOf)) {
+        const n = integer(params.get(id));
+        if (n !== null) s[page][key] = core.clamp(id, n);
+      }
+      const flag = (id, initial) => (params.has(id) ? params.get(id) === '1' : initial);
+      s.puzzle.extra = flag('puz-extra', s.puzzle.extra);
+      const difficulty = keyIndex(names.difficulties, params.get('vs-difficulty'));
+      if (difficulty >= 0) s.vs.difficulty = difficulty;
+      const stage = integer(params.get('vs-stage'));
+      if (stage !== null && stage >= 0 && stage < names.vsStages.length) s.vs.stage = stage;
+      s.vs.bestEnding = flag('vs-best-ending', s.vs.bestEnding);
+      const option = keyIndex(names.options, params.get('vs-option'));
+      if (option >= 0) s.vs.option = option;
+      if (params.has('vs-freed')) {
+        s.vs.freed = 0;
+        for (const part of params.get('vs-freed').split(',')) {
+          const i = integer(part);
+          if (i !== null && i >= 0 && i < names.freeable.length) s.vs.freed |= 1 << i;
+        }
+      }
+      const use = integer(params.get('vs-use'));
+      if (use !== null && use >= 0 && use < names.characters.length) s.vs.character = use;
+      const type = names.stageTypes.indexOf(params.get('clear-stage-type'));
+      if (type >= 0) s.clear.stageType = type;
+      s.clear.specialCleared = flag('clear-special-cleared', s.clear.specialCleared);
+      s.read = params.get('read') || '';
+      return s;
+    }
+
+    // A change the user made: a new entry in the history, except that
+    // typing on in the same field replaces the entry it began.
+    function record(kind, replace) {
+      const fragment = fragmentOf(state);
+      if (fragment === location.hash) return;
+      if (replace && kind === lastChange) history.replaceState(null, '', fragment);
+      else history.pushState(null, '', fragment);
+      lastChange = kind;
+    }
+
+    function restore() {
+      state = stateOf(location.hash);
+      lastChange = '';
+      settle();
+      emptyResult();
+      render();
+      read();
+    }
+
+    // ---- Building the controls from the core's names ----
+
+    function option(value, text) {
+      const o = document.createElement('option');
+      o.value = value;
+      o.textContent = text;
+      return o;
+    }
+    function choice(type, name, value, text, id) {
+      const label = document.createElement('label');
+      label.className = 'check';
+      const input = document.createElement('input');
+      input.type = type;
+      if (name) input.name = name;
+      if (id) input.id = id;
+      input.value = value;
+      label.append(input, ' ' + text);
+      return label;
+    }
+
+    names.editions.forEach((e) => $('edition').append(option(e.key, e.name)));
+    names.difficulties.forEach((d) => $('vs-difficulties').append(choice('radio', 'vs-difficulty', d.key, d.name)));
+    names.options.forEach((o) => $('vs-options').append(choice('radio', 'vs-option', o.key, o.name)));
+    names.freeable.forEach((n, i) => $('vs-freed').append(choice('checkbox', '', i, n, 'vs-freed-' + i)));
+    names.stageTypes.forEach((key, i) => {
+      document.querySelector(`input[name=clear-stage-type][value=${key}]`).dataset.index = i;
+    });
+    for (const id of Object.keys(fieldOf)) {
+      const [low, high] = core.range(id);
+      const input = $(id);
+      input.inputMode = 'numeric';
+      input.autocomplete = 'off';
+      input.maxLength = String(high).length;
+      input.setAttribute('aria-description', `${low} to ${high}`);
+    }
+    {
+      const [low, high] = core.range('clear-score');
+      $('clear-score-range').textContent = `(Range is ${low} - ${high})`;
+    }
+
+    // ---- Showing the state ----
+
+    function setOptions(select, values, text) {
+      const wanted = values.map(String).join();
+      if ([...select.options].map((o) => o.value).join() !== wanted) {
+        select.replaceChildren(...values.map((v) => option(v, text(v))));
+      }
+    }
+
+    function render() {
+      const edition = editionOf(state.edition);
+      $('edition').value = edition.key;
+      $('tab-vs').hidden = !edition.hasVs;
+      for (const tab of tabs) {
+        const selected = tab === state.tab;
+        $('tab-' + tab).setAttribute('aria-selected', selected);
+        $('tab-' + tab).tabIndex = selected ? 0 : -1;
+        $('panel-' + tab).hidden = !selected;
+      }
+      for (const [id, [page, key]] of Object.entries(fieldOf)) {
+        if (document.activeElement !== $(id) || $(id).dataset.typed !== '1') $(id).value = state[page][key];
+      }
+      $('puz-extra').checked = state.puzzle.extra;
+
+      const vs = state.vs;
+      setOptions($('vs-stage'), [...Array(vsShown.stagesOffered).keys()], (i) => names.vsStages[i]);
+      $('vs-stage').value = vs.stage;
+      document.querySelectorAll('input[name=vs-difficulty]').forEach((r, i) => { r.checked = i === vs.difficulty; });
+      document.querySelectorAll('input[name=vs-option]').forEach((r, i) => { r.checked = i === vs.option; });
+      $('vs-best-ending').checked = vs.bestEnding;
+      names.freeable.forEach((_, i) => {
+        const box = $('vs-freed-' + i);
+        box.checked = (vs.freed >> i & 1) === 1;
+        box.disabled = !vsShown.freedEditable;
+      });
+      $('vs-freed-note').textContent = vsShown.freedEditable ? '' : 'Set by the option chosen.';
+      setOptions($('vs-use'), vsShown.offered, (i) => names.characters[i]);
+      $('vs-use').value = vs.character;
+
+      const clear = state.clear;
+      document.querySelectorAll('input[name=clear-stage-type]').forEach((r) => {
+        r.checked = Number(r.dataset.index) === clear.stageType;
+      });
+      $('clear-stage-high').disabled = !clearShown.stageEditable;
+      $('clear-stage-low').disabled = !clearShown.stageEditable;
+      $('clear-special-cleared').checked = clear.specialCleared;
+      $('clear-special-cleared').disabled = !clearShown.specialClearedAvailable;
+      $('clear-special-cleared').parentElement.classList.toggle('off', !clearShown.specialClearedAvailable);
+
+      if ($('read-input').value !== state.read && document.activeElement !== $('read-input')) {
+        $('read-input').value = state.read;
+      }
+    }
+
+    // ---- The result ----
+
+    function emptyResult() {
+      $('result').textContent = '';
+      $('copy-status').textContent = '';
+    }
+
+    function makePassword() {
+      const made = state.tab === 'puzzle' ? core.makePuzzle(state.edition, state.puzzle)
+        : state.tab === 'vs' ? core.makeVs(state.edition, state.vs)
+        : core.makeClear(state.edition, state.clear);
+      $('result').textContent = made.password;
+      $('copy-status').textContent = made.error;
+      return made.password;
+    }
+
+    function copyPassword() {
+      const password = $('result').textContent;
+      const status = $('copy-status');
+      if (!password) {
+        status.textContent = 'Make a password first: there is nothing to copy yet.';
+        return Promise.resolve(false);
+      }
+      const refused = () => {
+        status.textContent = 'This browser did not let the page copy. Select the password and copy it by hand.';
+        return false;
+      };
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(refused());
+      return navigator.clipboard.writeText(password).then(() => {
+        status.textContent = `Copied ${password}.`;
+        return true;
+      }, refused);
+    }
+
+    // ---- Changes ----
+
+    // Every change of a field, a tab or the edition empties the result.
+    function changed(kind, replace) {
+      settle();
+      emptyResult();
+      render();
+      record(kind, replace);
+    }
+
+    function commitField(input) {
+      const [page, key] = fieldOf[input.id];
+      const typed = parseInt(input.value, 10);
+      const value = core.clamp(input.id, Number.isFinite(typed) ? typed : 0);
+      input.dataset.typed = '0';
+      input.value = value;
+      if (state[page][key] === value) return;
+      state[page][key] = value;
+      changed(input.id);
+    }
+
+    for (const id of Object.keys(fieldOf)) {
+      const input = $(id);
+      input.addEventListener('input', () => { input.dataset.typed = '1'; emptyResult(); });
+      // Typing replaces the value, as in a field of a few digits one expects.
+      input.addEventListener('focus', () => input.select());
+      input.addEventListener('mouseup', (event) => event.preventDefault(), { once: false });
+      input.addEventListener('change', () => commitField(input));
+      input.addEventListener('blur', () => commitField(input));
+      input.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') { event.preventDefault(); commitField(input); }
+      });
+    }
+
+    $('edition').addEventListener('change', () => {
+      state.edition = names.editions[keyIndex(names.editions, $('edition').value)].value;
+      changed('edition');
+      read();
+    });
+
+    function selectTab(tab, focus) {
+      if (tab === state.tab) return;
+      state.tab = tab;
+      changed('tab');
+      if (focus) $('tab-' + state.tab).focus();
+    }
+    for (const tab of tabs) {
+      const button = $('tab-' + tab);
+      button.addEventListener('click', () => selectTab(tab, false));
+      button.addEventListener('keydown', (event) => {
+        const shown = tabs.filter((t) => !$('tab-' + t).hidden);
+        const at = shown.indexOf(tab);
+        const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: shown.length - 1 }[event.key];
+        if (to === undefined) return;
+        event.preventDefault();
+        selectTab(shown[(to + shown.length) % shown.length], true);
+      });
+    }
+
+    $('puz-extra').addEventListener('change', () => { state.puzzle.extra = $('puz-extra').checked; changed('puz-extra'); });
+    $('vs-stage').addEventListener('change', () => { state.vs.stage = Number($('vs-stage').value); changed('vs-stage'); });
+    $('vs-difficulties').addEventListener('change', (event) => {
+      state.vs.difficulty = keyIndex(names.difficulties, event.target.value);
+      changed('vs-difficulty');
+    });
+    $('vs-options').addEventListener('change', (event) => {
+      state.vs.option = keyIndex(names.options, event.target.value);
+      changed('vs-option');
+    });
+    $('vs-best-ending').addEventListener('change', () => {
+      state.vs.bestEnding = $('vs-best-ending').checked;
+      changed('vs-best-ending');
+    });
+    $('vs-freed').addEventListener('change', (event) => {
+      state.vs.freed ^= 1 << Number(event.target.value);
+      changed('vs-freed');
+    });
+    $('vs-use').addEventListener('change', () => { state.vs.character = Number($('vs-use').value); changed('vs-use'); });
+    $('clear-types').addEventListener('change', (event) => {
+      if (event.target.name !== 'clear-stage-type') return;
+      state.clear.stageType = Number(event.target.dataset.index);
+      changed('clear-stage-type');
+    });
+    $('clear-special-cleared').addEventListener('change', () => {
+      state.clear.specialCleared = $('clear-special-cleared').checked;
+      changed('clear-special-cleared');
+    });
+
+    $('make').addEventListener('click', makePassword);
+    $('copy').addEventListener('click', copyPassword);
+
+    // ---- Reading ----
+
+    const modeNames = Object.fromEntries(tabs.map((t) => [t, $('tab-' + t).textContent]));
+    const statusWords = Object.fromEntries(names.statuses.map((s) => [s.key, s.words]));
+
+    function item(text) {
+      const li = document.createElement('li');
+      li.textContent = text;
+      return li;
+    }
+
+    // The text after forgiving entry, a character a box, those at fault
+    // (for every mode alike) and those read as another marked in place.
+    function showMarked(target, r) {
+      target.replaceChildren();
+      if (r.text === null) return;
+      const faults = new Set();
+      for (const mode of Object.values(r.modes)) {
+        for (const p of mode.problems) if (p.everyMode) p.positions.forEach((i) => faults.add(i));
+      }
+      const changes = new Map(r.changes.map((c) => [c.position, c]));
+      [...r.text].forEach((character, i) => {
+        const span = document.createElement('span');
+        span.textContent = character;
+        if (faults.has(i)) {
+          span.className = 'fault';
+          span.title = `Character ${i + 1} is at fault`;
+        } else if (changes.has(i)) {
+          span.className = 'changed';
+          span.title = `“${changes.get(i).from}” read as “${character}”`;
+        }
+        target.append(span);
+      });
+      const label = faults.size ? ` Characters at fault: ${[...faults].sort((a, b) => a - b).map((i) => i + 1).join(', ')}.` : '';
+      target.setAttribute('aria-label', `Read as ${r.text}.${label}`);
+    }
+
+    function read() {
+      const input = state.read;
+      reading = input.trim() ? core.read(input, state.edition) : null;
+      showReading();
+    }
+
+    function showReading() {
+      const r = reading;
+      showMarked($('read-text'), r || { text: null });
+      const common = $('read-common');
+      common.replaceChildren();
+      const corrections = new Map();
+      const fillings = [];
+      const seen = new Set();
+      if (r) {
+        for (const c of r.changes) common.append(item(`“${c.from}” at character ${c.position + 1} is read as “${c.to}”.`));
+      }
+      for (const mode of tabs) {
+        const box = $('read-' + mode);
+        const m = r && r.modes[mode];
+        box.dataset.status = m ? m.status : (mode === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
+        box.toggleAttribute('data-idle', !m);
+        box.querySelector('.state').textContent = m ? statusWords[m.status] : '';
+        box.querySelector('.words').textContent = m
+          ? (m.fillings.length ? m.fillings[0].words : m.words) : 'Type a password above.';
+        const problems = box.querySelector('.problems');
+        problems.replaceChildren();
+        if (!m) continue;
+        for (const p of m.problems) {
+          if (!p.everyMode) problems.append(item(p.message));
+          else if (!seen.has(p.message)) { seen.add(p.message); common.append(item(p.message)); }
+        }
+        for (const c of m.corrections) {
+          const known = corrections.get(c.text) || { text: c.text, position: c.position, modes: [] };
+          known.modes.push(modeNames[mode]);
+          corrections.set(c.text, known);
+        }
+        m.fillings.forEach((f, i) => fillings.push({ mode, index: i, value: f.value, words: f.words }));
+      }
+
+      const list = $('read-corrections');
+      list.replaceChildren(...[...corrections.values()].map((c) => {
+        const li = document.createElement('li');
+        const button = document.createElement('button');
+        button.type = 'button';
+        // The character that differs stands out.
+        const characters = [...c.text];
+        const changedOne = document.createElement('b');
+        changedOne.textContent = characters[c.position];
+        button.append(characters.slice(0, c.position).join(''), changedOne, characters.slice(c.position + 1).join(''));
+        button.setAttribute('aria-label', `Read ${c.text} instead`);
+        button.addEventListener('click', () => {
+          state.read = c.text;
+          $('read-input').value = c.text;
+          read();
+          record('correction');
+          $('read-input').focus();
+        });
+        const where = document.createElement('span');
+        where.className = 'note';
+        where.textContent = ` ${c.modes.join(', ')}, character ${c.position + 1}`;
+        li.append(button, where);
+        return li;
+      }));
+      $('read-corrections-box').hidden = corrections.size === 0;
+
+      const box = $('read-fillings');
+      box.querySelectorAll('label').forEach((l) => l.remove());
+      fillings.forEach((f, i) => {
+        const label = choice('radio', 'read-filling', `${f.mode}:${f.index}`, `${modeNames[f.mode]}: ${f.words}`);
+        label.querySelector('input').checked = i === 0;
+        box.append(label);
+      });
+      box.hidden = fillings.length < 2;
+      $('read-load').disabled = fillings.length === 0;
+      $('read-status').textContent = '';
+      box.fillings = fillings;
+    }
+
+    function load() {
+      const fillings = $('read-fillings').fillings || [];
+      const chosen = document.querySelector('input[name=read-filling]:checked');
+      const f = chosen ? fillings.find((x) => `${x.mode}:${x.index}` === chosen.value) : fillings[0];
+      if (!f) return;
+      state.tab = f.mode;
+      state[f.mode] = { ...f.value };
+      if (f.mode === 'vs' && state.vs.character === null) state.vs.character = 0;
+      changed('load');
+      $('read-status').textContent = `Loaded into the ${modeNames[f.mode]} tab; Make Password gives it again.`;
+      $('make').focus();
+    }
+
+    $('read-input').addEventListener('input', () => {
+      state.read = $('read-input').value;
+      read();
+      record('read', true);
+    });
+    $('read-load').addEventListener('click', load);
+
+    // ---- Start ----
+
+    window.addEventListener('popstate', restore);
+    window.addEventListener('hashchange', () => { if (fragmentOf(state) !== location.hash) restore(); });
+    state = stateOf(location.hash);
+    settle();
+    render();
+    read();
+    history.replaceState(null, '', fragmentOf(state));
+    $('app').hidden = false;
+    document.documentElement.dataset.ready = '1';
+    performance.mark('svpass-ready');
+  }
+})();

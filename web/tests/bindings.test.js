@@ -1,0 +1,169 @@
+// The web edition's core against the native one: the same passwords as
+// svpass-cli for a table over each mode and both editions, and the same
+// readings as `svpass-cli read --json`. The expected values are the native
+// program's, asked at test time.
+//   SVPASS_CLI   the native svpass-cli (build/cli/svpass-cli unless set)
+//   SVPASS_SITE  the built site (build-web/site unless set)
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('node:path');
+const { execFileSync, spawnSync } = require('node:child_process');
+
+const root = path.resolve(__dirname, '..', '..');
+const cli = process.env.SVPASS_CLI || path.join(root, 'build', 'cli', 'svpass-cli');
+const site = process.env.SVPASS_SITE || path.join(root, 'build-web', 'site');
+const { startCore } = require(path.join(site, 'core.js'));
+const started = startCore(require(path.join(site, 'svcore.js')));
+
+const native = (...args) => execFileSync(cli, args, { encoding: 'utf8' }).trim();
+const nativeReadings = (edition, inputs) => {
+  const run = spawnSync(cli, ['read', '--json', '--edition', edition, ...inputs], { encoding: 'utf8' });
+  assert.ok(run.status === 0 || run.status === 1, run.stderr);
+  return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+};
+
+const editions = ['skelvane', 'morrowick'];
+
+// [svpass-cli arguments, the page's values]
+const puzzleCases = [
+  [['--stage', '1-1'], { stageHigh: 1, stageLow: 1, hours: 0, minutes: 0, seconds: 0, extra: false }],
+  [['--stage', '3-7', '--time', '0:12:30'], { stageHigh: 3, stageLow: 7, hours: 0, minutes: 12, seconds: 30, extra: false }],
+  [['--stage', '6-10', '--time', '9:59:59', '--extra'], { stageHigh: 6, stageLow: 10, hours: 9, minutes: 59, seconds: 59, extra: true }],
+  [['--stage', '2-1', '--time', '1:02:03', '--extra'], { stageHigh: 2, stageLow: 1, hours: 1, minutes: 2, seconds: 3, extra: true }],
+];
+const vsCases = [
+  [['--stage', 'tamsel', '--difficulty', 'easy'], ['Tamsel', 'easy', 0, false, 'stage-sync', [], 'Tobbin']],
+  [['--stage', 'drisk', '--difficulty', 'hard', '--continues', '5', '--best-ending', '--option', 'custom',
+    '--freed', 'quellan,dornel', '--use', 'dornel'], ['Drisk', 'hard', 5, true, 'custom', ['Quellan', 'Dornel'], 'Dornel']],
+  [['--stage', 'gorvath', '--difficulty', 'very-hard', '--continues', '127', '--option', 'all-freed', '--use', 'ombrel'],
+   ['Gorvath', 'very-hard', 127, false, 'all-freed', [], 'Ombrel']],
+  [['--stage', 'cobrin', '--difficulty', 'normal', '--use', 'vash tor'], ['Cobrin', 'normal', 0, false, 'stage-sync', [], 'Vash Tor']],
+  [['--stage', 'orvik', '--difficulty', 'easy', '--option', 'none-freed'], ['Orvik', 'easy', 0, false, 'none-freed', [], 'Tobbin']],
+];
+const clearCases = [
+  [['--stage', '1-1'], { stageType: 0, stageHigh: 1, stageLow: 1, specialCleared: false, score: 0 }],
+  [['--stage', '4-2', '--special-cleared', '--score', '1200'], { stageType: 0, stageHigh: 4, stageLow: 2, specialCleared: true, score: 1200 }],
+  [['--stage', '6-5', '--score', '99999'], { stageType: 0, stageHigh: 6, stageLow: 5, specialCleared: false, score: 99999 }],
+  [['--special', '--score', '65536'], { stageType: 1, stageHigh: 4, stageLow: 1, specialCleared: false, score: 65536 }],
+  [['--final'], { stageType: 2, stageHigh: 6, stageLow: 1, specialCleared: false, score: 0 }],
+  [['--final', '--special-cleared', '--score', '65535'], { stageType: 2, stageHigh: 6, stageLow: 1, specialCleared: true, score: 65535 }],
+];
+
+// The page's Vs. values for a row of names, settled by the core's rules as
+// the page settles them.
+function vsValues(core, [stage, difficulty, continues, bestEnding, option, freed, use]) {
+  const names = core.names;
+  const v = {
+    stage: names.vsStages.indexOf(stage),
+    difficulty: names.difficulties.findIndex((d) => d.key === difficulty),
+    continues, bestEnding,
+    option: names.options.findIndex((o) => o.key === option),
+    freed: freed.reduce((mask, name) => mask | 1 << names.freeable.indexOf(name), 0),
+    character: names.characters.indexOf(use),
+  };
+  const page = core.vsPage(v);
+  assert.strictEqual(page.character, v.character, `${use} is offered`);
+  return { ...v, stage: page.stage, freed: page.freed, character: page.character };
+}
+
+test('Make Password agrees with svpass-cli on every mode and both editions', async () => {
+  const core = await started;
+  for (const edition of editions) {
+    const value = core.names.editions.find((e) => e.key === edition).value;
+    for (const [args, p] of puzzleCases) {
+      assert.strictEqual(core.makePuzzle(value, p).password, native('puzzle', ...args, '--edition', edition), args.join(' '));
+    }
+    for (const [args, p] of clearCases) {
+      assert.strictEqual(core.makeClear(value, p).password, native('clear', ...args, '--edition', edition), args.join(' '));
+    }
+  }
+  for (const [args, row] of vsCases) {
+    assert.strictEqual(core.makeVs(0, vsValues(core, row)).password, native('vs', ...args), args.join(' '));
+  }
+});
+
+test('the page rules: stage list, characters and Stage Clear fields', async () => {
+  const core = await started;
+  const offered = (difficulty) => core.vsPage({ stage: 11, difficulty, option: 0, freed: 0, character: 8 });
+  assert.deepStrictEqual([0, 1, 2, 3].map((d) => offered(d).stagesOffered), [10, 11, 12, 12]);
+  assert.strictEqual(offered(1).stage, 10, 'Gorvath at Normal selects Zintar');
+  assert.strictEqual(offered(0).stage, 9, 'Gorvath at Easy selects Tellimor');
+  const pellum = core.vsPage({ stage: 2, difficulty: 0, option: 0, freed: 0, character: 8 });
+  assert.deepStrictEqual([pellum.freed, pellum.offered, pellum.character, pellum.freedEditable], [0b11, [0, 1, 2], 2, false]);
+  const custom = core.vsPage({ stage: 0, difficulty: 0, option: 1, freed: 0b10100, character: 7 });
+  assert.deepStrictEqual([custom.freed, custom.offered.length, custom.character, custom.freedEditable], [0b10100, 9, 7, true]);
+  const special = core.clearPage({ stageType: 1, stageHigh: 2, stageLow: 3, specialCleared: true });
+  assert.deepStrictEqual(special, { stageHigh: 4, stageLow: 1, specialCleared: false, stageEditable: false, specialClearedAvailable: false });
+  const low = core.clearPage({ stageType: 0, stageHigh: 3, stageLow: 5, specialCleared: true });
+  assert.deepStrictEqual([low.specialCleared, low.specialClearedAvailable, low.stageEditable], [false, false, true]);
+  assert.deepStrictEqual([core.clamp('clear-score', 123456), core.clamp('puz-stage-low', 0), core.clamp('puz-minutes', 60)], [99999, 1, 59]);
+});
+
+// The native reading's fillings in the page's values, for comparison.
+function nativeFilling(core, mode, f) {
+  const n = core.names;
+  if (mode === 'puzzle') {
+    const [stageHigh, stageLow] = f.stage.split('-').map(Number);
+    return { stageHigh, stageLow, hours: f.hours, minutes: f.minutes, seconds: f.seconds, extra: f.extra };
+  }
+  if (mode === 'vs') {
+    return {
+      stage: n.vsStages.indexOf(f.stage), difficulty: n.difficulties.findIndex((d) => d.key === f.difficulty),
+      continues: f.continues, bestEnding: f.best_ending, option: n.options.findIndex((o) => o.key === f.option),
+      freed: f.freed.reduce((mask, name) => mask | 1 << n.freeable.indexOf(name), 0), character: n.characters.indexOf(f.use),
+    };
+  }
+  return { stage: f.stage, score: f.score };
+}
+const clearKey = (f) => ({ stage: f.stageType === 0 ? `${f.stageHigh}-${f.stageLow}` : ['custom', 'special', 'final'][f.stageType], score: f.score });
+
+test('Read agrees with svpass-cli read --json: statuses, fillings, problems, corrections', async () => {
+  const core = await started;
+  for (const edition of editions) {
+    const value = core.names.editions.find((e) => e.key === edition).value;
+    const made = [native('puzzle', '--stage', '3-7', '--time', '0:12:30', '--edition', edition),
+                  native('clear', '--special', '--edition', edition),
+                  native('clear', '--final', '--edition', edition)];
+    if (edition === 'skelvane') made.push(native('vs', '--stage', 'drisk', '--difficulty', 'hard', '--use', 'fenwick'));
+    const mistyped = made.map((p) => p.slice(0, 6) + (p[6] === 'N' ? '2' : 'N') + p.slice(7));
+    const inputs = [...made, ...mistyped, ...made.map((p) => `${p.slice(0, 4).toLowerCase()} - ${p.slice(4)}`),
+                    'FPSJ82C!', 'S4DJN%9!', 'XBDZ?B1!', 'N7DJ29CI', 'ABCDEFGH', 'fp5o-29c!', 'FP5D29C', 'ＦＰ５Ｄ２９Ｃ！', '  ', 'I0O1-IlV'];
+    const expected = nativeReadings(edition, inputs);
+    const seen = new Set();
+    inputs.forEach((input, i) => {
+      const web = core.read(input, value);
+      const cliReading = expected[i];
+      const what = `${edition} ${JSON.stringify(input)}`;
+      assert.strictEqual(web.text, cliReading.text, what);
+      assert.deepStrictEqual(web.changes, cliReading.changes, what);
+      for (const [mode, key] of [['puzzle', 'puzzle'], ['vs', 'vs'], ['clear', 'stage_clear']]) {
+        const w = web.modes[mode];
+        const c = cliReading.modes[key];
+        assert.strictEqual(w.status, c.status, `${what} ${mode}`);
+        seen.add(w.status);
+        if (w.corrections.length) seen.add('corrections');
+        if (web.changes.length) seen.add('changes');
+        assert.deepStrictEqual(w.problems.map((p) => [p.kind, p.positions, p.message]),
+                               c.problems.map((p) => [p.kind, p.positions, p.message]), `${what} ${mode}`);
+        assert.deepStrictEqual(w.corrections.map((x) => x.text), c.corrections, `${what} ${mode}`);
+        if (c.status !== 'valid') continue;
+        const expectedFillings = c.fillings.map((f) => nativeFilling(core, mode, f));
+        const webFillings = mode === 'clear' ? w.fillings.map((f) => clearKey(f.value)) : w.fillings.map((f) => f.value);
+        const unique = (list) => [...new Map(list.map((x) => [JSON.stringify(x), x])).values()];
+        assert.deepStrictEqual(unique(webFillings), expectedFillings, `${what} ${mode}`);
+        // Each filling makes the password read, as Load and Make Password do.
+        for (const f of w.fillings) {
+          const again = mode === 'puzzle' ? core.makePuzzle(value, f.value)
+            : mode === 'vs' ? core.makeVs(value, f.value) : core.makeClear(value, f.value);
+          assert.strictEqual(again.password, web.text, `${what} ${mode} ${f.words}`);
+          assert.ok(f.words.length > 0);
+        }
+      }
+    });
+    // The table covers what it is for, in each edition.
+    assert.deepStrictEqual([...seen].sort(), ['beyond_window', 'changes', 'corrections', 'invalid', 'unavailable', 'valid']
+      .filter((k) => edition === 'morrowick' || k !== 'unavailable'));
+  }
+});

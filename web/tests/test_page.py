@@ -1,0 +1,340 @@
+"""The web page in a real browser: headless Chromium driven through its
+WebDriver, as a user would use it (typing, clicking, the keyboard alone),
+with the passwords expected asked of the native svpass-cli at test time.
+
+    SVPASS_CLI   the native svpass-cli (build/cli/svpass-cli unless set)
+    SVPASS_SITE  the built site (build-web/site unless set)
+"""
+
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CLI = os.environ.get("SVPASS_CLI", str(ROOT / "build" / "cli" / "svpass-cli"))
+SITE = pathlib.Path(os.environ.get("SVPASS_SITE", str(ROOT / "build-web" / "site")))
+
+
+def native(*args):
+    return subprocess.run([CLI, *args], check=True, capture_output=True, text=True).stdout.strip()
+
+
+# Each text's contrast against the background it is drawn on, the first
+# opaque one among its ancestors: [ratio, text, colour, background].
+CONTRASTS = r"""
+const rgb = (c) => (c.match(/[\d.]+/g) || []).map(Number);
+const lum = ([r, g, b]) => [r, g, b].map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; })
+  .reduce((s, v, i) => s + v * [0.2126, 0.7152, 0.0722][i], 0);
+const background = (el) => {
+  for (; el; el = el.parentElement) {
+    const c = rgb(getComputedStyle(el).backgroundColor);
+    if (c.length === 3 || c[3] > 0.99) return c.slice(0, 3);
+  }
+  return [255, 255, 255];
+};
+const out = [];
+for (const el of document.querySelectorAll('body *')) {
+  const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+  const field = el.matches('input:not([type=checkbox]):not([type=radio]), select') && el.value;
+  if ((!own && !field) || !el.getClientRects().length) continue;
+  const style = getComputedStyle(el);
+  if (style.visibility === 'hidden') continue;
+  const a = lum(rgb(style.color)), b = lum(background(el));
+  const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  out.push([ratio, (el.id || el.tagName) + ': ' + (el.textContent || el.value).trim().slice(0, 30), style.color, String(background(el))]);
+}
+return out;
+"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(SITE)))
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.url = "http://127.0.0.1:%d/index.html" % cls.server.server_address[1]
+        cls.profile = tempfile.mkdtemp(prefix="svpass-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--user-data-dir=" + cls.profile, "--window-size=1100,1000"):
+            options.add_argument(argument)
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.set_window_size(1100, 1000)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        self.open(self.url)
+
+    def open(self, url):
+        self.driver.get("about:blank")
+        self.driver.get(url)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
+
+    def el(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def radio(self, name, value):
+        return self.driver.find_element(By.CSS_SELECTOR, "input[name='%s'][value='%s']" % (name, value))
+
+    def type_into(self, id_, text):
+        field = self.el(id_)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text, Keys.TAB)
+
+    def result(self):
+        return self.el("result").get_attribute("textContent")
+
+    def make(self):
+        self.el("make").click()
+        return self.result()
+
+    def test_make_on_each_tab_in_both_editions(self):
+        self.type_into("puz-stage-high", "3")
+        self.type_into("puz-stage-low", "7")
+        self.type_into("puz-minutes", "12")
+        self.type_into("puz-seconds", "30")
+        self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:12:30"))
+        # A field clamps to its range when left, and typing empties the result.
+        self.el("puz-minutes").click()   # takes the field's text, so typing replaces it
+        self.el("puz-minutes").send_keys("77")
+        self.assertEqual(self.result(), "")
+        self.el("puz-minutes").send_keys(Keys.ENTER)
+        self.assertEqual(self.el("puz-minutes").get_attribute("value"), "59")
+        self.el("puz-extra").click()
+        self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:59:30", "--extra"))
+
+        self.el("tab-vs").click()
+        self.assertEqual(self.result(), "")
+        Select(self.el("vs-stage")).select_by_visible_text("Drisk")
+        self.radio("vs-difficulty", "hard").click()
+        self.type_into("vs-continues", "5")
+        self.el("vs-best-ending").click()
+        self.assertFalse(self.el("vs-freed-0").is_enabled(), "Stage Sync sets the freed list")
+        self.radio("vs-option", "custom").click()
+        # Custom keeps the checks Stage Sync set for Drisk (the first three) and lets them change.
+        for i in (0, 3):
+            self.el("vs-freed-%d" % i).click()
+        Select(self.el("vs-use")).select_by_visible_text("Dornel")
+        self.assertEqual(self.make(), native("vs", "--stage", "drisk", "--difficulty", "hard", "--continues", "5",
+                                             "--best-ending", "--option", "custom", "--freed", "brannock,fenwick,dornel",
+                                             "--use", "dornel"))
+        # The difficulty takes its stages away; the selection moves to the last left.
+        Select(self.el("vs-stage")).select_by_visible_text("Gorvath")
+        self.radio("vs-difficulty", "easy").click()
+        self.assertEqual(Select(self.el("vs-stage")).first_selected_option.text, "Tellimor")
+
+        self.el("tab-clear").click()
+        self.assertFalse(self.el("clear-special-cleared").is_enabled())
+        self.type_into("clear-stage-high", "4")
+        self.type_into("clear-stage-low", "2")
+        self.el("clear-special-cleared").click()
+        self.type_into("clear-score", "1200")
+        self.assertEqual(self.make(), native("clear", "--stage", "4-2", "--special-cleared", "--score", "1200"))
+        self.radio("clear-stage-type", "special").click()
+        self.assertFalse(self.el("clear-stage-high").is_enabled())
+        self.assertFalse(self.el("clear-special-cleared").is_selected())
+        self.assertEqual(self.make(), native("clear", "--special", "--score", "1200"))
+
+        Select(self.el("edition")).select_by_value("morrowick")
+        self.assertEqual(self.result(), "")
+        self.assertFalse(self.el("tab-vs").is_displayed(), "Morrowick has no Vs. mode")
+        self.radio("clear-stage-type", "final").click()
+        self.assertEqual(self.make(), native("clear", "--final", "--score", "1200", "--edition", "morrowick"))
+        self.el("tab-puzzle").click()
+        self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:59:30", "--extra",
+                                             "--edition", "morrowick"))
+
+    def test_copy(self):
+        self.el("copy").click()
+        self.assertIn("nothing to copy", self.el("copy-status").text)
+        origin = self.url.rsplit("/", 1)[0]
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        password = self.make()
+        self.el("copy").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.el("copy-status").text)
+        self.assertEqual(self.el("copy-status").text, "Copied %s." % password)
+        pasted = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('refused: ' + e))")
+        self.assertEqual(pasted, password)
+
+    def test_read_correct_load_and_make_again(self):
+        made = native("puzzle", "--stage", "5-3", "--time", "2:03:04")
+        mistyped = made[:6] + ("2" if made[6] == "N" else "N") + made[7:]
+        field = self.el("read-input")
+        field.click()
+        for character in mistyped.lower():     # a keystroke at a time
+            field.send_keys(character)
+        self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "invalid")
+        items = self.el("read-corrections").find_elements(By.TAG_NAME, "li")
+        self.assertIn(made, [item.text[:8] for item in items])
+        self.assertFalse(self.el("read-load").is_enabled())
+        next(item for item in items if item.text.startswith(made)).find_element(By.TAG_NAME, "button").click()
+        self.assertEqual(field.get_attribute("value"), made)
+        self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "valid")
+        self.assertIn("5-3", self.el("read-puzzle").text)
+        self.el("read-load").click()
+        self.assertEqual(self.el("tab-puzzle").get_attribute("aria-selected"), "true")
+        self.assertEqual(self.el("puz-stage-high").get_attribute("value"), "5")
+        self.assertEqual(self.make(), made)
+
+        # Several fillings: the choice decides what Load fills in.
+        special = native("clear", "--special", "--score", "321")
+        self.el("tab-puzzle").click()
+        field.clear()
+        field.send_keys(special)
+        self.assertEqual(self.el("read-clear").get_attribute("data-status"), "valid")
+        choices = self.driver.find_elements(By.CSS_SELECTOR, "input[name='read-filling']")
+        self.assertGreater(len(choices), 1)
+        choices[-1].click()
+        self.el("read-load").click()
+        self.assertEqual(self.el("tab-clear").get_attribute("aria-selected"), "true")
+        self.assertEqual(self.make(), special)
+        self.assertEqual(self.el("read-vs").get_attribute("data-status"), "invalid")
+
+        Select(self.el("edition")).select_by_value("morrowick")
+        self.assertEqual(self.el("read-vs").get_attribute("data-status"), "unavailable")
+
+    def test_address_restores_a_state_and_back_undoes_a_change(self):
+        self.open(self.url + "#edition=morrowick&tab=clear&clear-stage-type=final&clear-special-cleared=1&clear-score=500")
+        self.assertEqual(self.el("tab-clear").get_attribute("aria-selected"), "true")
+        self.assertTrue(self.el("clear-special-cleared").is_selected())
+        expected = native("clear", "--final", "--special-cleared", "--score", "500", "--edition", "morrowick")
+        self.assertEqual(self.make(), expected)
+        self.type_into("clear-score", "777")
+        self.assertIn("clear-score=777", self.driver.current_url)
+        self.radio("clear-stage-type", "custom").click()
+        self.driver.back()
+        self.driver.back()
+        WebDriverWait(self.driver, 5).until(lambda d: "clear-score=500" in d.current_url)
+        self.assertEqual(self.el("clear-score").get_attribute("value"), "500")
+        self.assertTrue(self.radio("clear-stage-type", "final").is_selected())
+        self.assertEqual(self.make(), expected)
+        self.driver.forward()
+        WebDriverWait(self.driver, 5).until(lambda d: "clear-score=777" in d.current_url)
+        self.assertEqual(self.el("clear-score").get_attribute("value"), "777")
+
+        # The password being read is in the address too, and the site works from disk.
+        password = native("puzzle", "--stage", "2-2")
+        self.open((SITE / "index.html").as_uri() + "#edition=skelvane&tab=vs&read=" + password)
+        self.assertEqual(self.el("read-input").get_attribute("value"), password)
+        self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "valid")
+        self.el("read-load").click()
+        self.assertEqual(self.make(), password)
+
+    def test_keyboard_only(self):
+        keys = ActionChains(self.driver)
+        seen = []
+        for _ in range(40):
+            keys.send_keys(Keys.TAB).perform()
+            active = self.driver.switch_to.active_element
+            if active.tag_name == "body":   # past the last control
+                break
+            seen.append(active.get_attribute("id"))
+            # Focus is visible, and every control has a name a screen reader says.
+            outline = self.driver.execute_script(
+                "const s = getComputedStyle(arguments[0]); return [s.outlineStyle, s.outlineWidth];", active)
+            self.assertNotEqual(outline[0], "none", seen)
+            named = self.driver.execute_script(
+                "const e = arguments[0]; return !!(e.labels && e.labels.length || e.getAttribute('aria-label')"
+                " || e.getAttribute('aria-labelledby') || e.textContent.trim());", active)
+            self.assertTrue(named, seen)
+        self.assertEqual(seen, ["edition", "tab-puzzle", "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes",
+                                "puz-seconds", "puz-extra", "make", "copy", "read-input"])
+        self.open(self.url)
+        keys.send_keys(Keys.TAB, Keys.TAB).perform()
+        keys.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).perform()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "tab-clear")
+        keys.send_keys(Keys.TAB).perform()          # into the panel: the first stage type
+        keys.send_keys(Keys.ARROW_DOWN).perform()   # special
+        keys.send_keys(Keys.ARROW_DOWN).perform()   # final
+        self.assertTrue(self.radio("clear-stage-type", "final").is_selected())
+        keys.send_keys(Keys.TAB, Keys.SPACE).perform()   # Special stage cleared
+        self.assertTrue(self.el("clear-special-cleared").is_selected())
+        keys.send_keys(Keys.TAB, "4242", Keys.ENTER).perform()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "clear-score")
+        keys.send_keys(Keys.TAB, Keys.ENTER).perform()
+        self.assertEqual(self.result(), native("clear", "--final", "--special-cleared", "--score", "4242"))
+
+    def test_without_webassembly_or_javascript(self):
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                             {"source": "delete window.WebAssembly;"})
+        try:
+            self.driver.get(self.url)
+            notice = WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "startup").is_displayed()
+                                                         and d.find_element(By.ID, "startup"))
+            self.assertIn("WebAssembly", notice.text)
+            self.assertFalse(self.el("app").is_displayed())
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get("about:blank")
+            self.driver.get(self.url)
+            self.assertIn("needs JavaScript", self.driver.find_element(By.TAG_NAME, "body").text)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+
+    def test_phone_width_and_both_schemes(self):
+        self.driver.set_window_size(320, 900)
+        self.driver.execute_script("document.querySelector('#read-input').value = 'fp5d29c'; "
+                                   "document.querySelector('#read-input').dispatchEvent(new Event('input'));")
+        for tab in ("tab-puzzle", "tab-vs", "tab-clear"):
+            self.el(tab).click()
+            self.make()
+            width = self.driver.execute_script(
+                "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+            self.assertLessEqual(width[0], width[1], "nothing overflows at 320 px on " + tab)
+            small = self.driver.execute_script(
+                "return [...document.querySelectorAll('button, select, input:not([type=checkbox]):not([type=radio]),"
+                " label.check')].filter((e) => e.getClientRects().length)"
+                ".map((e) => [e.id || e.textContent.trim(), e.getBoundingClientRect()])"
+                ".filter(([, r]) => r.height < 44 || r.width < 44).map(([n, r]) => n + ' ' + r.width + 'x' + r.height)")
+            self.assertEqual(small, [], "touch targets on " + tab)
+        for scheme in ("light", "dark"):
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+            for tab in ("tab-vs", "tab-clear"):
+                self.el(tab).click()
+                self.make()
+                contrasts = self.driver.execute_script(CONTRASTS)
+                self.assertGreater(len(contrasts), 30)
+                low = [c for c in contrasts if c[0] < 4.5]
+                self.assertEqual(low, [], scheme)
+            if scheme == "dark":
+                self.assertNotEqual(contrasts[0][3], "255,255,255")
+
+
+if __name__ == "__main__":
+    unittest.main()
