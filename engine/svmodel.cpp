@@ -296,13 +296,13 @@ VsCharacterChange vsCharacterChange(VsCharacterEvent event, const VsCharacterPag
         std::vector<int> useList = offeredCharacters(page.option, freed);
         const int selected = keptSelection(std::max(page.useIndex, 0), int(useList.size()));
         VsCharacterChange change{.freed = freed, .useList = std::move(useList), .useIndex = selected};
-        if (page.option == coCustom)
+        if (freedEditable(page.option))
             change.freed.reset();   // Custom takes the checks as they are
         return change;
     }
     case veFreedCheckToggled:
         // The shortcuts put their checks back; Custom lets the toggle stand.
-        if (page.option == coCustom)
+        if (freedEditable(page.option))
             return {};
         return {.freed = optionFreed(page.option, page.stage, page.freed), .useList = {}, .useIndex = {}};
     case veStageChosen:
@@ -397,21 +397,18 @@ bool hasVsMode(Edition edition)
     return edition == svpuzzle::Skelvane;
 }
 
-int vsStageForDifficulty(int stage, int difficulty)
-{
-    return std::min(stage, vsStagesOffered(difficulty) - 1);
-}
-
 VsCharacters vsCharacters(CharOption option, int stage, const std::array<bool, kFreeableCount> &freed,
                           std::optional<int> character)
 {
-    VsCharacters result;
-    result.freed = optionFreed(option, stage, freed);
-    result.offered = offeredCharacters(option, result.freed);
     // Every form of the use list starts with the same names in the same
     // order, so the character's place in it is its index.
-    const int place = std::max(character.value_or(kTobbin), 0);
-    result.character = result.offered[std::size_t(std::min(place, int(result.offered.size()) - 1))];
+    const VsCharacterPage page{.option = option, .stage = stage, .freed = freed,
+                               .useIndex = std::max(character.value_or(kTobbin), 0)};
+    VsCharacterChange change = vsCharacterChange(veOptionChosen, page);
+    VsCharacters result;
+    result.freed = change.freed.value_or(freed);
+    result.offered = std::move(change.useList).value_or(std::vector<int>{});
+    result.character = result.offered.at(std::size_t(change.useIndex.value_or(0)));
     return result;
 }
 
@@ -422,26 +419,10 @@ bool freedEditable(CharOption option)
 
 StageClearProgress stageClearAfterChange(StageClearProgress progress)
 {
-    switch (progress.stageType) {
-    case ctSpecial:
-        progress.stageHigh = 4;
-        progress.stageLow = 1;
-        break;
-    case ctFinal:
-        progress.stageHigh = 6;
-        progress.stageLow = 1;
-        break;
-    case ctCustom:
-        break;
-    }
-    if (!specialClearedAvailable(progress.stageType, progress.stageHigh))
+    progress = stageTypeChosen(progress, progress.stageType);
+    if (specialClearedBox(progress.stageType, progress.stageHigh).untick)
         progress.specialCleared = false;
     return progress;
-}
-
-bool clearStageEditable(ClearStageType stageType)
-{
-    return stageType == ctCustom;
 }
 
 } // namespace svmodel

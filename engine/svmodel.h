@@ -326,15 +326,12 @@ std::string nameKey(std::string_view name);
 // Whether the edition has the Vs. mode (Skelvane only).
 bool hasVsMode(Edition edition);
 
-// The stage list's selection after the difficulty changes: kept where the
-// list still holds it, else the last stage left.
-int vsStageForDifficulty(int stage, int difficulty);
-
 // The Vs. page's characters after any change of the stage, the option, a
-// freed check or the character in use: the freed checks the option leaves
-// (a toggle the option does not allow is undone), the use list it offers,
-// and the character in use kept where the list still holds it, else the
-// last one listed.
+// freed check or the character in use, for a front end that applies the
+// whole rule at once: what choosing the option again sets (the freed checks
+// the option leaves, a toggle it does not allow undone; the use list it
+// offers), with the character in use kept where the list still holds it,
+// else the last one listed.
 struct VsCharacters {
     std::array<bool, kFreeableCount> freed{};
     std::vector<int> offered;
@@ -351,6 +348,5 @@ bool freedEditable(CharOption option);
 StageClearProgress stageClearAfterChange(StageClearProgress progress);
 // The stage types' keys, in ClearStageType order.
 inline constexpr std::array<std::string_view, 3> ClearStageTypeKeys{"custom", "special", "final"};
-bool clearStageEditable(ClearStageType stageType);
 
 } // namespace svmodel

@@ -314,7 +314,7 @@ const char *sv_puzzle_make(int edition, int high, int low, int hours, int minute
 // The Vs. page after a change (freed as a bit mask in list order).
 const char *sv_vs_page(int stage, int difficulty, int option, int freed, int character)
 {
-    const int kept = vsStageForDifficulty(stage, difficulty);
+    const int kept = vsStageList(difficulty, stage).selected;
     const VsCharacters characters = vsCharacters(CharOption(option), kept, freedOf(freed), character);
     answer.clear();
     Json json(answer);
@@ -343,7 +343,7 @@ const char *sv_clear_page(int stageType, int high, int low, int specialCleared)
     Json json(answer);
     json.open('{').key("stageHigh").number(progress.stageHigh).key("stageLow").number(progress.stageLow);
     json.key("specialCleared").boolean(progress.specialCleared);
-    json.key("stageEditable").boolean(clearStageEditable(progress.stageType));
+    json.key("stageEditable").boolean(clearStageFieldsEditable(progress.stageType));
     json.key("specialClearedAvailable").boolean(specialClearedAvailable(progress.stageType, progress.stageHigh));
     json.close('}');
     return finished();

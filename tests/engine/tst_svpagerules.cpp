@@ -4,6 +4,7 @@
 
 #include "svdescribe.h"
 #include "svmodel.h"
+#include "windowvalue.h"
 
 #include <QtTest>
 
@@ -55,7 +56,7 @@ void tst_svpagerules::stageForDifficulty()
     QFETCH(int, stage);
     QFETCH(int, difficulty);
     QFETCH(int, kept);
-    QCOMPARE(vsStageForDifficulty(stage, difficulty), kept);
+    QCOMPARE(vsStageList(difficulty, stage).selected, kept);
 }
 
 void tst_svpagerules::characters_data()
@@ -116,7 +117,7 @@ void tst_svpagerules::stageClear()
     QFETCH(StageClearProgress, before);
     QFETCH(StageClearProgress, after);
     QCOMPARE(stageClearAfterChange(before), after);
-    QTEST(clearStageEditable(before.stageType), "editable");
+    QTEST(clearStageFieldsEditable(before.stageType), "editable");
     QVERIFY(isWindowValue(after));
 }
 
