@@ -1,15 +1,14 @@
 #pragma once
 
+#include "passwordload.h"
 #include "svmodel.h"
 
-#include <variant>
-
 // What a password is made of: the edition and the values of the page it is
-// made on (the alternative held tells the page).
+// made on (the alternative held tells the page), as a password read back is
+// loaded.
 struct TPageInputs
 {
-    using Page = std::variant<svmodel::PuzzleProgress, svmodel::VsProgress,
-                              svmodel::StageClearProgress>;
+    using Page = TPasswordLoad::Filling;
 
     svmodel::Edition edition = svpuzzle::Skelvane;
     Page page;

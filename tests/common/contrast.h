@@ -3,31 +3,19 @@
 // How well text stands out from what is behind it, as the tests measure it,
 // and the dark palette they measure with.
 
+#include "dsColors.h"
+
 #include <QColor>
 #include <QPalette>
 
 #include <algorithm>
 #include <cmath>
 
-// Relative luminance, 0 (black) to 1 (white).
-inline double Luminance(const QColor &color)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
-        + 0.0722 * linear(rgb.blueF());
-}
-
-// Contrast ratio, 1 (none) to 21 (black on white); text reads with ease
-// from 4.5 on.
-inline double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// Relative luminance, 0 (black) to 1 (white), and the contrast ratio, 1
+// (none) to 21 (black on white; text reads with ease from 4.5 on), reckoned
+// as the controls reckon them.
+inline double Luminance(const QColor &color) { return RelativeLuminance(color); }
+inline double Contrast(const QColor &a, const QColor &b) { return ContrastRatio(a, b); }
 
 // A dark palette as a platform theme sets it: light text on dark grey.
 inline QPalette DarkPalette()
