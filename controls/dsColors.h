@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // A colour as the pack's designs give it: a fixed colour as 0x00BBGGRR, or a
@@ -64,4 +66,24 @@ inline bool SetBaseColor(QPalette &palette, const QColor &color)
         changed = true;
     }
     return changed;
+}
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as contrast ratios
+// of text are reckoned.
+inline double RelativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
+}
+
+// Contrast ratio of two colours, 1 (none) to 21 (black on white).
+inline double ContrastRatio(const QColor &one, const QColor &other)
+{
+    const double a = RelativeLuminance(one);
+    const double b = RelativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }

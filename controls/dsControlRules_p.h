@@ -65,26 +65,6 @@ inline QColor ResolveColor(TColor color, const QWidget &control)
                                         : ColorToQColor(color, SurroundingPalette(control));
 }
 
-// Relative luminance of a colour, 0 (black) to 1 (white), as contrast ratios
-// of text are reckoned.
-inline double RelativeLuminance(const QColor &color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
-        + 0.0722 * linear(rgb.blueF());
-}
-
-// Contrast ratio of two colours, 1 (none) to 21 (black on white).
-inline double ContrastRatio(const QColor &one, const QColor &other)
-{
-    const double a = RelativeLuminance(one);
-    const double b = RelativeLuminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // The text colour to paint on `background`. The control's own text colour
 // (a design's black, chosen for the light backgrounds it was drawn on) stays
 // wherever it reads; where it does not (a dark theme's background, or a

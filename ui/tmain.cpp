@@ -173,6 +173,7 @@ std::optional<std::string> TfmMain::MakeActivePagePassword()
 
 void TfmMain::ShowPassword(const std::string &password)
 {
+    RememberShownInputs();
     // The panel would take an "&" of the password for an access-key mark.
     pPassword->SetCaption(EscapeAccessKeyMarks(
         QStringLiteral("  ") + QString::fromLatin1(password.data(), qsizetype(password.size()))));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pageinputs.h"
+
 #include <QMainWindow>
 
 #include <optional>
@@ -34,9 +36,10 @@ struct VsProgress;
 // the game (Puzzle, Vs., Stage Clear), the Make Password command and the
 // result panel, the Game menu choosing the edition and the About command.
 //
-// The window keeps no state outside its controls. Constructing it builds the
-// design with all its values and runs no handler but FormCreate. Every
-// control is a public member whose objectName is the member's name.
+// The window keeps no state outside its controls but what the shown password
+// was made from. Constructing it builds the design with all its values and
+// runs no handler but FormCreate. Every control is a public member whose
+// objectName is the member's name.
 class TfmMain : public QMainWindow
 {
     Q_OBJECT
@@ -178,6 +181,17 @@ private:
     // Shows a password after two spaces, each "&" shown as it is.
     void ShowPassword(const std::string &password);
     void ClearResult();
+
+    // Whether the shown password is still the page's (tmain_staleness.cpp):
+    // the inputs it was made from, against the page's after every change.
+    // Copy Password is offered only while they agree.
+    TPageInputs ActivePageInputs() const;
+    void RememberShownInputs();
+    void WatchPageInputs();
+    bool ResultIsCurrent() const;
+    void ResultInputsChange();
+
+    std::optional<TPageInputs> m_shownInputs;
 
     bool m_placed = false;
 };

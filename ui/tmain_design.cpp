@@ -450,5 +450,6 @@ void TfmMain::BindEvents()
     connect(mCopyPassword, &QAction::triggered, this, &TfmMain::mCopyPasswordClick);
     connect(mReadPassword, &QAction::triggered, this, &TfmMain::mReadPasswordClick);
     connect(pPassword, &TPanel::CaptionChanged, this, &TfmMain::pPasswordChange);
+    WatchPageInputs();
     new TDoubleClickAction(pPassword, mCopyPassword);
 }

@@ -15,15 +15,15 @@
 
 void TfmMain::mCopyPasswordClick()
 {
-    if (const QString password = ShownPassword(pPassword->Caption()); !password.isEmpty())
-        CopyToClipboard(password);
+    if (ResultIsCurrent())
+        CopyToClipboard(ShownPassword(pPassword->Caption()));
 }
 
 // Whatever changed the result, there is something to copy exactly while the
-// panel shows a password.
+// panel shows a password made from the page's inputs as they stand.
 void TfmMain::pPasswordChange()
 {
-    mCopyPassword->setEnabled(!ShownPassword(pPassword->Caption()).isEmpty());
+    ResultInputsChange();
 }
 
 void TfmMain::mReadPasswordClick()

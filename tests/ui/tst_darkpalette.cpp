@@ -1,6 +1,7 @@
 // The window under a dark palette, as a platform theme sets it: every text
 // of an enabled control stands out from what is drawn behind it (contrast at
-// least 4.5:1), measured on the window's pixels. The result panel keeps the
+// least 4.5:1), and every unticked check box and radio button stands out at
+// least 3:1, measured on the window's pixels. The result panel keeps the
 // colours of its design and is left out.
 
 #include "contrast.h"
@@ -38,6 +39,7 @@ struct TextArea
 {
     QString what;
     QRect rect;
+    QRect around = {};   // for an indicator, the control it stands in
 };
 
 QRect InWindow(const QWidget *widget, const QRect &rect)
@@ -138,6 +140,71 @@ QString ContrastFault(const QImage &image, const TextArea &area)
         .arg(contrast, 0, 'f', 2);
 }
 
+// Where each enabled, visible, unticked check box and radio button of the
+// window draws its indicator: the indicator's column at the start of the
+// button (or of the check list's row), the whole height.
+QList<TextArea> UntickedIndicators(const TfmMain &window)
+{
+    QList<TextArea> areas;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != &window)
+            continue;
+        QStyle *style = widget->style();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && button->isCheckable() && !button->isChecked()
+            && (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))) {
+            const int side = style->pixelMetric(qobject_cast<QCheckBox *>(button)
+                                                    ? QStyle::PM_IndicatorWidth
+                                                    : QStyle::PM_ExclusiveIndicatorWidth);
+            areas.append({button->objectName().isEmpty() ? button->text() : button->objectName(),
+                          InWindow(button, QRect(0, 0, side + 1, button->height())),
+                          InWindow(button, button->rect())});
+        } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            const int side = style->pixelMetric(QStyle::PM_IndicatorWidth) + 3;
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->checkState() != Qt::Unchecked)
+                    continue;
+                const QRect item = list->visualItemRect(list->item(row));
+                const QRect box = QRect(item.left(), item.top(), side, item.height())
+                                      .intersected(list->viewport()->rect());
+                if (!box.isEmpty())
+                    areas.append({QStringLiteral("%1 row %2").arg(list->objectName()).arg(row),
+                                  InWindow(list->viewport(), box),
+                                  InWindow(list->viewport(),
+                                           item.intersected(list->viewport()->rect()))});
+            }
+        }
+    }
+    return areas;
+}
+
+// The indicator's background is the colour most pixels of its control have;
+// its outline the one of the indicator that stands out most from it.
+double IndicatorContrast(const QImage &image, const TextArea &area, QString *found)
+{
+    const auto countsIn = [&image](const QRect &area) {
+        std::map<QRgb, int> counts;
+        const QRect rect = area.intersected(image.rect());
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        return counts;
+    };
+    const std::map<QRgb, int> around = countsIn(area.around);
+    if (around.empty())
+        return 0;
+    const QColor background(
+        std::max_element(around.begin(), around.end(),
+                         [](const auto &a, const auto &b) { return a.second < b.second; })
+            ->first);
+    QColor outline = background;
+    for (const auto &entry : countsIn(area.rect))
+        if (Contrast(QColor(entry.first), background) > Contrast(outline, background))
+            outline = QColor(entry.first);
+    *found = QStringLiteral("%1 on %2").arg(outline.name(), background.name());
+    return Contrast(outline, background);
+}
+
 } // namespace
 
 class tst_darkpalette : public MainWindowTest
@@ -152,6 +219,8 @@ private slots:
     void everyTextStandsOut_data();
     void everyTextStandsOut();
     void focusedFieldsStandOut();
+    void untickedIndicatorsStandOut_data() { everyTextStandsOut_data(); }
+    void untickedIndicatorsStandOut();
     void lightPaletteKeepsTheDesignBlack();
 
 private:
@@ -203,6 +272,23 @@ void tst_darkpalette::everyTextStandsOut()
     const QList<TextArea> areas = TextAreas(*w);
     QVERIFY(areas.size() > 10);
     const QStringList faults = Faults(areas);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void tst_darkpalette::untickedIndicatorsStandOut()
+{
+    QFETCH(int, page);
+    w->PageControl1->setCurrentIndex(page);
+    const QList<TextArea> areas = UntickedIndicators(*w);
+    QVERIFY(!areas.isEmpty());
+    const QImage image = w->grab().toImage();
+    QStringList faults;
+    for (const TextArea &area : areas) {
+        QString colours;
+        const double contrast = IndicatorContrast(image, area, &colours);
+        if (contrast < 3)
+            faults << QStringLiteral("%1: %2, %3:1").arg(area.what, colours).arg(contrast, 0, 'f', 2);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 

@@ -5,14 +5,16 @@
 // After every event it checks what must always hold: the event was handled
 // in under a second, no error box appeared, the result panel is empty or
 // shows two spaces and eight characters of the edition's alphabet, Copy
-// Password is offered exactly while it shows one, the Vs. tab shows for
+// Password is offered only while it shows the password the page makes as it
+// stands (and always right after Make Password), the Vs. tab shows for
 // Skelvane only, the engine's edition is the menu's, and a page switch or an
 // edition choice leaves the panel empty. Copy puts the shown password on the
-// clipboard. While the dialog is open the window stays as it was, and the
-// dialog shows the reading of its field as it stands, offers Load exactly
-// when some mode is valid and lists the reading's corrections; a password
-// loaded is shown on its page, whose Make Password makes it again, and a
-// dialog closed without Load leaves the window as it was.
+// clipboard while it is offered, and leaves the clipboard alone otherwise.
+// While the dialog is open the window stays as it was, and the dialog shows
+// the reading of its field as it stands, offers Load exactly when some mode
+// is valid and lists the reading's corrections; a password loaded is shown
+// on its page, whose Make Password makes it again, and a dialog closed
+// without Load leaves the window as it was.
 //
 // Environment:
 //   SVPASS_MONKEY_EVENTS  events to run (20000 unless set)
@@ -121,6 +123,7 @@ struct TBefore
 {
     QWidget *page = nullptr;
     QString panel;
+    bool copyable = false;   // Copy Password offered
     bool morrowick = false;
     QString clipboard;
 };
@@ -209,6 +212,8 @@ private:
     void DriveDialog(TReadPasswordDialog *dialog);
     QString Check(const TEvent &event, const TBefore &before, bool inDialog);
     QString CheckDialog();
+    // The password the active page makes as it stands, by the progress model.
+    QString PagePassword() const;
     QString CheckSession(const TBefore &before);
 
     TEventSource m_source;
@@ -438,7 +443,7 @@ bool TMonkey::Step(bool inDialog)
     ++m_eventNumber;
     dialogEvents += inDialog ? 1 : 0;
     TBefore before{m_window->PageControl1->ActivePage(), m_window->pPassword->VisibleText(),
-                   m_window->mGameMW->isChecked(),
+                   m_window->mCopyPassword->isEnabled(), m_window->mGameMW->isChecked(),
                    event->kind == u"copy" ? QApplication::clipboard()->text() : QString()};
     if (!inDialog)
         m_session.reset();
@@ -497,9 +502,14 @@ QString TMonkey::Check(const TEvent &event, const TBefore &before, bool inDialog
         if (!password)
             return QStringLiteral("the result panel shows \"%1\"").arg(shown);
     }
-    if (w.mCopyPassword->isEnabled() == shown.isEmpty())
-        return QStringLiteral("Copy Password is %1 while the panel shows \"%2\"")
-            .arg(shown.isEmpty() ? "offered" : "not offered", shown);
+    // Copy Password is offered only for a password the page makes as it
+    // stands, and always for one just made.
+    if (w.mCopyPassword->isEnabled() && (shown.isEmpty() || PagePassword() != shown.mid(2)))
+        return QStringLiteral("Copy Password is offered while the panel shows \"%1\" and the page "
+                              "makes \"%2\"")
+            .arg(shown, PagePassword());
+    if (!w.mCopyPassword->isEnabled() && !shown.isEmpty() && event.kind == u"make")
+        return QStringLiteral("Copy Password is not offered for \"%1\" just made").arg(shown);
 
     if (inDialog) {
         if (shown != m_dialogPanel || w.PageControl1->ActivePage() != m_dialogPage)
@@ -517,17 +527,31 @@ QString TMonkey::Check(const TEvent &event, const TBefore &before, bool inDialog
     }
     if (event.kind == u"copy") {
         QClipboard *clipboard = QApplication::clipboard();
-        const QString expected = before.panel.isEmpty() ? before.clipboard : before.panel.mid(2);
-        passwordsCopied += before.panel.isEmpty() ? 0 : 1;
+        const QString expected = before.copyable ? before.panel.mid(2) : before.clipboard;
+        passwordsCopied += before.copyable ? 1 : 0;
         if (clipboard->text() != expected)
             return QStringLiteral("the clipboard holds \"%1\" after copying \"%2\"")
                 .arg(clipboard->text(), before.panel);
-        if (!before.panel.isEmpty() && clipboard->supportsSelection()
+        if (before.copyable && clipboard->supportsSelection()
             && clipboard->text(QClipboard::Selection) != expected)
             return QStringLiteral("the selection holds \"%1\" after copying \"%2\"")
                 .arg(clipboard->text(QClipboard::Selection), before.panel);
     }
     return {};
+}
+
+QString TMonkey::PagePassword() const
+{
+    const TfmMain &w = *m_window;
+    const svmodel::Edition edition = svpuzzle::GameEdition;
+    std::optional<std::string> password;
+    if (w.PageControl1->ActivePage() == w.tsVS)
+        password = svmodel::makePassword(w.VsPageProgress(), edition, [] { return true; });
+    else if (w.PageControl1->ActivePage() == w.tsStageClear)
+        password = svmodel::makePassword(w.StageClearPageProgress(), edition);
+    else
+        password = svmodel::makePassword(w.PuzzlePageProgress(), edition);
+    return QString::fromStdString(password.value_or(std::string()));
 }
 
 QString TMonkey::CheckDialog()

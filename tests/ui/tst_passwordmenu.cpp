@@ -206,28 +206,34 @@ void tst_passwordmenu::copyPutsTheShownPassword()
 void tst_passwordmenu::copyOnlyWhileAPasswordIsShown_data()
 {
     QTest::addColumn<QStringList>("steps");   // after a Puzzle password is shown
+    QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("shown") << QStringList{} << true;
-    QTest::newRow("a digit typed into a field") << QStringList{"ePuzSec=7"} << false;
-    QTest::newRow("Space on the extra set's box") << QStringList{"key:chPuzExtra"} << false;
-    QTest::newRow("another page") << QStringList{"page:2"} << false;
+    QTest::newRow("shown") << QStringList{} << true << true;
+    QTest::newRow("a digit typed into a field") << QStringList{"ePuzSec=7"} << false << false;
+    QTest::newRow("Space on the extra set's box") << QStringList{"key:chPuzExtra"} << false
+                                                  << false;
+    QTest::newRow("another page") << QStringList{"page:2"} << false << false;
     QTest::newRow("another page, then Make Password") << QStringList{"page:2", "+btnMakePWD"}
-                                                      << true;
-    QTest::newRow("the edition chosen again") << QStringList{"menu:mGameSV"} << false;
+                                                      << true << true;
+    QTest::newRow("the edition chosen again") << QStringList{"menu:mGameSV"} << false << false;
     QTest::newRow("Vs. page with no character, answered No")
-        << QStringList{"page:1", "+btnMakePWD", "nocharacter"} << false;
+        << QStringList{"page:1", "+btnMakePWD", "nocharacter"} << false << false;
     QTest::newRow("Special stage cleared unticked by the special stage")
         << QStringList{"page:2", "eClearStageHigh=5", "+ckClearSpecialDone", "+btnMakePWD",
                        "+rbClearSpecial"}
-        << false;
-    QTest::newRow("a Vs. change keeps the password")
-        << QStringList{"page:1", "+btnMakePWD", "cbVsStage=3"} << true;
+        << false << false;
+    // The password stays on the panel, but it is no longer the page's.
+    QTest::newRow("a Vs. change keeps the password, not to copy")
+        << QStringList{"page:1", "+btnMakePWD", "cbVsStage=3"} << true << false;
+    QTest::newRow("a Vs. change, then Make Password")
+        << QStringList{"page:1", "+btnMakePWD", "cbVsStage=3", "+btnMakePWD"} << true << true;
 }
 
 void tst_passwordmenu::copyOnlyWhileAPasswordIsShown()
 {
     QFETCH(QStringList, steps);
+    QFETCH(bool, shown);
     QFETCH(bool, enabled);
 
     // Nothing to copy at start, nor from the context menu's entry.
@@ -255,7 +261,7 @@ void tst_passwordmenu::copyOnlyWhileAPasswordIsShown()
         }
         QVERIFY(!QTest::currentTestFailed());
     }
-    QCOMPARE(!w->pPassword->Caption().isEmpty(), enabled);
+    QCOMPARE(!w->pPassword->Caption().isEmpty(), shown);
     QCOMPARE(w->mCopyPassword->isEnabled(), enabled);
 
     // Copying while there is nothing to copy leaves the clipboard alone.

@@ -1,8 +1,10 @@
 #include "checkbox.h"
 
+#include "indicatoroutline_p.h"
 #include "textfit_p.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 TCheckBox::TCheckBox(QWidget *parent)
     : QCheckBox(parent)
@@ -27,4 +29,10 @@ void TCheckBox::keyPressEvent(QKeyEvent *event)
         emit OnKeyPress(key);
     }
     QCheckBox::keyPressEvent(event);
+}
+
+void TCheckBox::initStyleOption(QStyleOptionButton *option) const
+{
+    QCheckBox::initStyleOption(option);
+    StrengthenIndicatorOutline(option->palette, QPalette::Window, QPalette::WindowText);
 }

@@ -6,7 +6,8 @@
 // toggle and a change made in code alike; setting the state it already has
 // raises nothing. Each character typed while it has the focus raises
 // OnKeyPress first. A caption wider than the box (a wider substitute font)
-// widens it into the free room to its right.
+// widens it into the free room to its right. Unticked, it stands out on a
+// dark palette too.
 class TCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void initStyleOption(QStyleOptionButton *option) const override;
 
 private:
     int m_designWidth = -1;   // until the first fit

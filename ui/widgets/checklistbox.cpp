@@ -1,5 +1,7 @@
 #include "checklistbox.h"
 
+#include "indicatoroutline_p.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +15,8 @@ namespace {
 // (the style's indicator, or smaller where the row is lower than the style's
 // indicator with a pixel above and below), and the name after it. As in a
 // check list, the box stands outside the row's selection, and a click on it
-// or beside it, before the name, toggles the check.
+// or beside it, before the name, toggles the check. An unticked box stands
+// out on a dark palette too.
 class TCheckRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -49,6 +52,7 @@ public:
         box.state |= row.checkState == Qt::Checked          ? QStyle::State_On
                      : row.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                               : QStyle::State_Off;
+        StrengthenIndicatorOutline(box.palette, QPalette::Base, QPalette::Text);
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, row.widget);
     }
 

@@ -1,5 +1,8 @@
 #include "pagecontrol.h"
 
+#include "pagetabsaccessible_p.h"
+
+#include <QAccessible>
 #include <QScopedValueRollback>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -129,6 +132,8 @@ private:
 TPageControl::TPageControl(QWidget *parent)
     : QTabWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(PageTabsAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setTabBar(new TTabBar(this));
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);

@@ -11,10 +11,12 @@
 namespace {
 
 // What a screen reader is told of a panel: a panel framing other controls is
-// a group; one showing a caption is text, whose value is the caption as it
-// reads (the blanks it is set off with dropped). Its name is the accessible
-// name the window gives it.
-class TPanelAccessible : public QAccessibleWidget
+// a group; one showing a caption is text, whose value and text are the
+// caption as it reads (the blanks it is set off with dropped), so that a
+// reader reads it out where it reads a label's text. Its name is the
+// accessible name the window gives it. The text cannot be edited or
+// selected.
+class TPanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit TPanelAccessible(TPanel *panel)
@@ -24,17 +26,80 @@ public:
 
     QAccessible::Role role() const override
     {
-        return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
-                   ? QAccessible::Grouping
-                   : QAccessible::StaticText;
+        return FramesControls() ? QAccessible::Grouping : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return static_cast<const TPanel *>(widget())->VisibleText().trimmed();
+            return Shown();
         return QAccessibleWidget::text(kind);
     }
+
+    // A control hidden in the panel is never shown, and is left out.
+    int childCount() const override { return int(ShownChildren().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = ShownChildren();
+        return index >= 0 && index < children.size()
+            ? QAccessible::queryAccessibleInterface(children.at(index))
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(ShownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !FramesControls())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text interface, read-only.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = Shown();
+        startOffset = qBound(0, startOffset, int(shown.size()));
+        endOffset = endOffset < 0 ? int(shown.size()) : qBound(startOffset, endOffset, int(shown.size()));
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    QList<QWidget *> ShownChildren() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *child : widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow()
+                && !(child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child->isHidden()))
+                shown << child;
+        return shown;
+    }
+    bool FramesControls() const
+    {
+        return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    }
+    QString Shown() const { return static_cast<const TPanel *>(widget())->VisibleText().trimmed(); }
 };
 
 QAccessibleInterface *PanelAccessible(const QString &className, QObject *object)
@@ -59,12 +124,19 @@ void TPanel::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
+    const QString before = VisibleText().trimmed();
     m_caption = caption;
     update();
     emit CaptionChanged(m_caption);
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, VisibleText().trimmed());
+        const QString shown = VisibleText().trimmed();
+        QAccessibleValueChangeEvent changed(this, shown);
         QAccessible::updateAccessibility(&changed);
+        // Readers announce a label's new text from the text change, not the value.
+        if (!findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) && shown != before) {
+            QAccessibleTextUpdateEvent replaced(this, 0, before, shown);
+            QAccessible::updateAccessibility(&replaced);
+        }
     }
 }
 

@@ -12,8 +12,9 @@ enum TPanelBevel { bvNone, bvLowered, bvRaised };
 // ampersand in the caption marks an access key, "&&" shows one ampersand.
 // A disabled panel disables everything inside it (QWidget's own rule).
 // To accessibility tools a panel framing controls is a group, and one
-// without is text whose value is what its caption shows, blanks around it
-// dropped; a change of the caption is announced as a change of that value.
+// without is text whose value and text are what its caption shows, blanks
+// around it dropped; a change of the caption is announced as a change of
+// both.
 class TPanel : public QWidget
 {
     Q_OBJECT

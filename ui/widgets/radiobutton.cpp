@@ -1,6 +1,9 @@
 #include "radiobutton.h"
 
+#include "indicatoroutline_p.h"
 #include "textfit_p.h"
+
+#include <QStyleOptionButton>
 
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
@@ -19,4 +22,10 @@ bool TRadioButton::event(QEvent *event)
     if (CaptionRoomChanges(event->type()))
         FitWidth(this, sizeHint().width(), m_designWidth);
     return handled;
+}
+
+void TRadioButton::initStyleOption(QStyleOptionButton *option) const
+{
+    QRadioButton::initStyleOption(option);
+    StrengthenIndicatorOutline(option->palette, QPalette::Window, QPalette::WindowText);
 }

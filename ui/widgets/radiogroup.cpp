@@ -1,5 +1,6 @@
 #include "radiogroup.h"
 
+#include "indicatoroutline_p.h"
 #include "textfit_p.h"
 
 #include <QEvent>
@@ -17,6 +18,7 @@ namespace {
 // would not fit the row with a pixel to spare above and below, the item
 // draws the style's indicator smaller, so that no two indicators touch and
 // none is cut. Where it fits, the item is the style's radio button as it is.
+// Unselected, it stands out on a dark palette too.
 class TGroupItem : public QRadioButton
 {
 public:
@@ -32,6 +34,12 @@ public:
     }
 
 protected:
+    void initStyleOption(QStyleOptionButton *option) const override
+    {
+        QRadioButton::initStyleOption(option);
+        StrengthenIndicatorOutline(option->palette, QPalette::Window, QPalette::WindowText);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         if (!Compact()) {

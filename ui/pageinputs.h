@@ -1,0 +1,17 @@
+#pragma once
+
+#include "passwordload.h"
+#include "svmodel.h"
+
+// What a password is made of: the edition and the values of the page it is
+// made on (the alternative held tells the page), as a password read back is
+// loaded.
+struct TPageInputs
+{
+    using Page = TPasswordLoad::Filling;
+
+    svmodel::Edition edition = svpuzzle::Skelvane;
+    Page page;
+
+    bool operator==(const TPageInputs &) const = default;
+};
