@@ -32,7 +32,7 @@ QString FromUtf8(const std::string &text)
 
 QString Quoted(const QString &text)
 {
-    return QStringLiteral("\u201C%1\u201D").arg(text);
+    return u'\u201C' + text + u'\u201D';
 }
 
 // The password's characters in a fixed-width face a little larger than the
@@ -308,21 +308,22 @@ void TReadPasswordDialog::ShowEntry()
             const qsizetype cut = text.at(kShownCharacters - 1).isHighSurrogate()
                 ? kShownCharacters - 1
                 : kShownCharacters;
-            line = QStringLiteral("Read as <b>%1</b> (%2 characters)")
-                       .arg((text.left(cut) + u'\u2026').toHtmlEscaped())
-                       .arg(m_reading.sourcePositions.size());
+            line = QStringLiteral("Read as <b>") + (text.left(cut) + u'\u2026').toHtmlEscaped()
+                + QStringLiteral("</b> (") + QString::number(m_reading.sourcePositions.size())
+                + QStringLiteral(" characters)");
         } else {
-            line = QStringLiteral("Read as <b>%1</b>").arg(text.toHtmlEscaped());
+            line = QStringLiteral("Read as <b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
         }
         QStringList changes;
         for (std::size_t i = 0; i < std::min(m_reading.changes.size(), kToldChanges); ++i) {
             const svmodel::Change &change = m_reading.changes[i];
-            changes << QStringLiteral("%1 as %2").arg(Quoted(FromUtf8(change.from)),
-                                                      Quoted(FromUtf8(change.to)))
+            changes << (Quoted(FromUtf8(change.from)) + QStringLiteral(" as ")
+                        + Quoted(FromUtf8(change.to)))
                            .toHtmlEscaped();
         }
         if (m_reading.changes.size() > kToldChanges)
-            changes << QStringLiteral("%1 more").arg(m_reading.changes.size() - kToldChanges);
+            changes << QString::number(m_reading.changes.size() - kToldChanges)
+                    + QStringLiteral(" more");
         if (!changes.isEmpty())
             line += QStringLiteral(" (") + changes.join(QStringLiteral(", ")) + u')';
         lines << line + u'.';
@@ -339,9 +340,9 @@ void TReadPasswordDialog::ShowEntry()
             lines << FromUtf8(problem.message).toHtmlEscaped();
     }
     if (characters > kToldCharacters)
-        lines << QStringLiteral("%1 more characters are never used in %2 passwords.")
-                     .arg(characters - kToldCharacters)
-                     .arg(cbEdition->currentText());
+        lines << QString::number(characters - kToldCharacters)
+                + QStringLiteral(" more characters are never used in ")
+                + cbEdition->currentText().toHtmlEscaped() + QStringLiteral(" passwords.");
     lEntry->setText(lines.join(QStringLiteral("<br>")));
 }
 
@@ -352,14 +353,11 @@ void TReadPasswordDialog::ShowCorrections()
                             const QString &mode) {
         for (const svmodel::Correction &correction : corrections) {
             const QString text = FromUtf8(correction.text);
-            auto *item = new QListWidgetItem(
-                QStringLiteral("%1  %2, character %3%4")
-                    .arg(text, mode)
-                    .arg(correction.position + 1)
-                    .arg(correction.status == svmodel::rsBeyondWindow
-                             ? QStringLiteral(" (beyond the window)")
-                             : QString()),
-                lbCorrections);
+            QString row = text + QStringLiteral("  ") + mode + QStringLiteral(", character ")
+                + QString::number(correction.position + 1);
+            if (correction.status == svmodel::rsBeyondWindow)
+                row += QStringLiteral(" (beyond the window)");
+            auto *item = new QListWidgetItem(row, lbCorrections);
             item->setData(Qt::UserRole, text);
         }
     };

@@ -105,6 +105,9 @@ private slots:
     void correctionClickedAndLoaded();
     void keyboardOnly();
     void escapeClosesAndNothingIsKept();
+    void userTextIsNeverAFormat_data();
+    void userTextIsNeverAFormat();
+    void passwordWithPercentLoadsAsItReads();
 
 private:
     // Opens Read Password with Ctrl+R, runs `steps` on the dialog, and gives
@@ -621,6 +624,117 @@ void tst_readpassword::escapeClosesAndNothingIsKept()
         QVERIFY(!dialog->btnLoad->isEnabled());
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
+}
+
+void tst_readpassword::userTextIsNeverAFormat_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("pasted");          // else typed key by key
+    QTest::addColumn<QStringList>("rows");     // among the corrections listed
+    QTest::addColumn<QString>("entry");        // in the note on what was read
+
+    QTest::newRow("%1 in a correction")
+        << "F3LG?P%1" << false << QStringList{"F3LG?F%1  Puzzle Mode, character 6"} << QString();
+    QTest::newRow("%D: two corrections, each as it is")
+        << "XLZ35%DB" << false
+        << QStringList{"XLZ35%1B  Stage Clear Mode, character 7",
+                       "XLZ35%3B  Stage Clear Mode, character 7"}
+        << QString();
+    QTest::newRow("%4 first")
+        << "%4D?7CB!" << false
+        << QStringList{"%LD?7CB!  Vs. Mode, character 2", "%4D?7CB3  Vs. Mode, character 8"}
+        << QString();
+    QTest::newRow("%2 in a correction")
+        << "%2Z8?K&C" << false << QStringList{"%2Z8?KYC  Vs. Mode, character 7 (beyond the window)"} << QString();
+    QTest::newRow("%99 in a correction")
+        << "F7T%99K4" << false << QStringList{"FPT%99K4  Puzzle Mode, character 2 (beyond the window)"} << QString();
+    QTest::newRow("%1 and a look-alike")
+        << "I%1%2%L1" << false << QStringList() << "Read as <b>1%1%2%L1</b>";
+    QTest::newRow("%1 repeated, pasted")
+        << "b%1%1%1%1%1%1%1%1%1" << true << QStringList()
+        << "Read as <b>B%1%1%1%1%1%1%1%\u2026</b> (19 characters)";
+    QTest::newRow("%L1 and %99, pasted")
+        << "i%L1%2%99xx%L1%2%3" << true << QStringList()
+        << "Read as <b>1%L1%2%99XX%L1%2\u2026</b> (18 characters)";
+    QTest::newRow("non-ASCII digits, pasted")
+        << "%\u0663%\uFF13%1%\u0663%\uFF13%\u0663%\uFF13%2%1" << true << QStringList()
+        << "Read as <b>%\u0663%3%1%\u0663%3%\u0663%3%2\u2026</b> (18 characters)";
+}
+
+// Text holding a "%" and a digit, typed or pasted, is shown as it is in every
+// place the dialog shows what was entered: the corrections, the note on what
+// was read, the characters the edition never uses.
+void tst_readpassword::userTextIsNeverAFormat()
+{
+    QFETCH(QString, entered);
+    QFETCH(bool, pasted);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, entry);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(entered);
+        dialog.ePassword->setFocus();
+        QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        typePassword(&dialog, entered);
+    }
+    QCOMPARE(dialog.ePassword->text(), entered);
+
+    // Every row names its own password, its mode and the character changed.
+    const svmodel::Reading &reading = dialog.Reading();
+    QStringList expected;
+    const auto add = [&](const std::vector<svmodel::Correction> &corrections, const QString &mode) {
+        for (const svmodel::Correction &correction : corrections)
+            expected << QString::fromStdString(correction.text) + "  " + mode + ", character "
+                    + QString::number(correction.position + 1)
+                    + (correction.status == svmodel::rsBeyondWindow ? " (beyond the window)" : "");
+    };
+    add(reading.puzzle.corrections, PuzzleModeName());
+    add(reading.vs.corrections, VsModeName());
+    add(reading.stageClear.corrections, StageClearModeName());
+    QStringList listed;
+    for (int row = 0; row < dialog.lbCorrections->count(); ++row)
+        listed << dialog.lbCorrections->item(row)->text();
+    QCOMPARE(listed, expected);
+    for (const QString &row : rows)
+        QVERIFY2(listed.contains(row), qPrintable(row + " is not among: " + listed.join(" | ")));
+
+    const QString note = dialog.lEntry->text();
+    QVERIFY2(note.contains(entry), qPrintable(note));
+    // The first character the edition never uses is told in words.
+    const auto foreign = std::find_if(reading.puzzle.problems.begin(), reading.puzzle.problems.end(),
+                                      [](const auto &p) { return p.kind == svmodel::pkCharacter; });
+    if (foreign != reading.puzzle.problems.end())
+        QVERIFY2(note.contains(QString::fromStdString(foreign->message).toHtmlEscaped()),
+                 qPrintable(note));
+}
+
+// A password holding "%1" read, corrected and loaded: the window shows it as
+// it was read.
+void tst_readpassword::passwordWithPercentLoadsAsItReads()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+    const QString corrected = QStringLiteral("F3LG?F%1");
+    QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
+        typePassword(dialog, QStringLiteral("F3LG?P%1"));
+        QList<QListWidgetItem *> rows =
+            dialog->lbCorrections->findItems(corrected + "  ", Qt::MatchStartsWith);
+        QCOMPARE(rows.size(), 1);
+        QListWidget *list = dialog->lbCorrections;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(rows.first()).center());
+        QTRY_COMPARE(dialog->ePassword->text(), corrected);
+        QVERIFY(dialog->lPuzzle->text().startsWith("<b>Valid.</b>"));
+        QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
+    }));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
+    makePasswordClick();
+    QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
 }
 
 QTEST_MAIN(tst_readpassword)
