@@ -30,9 +30,10 @@ QString FromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Straight double quotes, as the reader's own messages quote characters.
 QString Quoted(const QString &text)
 {
-    return u'\u201C' + text + u'\u201D';
+    return u'"' + text + u'"';
 }
 
 // The password's characters in a fixed-width face a little larger than the

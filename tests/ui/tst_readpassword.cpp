@@ -108,6 +108,7 @@ private slots:
     void userTextIsNeverAFormat_data();
     void userTextIsNeverAFormat();
     void passwordWithPercentLoadsAsItReads();
+    void quotesOfOneStyle();
 
 private:
     // Opens Read Password with Ctrl+R, runs `steps` on the dialog, and gives
@@ -417,7 +418,7 @@ void tst_readpassword::forgivingEntryIsShown()
     QVERIFY(dialog.lPuzzle->text().startsWith("<b>Valid.</b>"));
     const QString entry = dialog.lEntry->text();
     QVERIFY2(entry.contains("Read as <b>" + password.toHtmlEscaped() + "</b>"), qPrintable(entry));
-    QVERIFY2(entry.contains("\u201CI\u201D as \u201C1\u201D"), qPrintable(entry));
+    QVERIFY2(entry.contains("&quot;I&quot; as &quot;1&quot;"), qPrintable(entry));
     QCOMPARE(MarkedPixels(dialog.ePassword), 0);
 }
 
@@ -735,6 +736,27 @@ void tst_readpassword::passwordWithPercentLoadsAsItReads()
     QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
     makePasswordClick();
     QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
+}
+
+// The dialog quotes as the reader's messages do: straight double quotes.
+void tst_readpassword::quotesOfOneStyle()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    for (const QString &typed : {QStringLiteral("I%1%2%L1"), QStringLiteral("FPWD29CKO"),
+                                 QStringLiteral("oooooooo")}) {
+        typePassword(&dialog, typed);
+        QStringList texts{dialog.ePassword->toolTip()};
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            texts << label->text() << label->toolTip();
+        for (int row = 0; row < dialog.lbCorrections->count(); ++row)
+            texts << dialog.lbCorrections->item(row)->text()
+                  << dialog.lbCorrections->item(row)->toolTip();
+        const QString all = texts.join(u'\n');
+        QVERIFY2(all.contains("&quot;"), qPrintable(typed));
+        for (const QChar other : {u'\u201C', u'\u201D', u'\u2018', u'\u2019', u'\''})
+            QVERIFY2(!all.contains(other), qPrintable(typed + ": " + other + " in " + all));
+    }
 }
 
 QTEST_MAIN(tst_readpassword)
