@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -55,36 +56,56 @@ QFont PasswordFont(const QFont &dialogFont)
     return font;
 }
 
+// The marks of the field's characters: for each UTF-16 index of a marked
+// character, whether it is foreign, past the eighth, or both.
+enum MarkKinds { mkForeign = 1, mkTooMany = 2 };
+using FieldMarks = std::map<int, int>;
+
 // A line edit draws formats only for its input method's text; an input
 // method event with no text and these formats sets them over the typed text
 // (positions count from the cursor), and one without formats clears them.
-// Each mark's `positions` are UTF-16 indexes of characters; a run of
-// neighbours is one format, so a long paste of faults lays out as fast as
-// one. Where two marks meet on one character, the later one's colour shows
-// and both lines do.
-struct CharacterMark
-{
-    std::set<int> positions;
-    QTextCharFormat format;
-};
+// Neighbours marked alike are one run. A paste of thousands of characters,
+// foreign and not in turn, would make thousands of runs, which a line edit
+// lays out slowly: more than a field shows either side of the cursor, the
+// characters past the eighth are marked as too many alone, in one run with
+// what lies between them.
+constexpr int kMarkedAroundCursor = 256;   // UTF-16 units
 
-void SetCharacterFormats(QLineEdit *edit, const std::vector<CharacterMark> &marks)
+void SetCharacterFormats(QLineEdit *edit, const FieldMarks &marks, const QPalette &palette)
 {
     const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
     const auto unitsAt = [&text](int i) {
         return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
     };
+    struct Run { int start; int end; int kinds; };
+    QList<Run> runs;
+    bool lastFar = false;
+    for (auto [index, kinds] : marks) {
+        const bool far = (kinds & mkTooMany)
+            && (index <= cursor - kMarkedAroundCursor || index >= cursor + kMarkedAroundCursor);
+        if (far)
+            kinds = mkTooMany;
+        if (!runs.isEmpty() && runs.last().kinds == kinds
+            && (runs.last().end == index || (far && lastFar)))
+            runs.last().end = index + unitsAt(index);
+        else
+            runs.append({index, index + unitsAt(index), kinds});
+        lastFar = far;
+    }
+    const QTextCharFormat foreign = ReadMarkFormat(ReadMark::ForeignCharacter, palette);
+    const QTextCharFormat tooMany = ReadMarkFormat(ReadMark::CharacterTooMany, palette);
+    // A character both foreign and past the eighth shows the foreign
+    // character's colour, and both lines.
+    QTextCharFormat both = tooMany;
+    both.merge(foreign);
     QList<QInputMethodEvent::Attribute> attributes;
-    for (const CharacterMark &mark : marks) {
-        for (auto it = mark.positions.begin(); it != mark.positions.end();) {
-            const int start = *it;
-            int end = start;
-            for (; it != mark.positions.end() && *it == end; ++it)
-                end += unitsAt(end);
-            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                       start - edit->cursorPosition(),
-                                                       end - start, mark.format);
-        }
+    for (const Run &run : runs) {
+        const QTextCharFormat &format = run.kinds == mkForeign ? foreign
+            : run.kinds == mkTooMany                           ? tooMany
+                                                               : both;
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
+                                                   run.start - cursor, run.end - run.start, format);
     }
     QInputMethodEvent event(QString(), attributes);
     QCoreApplication::sendEvent(edit, &event);
@@ -245,6 +266,13 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
                                                        : svpuzzle::Skelvane));
     connect(cbEdition, &QComboBox::currentIndexChanged, this, &TReadPasswordDialog::ReadPassword);
     connect(ePassword, &QLineEdit::textChanged, this, &TReadPasswordDialog::ReadPassword);
+    // A long text's marks tell their kinds near the cursor only (see
+    // SetCharacterFormats): they follow it.
+    // (A new text moves the cursor too: its marks come with its reading.)
+    connect(ePassword, &QLineEdit::cursorPositionChanged, this, [this](int, int cursor) {
+        if (std::abs(cursor - m_marksAround) > kMarkedAroundCursor / 4 && ePassword->text() == m_read)
+            MarkFaults();
+    });
     // The list is rebuilt from the new text, so its item's password is put
     // in the field once the list's own signal is over.
     const auto takeCorrection = [this](QListWidgetItem *item) {
@@ -394,7 +422,8 @@ svmodel::Edition TReadPasswordDialog::Edition() const
 
 void TReadPasswordDialog::ReadPassword()
 {
-    const QByteArray typed = ePassword->text().toUtf8();
+    m_read = ePassword->text();
+    const QByteArray typed = m_read.toUtf8();
     m_reading = svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())),
                               Edition());
     ShowReport();
@@ -563,11 +592,13 @@ void TReadPasswordDialog::MarkFaults()
         return Utf16Indexes(ePassword->text(), typedCharacters);
     };
     const QPalette &palette = ePassword->palette();
-    // A character both past the eighth and foreign shows the foreign
-    // character's colour, and both lines.
-    SetCharacterFormats(ePassword,
-                        {{inField(tooMany), ReadMarkFormat(ReadMark::CharacterTooMany, palette)},
-                         {inField(foreign), ReadMarkFormat(ReadMark::ForeignCharacter, palette)}});
+    FieldMarks marks;
+    for (const int index : inField(foreign))
+        marks[index] |= mkForeign;
+    for (const int index : inField(tooMany))
+        marks[index] |= mkTooMany;
+    SetCharacterFormats(ePassword, marks, palette);
+    m_marksAround = ePassword->cursorPosition();
 
     // The legend and the field's tip name the marks the field shows, the
     // legend with a sample of each: the first character it marks.

@@ -83,6 +83,8 @@ private:
     void UseCorrection(const QString &password);
     void btnLoadClick();
 
+    QString m_read;   // the field's text that m_reading is of
+    int m_marksAround = 0;   // the field's cursor when its marks were set
     svmodel::Reading m_reading;
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;

@@ -151,6 +151,7 @@ private slots:
     void quotesOfOneStyle();
     void marksTellOneThingEach_data();
     void marksTellOneThingEach();
+    void longPasteMarkedWhereTheCursorIs();
     void correctionShowsTheCharacterItChanges();
     void holdsStillAndResizes();
     void accessibleNamesAndFocus();
@@ -872,6 +873,27 @@ void tst_readpassword::marksTellOneThingEach()
             QVERIFY2(field->toolTip().contains(look), qPrintable(field->toolTip()));
         if (tip.isEmpty())
             QCOMPARE(field->toolTip(), QString());
+    }
+}
+
+// Ten thousand characters the edition never uses: wherever the cursor goes,
+// the characters the field shows are marked as foreign, past the eighth too.
+void tst_readpassword::longPasteMarkedWhereTheCursorIs()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QGuiApplication::clipboard()->setText(QString(10000, u'W'));
+    dialog.ePassword->setFocus();
+    QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+    QLineEdit *field = dialog.ePassword;
+    const int advance = QFontMetrics(field->font()).horizontalAdvance(u'W');
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(field, key);
+        const QImage image = field->grab().toImage();
+        QVERIFY2(Width(ColumnRuns(image, image.rect(), MarkColour(ReadMark::ForeignCharacter, field)))
+                     > 16 * advance,
+                 qPrintable(QString::number(field->cursorPosition())));
     }
 }
 
