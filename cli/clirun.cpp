@@ -34,7 +34,7 @@ QString topHelp()
                      0);
     text += QStringLiteral("\nCommands:\n");
     for (const Command &command : kCommands)
-        text += QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -10).arg(QLatin1String(command.summary));
+        text += QStringLiteral("  %1").arg(QLatin1String(command.name), -10) + QLatin1String(command.summary) + u'\n';
     text += QStringLiteral("\nOptions:\n"
                            "  -h, --help    Show this help.\n"
                            "      --version Show the version.\n\n");

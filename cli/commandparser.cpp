@@ -161,7 +161,7 @@ int CommandParser::number(const QString &name, int low, int high, int defaultVal
         return defaultValue;
     const std::optional<int> value = wholeNumber(m_parser.value(name));
     if (!value || *value < low || *value > high)
-        failValue(name, QStringLiteral("%1 must be a whole number from %2 to %3").arg(what).arg(low).arg(high));
+        failValue(name, QStringLiteral("%1 must be a whole number from %2 to %3").arg(what, QString::number(low), QString::number(high)));
     return *value;
 }
 

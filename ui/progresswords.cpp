@@ -16,36 +16,40 @@ QString Stage(int high, int low)
     return QString::fromStdString(svmodel::stageText(high, low));
 }
 
+QString TwoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
 QString Counted(int count, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
 }
 
 QString PuzzleWords(const svmodel::PuzzleInputs &in)
 {
     return QStringLiteral("Stage %1, clear time %2:%3:%4, %5 the extra puzzle set.")
-        .arg(QString::fromStdString(svmodel::stageText(svmodel::puzzleStageParts(in.stage))))
-        .arg(in.hours)
-        .arg(in.minutes, 2, 10, QLatin1Char('0'))
-        .arg(in.seconds, 2, 10, QLatin1Char('0'))
-        .arg(QLatin1String(in.extra ? "with" : "without"));
+        .arg(QString::fromStdString(svmodel::stageText(svmodel::puzzleStageParts(in.stage))), QString::number(in.hours),
+             TwoDigits(in.minutes), TwoDigits(in.seconds),
+             QLatin1String(in.extra ? "with" : "without"));
 }
 
 QString CharacterWords(const svmodel::VsInputs &in)
 {
     if (const std::optional<int> character = svmodel::characterOf(in))
         return Name(svmodel::CharacterNames[std::size_t(*character)]);
-    return QStringLiteral("character code %1 of bank %2").arg(in.character).arg(in.bank);
+    return QStringLiteral("character code %1 of bank %2")
+        .arg(QString::number(in.character), QString::number(in.bank));
 }
 
 QString VsWords(const svmodel::VsInputs &in)
 {
     const QString stage = in.stage < svmodel::kVsStageCount
         ? Name(svmodel::VsStageNames[in.stage])
-        : QStringLiteral("number %1").arg(in.stage + 1);
+        : QStringLiteral("number ") + QString::number(in.stage + 1);
     const QString difficulty = in.difficulty < svmodel::DifficultyNames.size()
         ? Name(svmodel::DifficultyNames[in.difficulty])
-        : QStringLiteral("difficulty %1").arg(in.difficulty);
+        : QStringLiteral("difficulty ") + QString::number(in.difficulty);
     QStringList freed;
     for (std::size_t i = 0; i < svmodel::kFreeableCount; ++i)
         if (in.freed[i] != 0)
@@ -59,7 +63,7 @@ QString VsWords(const svmodel::VsInputs &in)
 
 QString Score(const svmodel::StageClearInputs &in)
 {
-    return QStringLiteral("score %1").arg(long(in.scoreHigh) << 16 | in.scoreLow);
+    return QStringLiteral("score ") + QString::number(long(in.scoreHigh) << 16 | in.scoreLow);
 }
 
 QString StageClearStage(const svmodel::StageClearProgress &progress)
@@ -72,7 +76,7 @@ QString StageClearStage(const svmodel::StageClearProgress &progress)
     case svmodel::ctCustom:
         break;
     }
-    return QStringLiteral("stage %1").arg(Stage(progress.stageHigh, progress.stageLow));
+    return QStringLiteral("stage ") + Stage(progress.stageHigh, progress.stageLow);
 }
 
 QString Capitalised(QString text)
@@ -118,9 +122,8 @@ QString ProgressWords(const svmodel::StageClearReading &reading)
     const svmodel::StageClearInputs &in = *reading.fields;
     if (reading.fillings.empty()) {
         return QStringLiteral("Stage fields %1, round %2, special flag %3, %4.")
-            .arg(Stage(in.stageHigh, in.stageLow))
-            .arg(in.round)
-            .arg(QLatin1String(in.special ? "set" : "clear"), Score(in));
+            .arg(Stage(in.stageHigh, in.stageLow), QString::number(in.round),
+                 QLatin1String(in.special ? "set" : "clear"), Score(in));
     }
     // The stages this password stands for, each told once: the final stage
     // comes twice when it does not carry "Special stage cleared".

@@ -1,7 +1,9 @@
 #include "readpassworddialog.h"
 
 #include "progresswords.h"
+#include "readmarks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -14,12 +16,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,9 +38,10 @@ QString FromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Straight double quotes, as the reader's own messages quote characters.
 QString Quoted(const QString &text)
 {
-    return QStringLiteral("\u201C%1\u201D").arg(text);
+    return u'"' + text + u'"';
 }
 
 // The password's characters in a fixed-width face a little larger than the
@@ -47,46 +56,133 @@ QFont PasswordFont(const QFont &dialogFont)
     return font;
 }
 
-// Characters at fault: a background between the field's own and red, which
-// leaves the palette's text readable on it in a light palette and a dark one.
-QTextCharFormat FaultFormat(const QPalette &palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    const QColor alarm(220, 0, 0);
-    constexpr double share = 0.45;
-    const auto mix = [&](int from, int to) { return int(from + (to - from) * share); };
-    QTextCharFormat format;
-    format.setBackground(QColor(mix(base.red(), alarm.red()), mix(base.green(), alarm.green()),
-                                mix(base.blue(), alarm.blue())));
-    format.setForeground(palette.color(QPalette::Text));
-    return format;
-}
+// The marks of the field's characters: for each UTF-16 index of a marked
+// character, whether it is foreign, past the eighth, or both.
+enum MarkKinds { mkForeign = 1, mkTooMany = 2 };
+using FieldMarks = std::map<int, int>;
 
 // A line edit draws formats only for its input method's text; an input
 // method event with no text and these formats sets them over the typed text
 // (positions count from the cursor), and one without formats clears them.
-// `positions` are the UTF-16 indexes of characters; a run of neighbours is
-// one format, so a long paste of faults lays out as fast as one.
-void SetCharacterFormats(QLineEdit *edit, const std::set<int> &positions,
-                         const QTextCharFormat &format)
+// Neighbours marked alike are one run. A paste of thousands of characters,
+// foreign and not in turn, would make thousands of runs, which a line edit
+// lays out slowly: more than a field shows either side of the cursor, the
+// characters past the eighth are marked as too many alone, in one run with
+// what lies between them.
+constexpr int kMarkedAroundCursor = 256;   // UTF-16 units
+
+void SetCharacterFormats(QLineEdit *edit, const FieldMarks &marks, const QPalette &palette)
 {
     const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
     const auto unitsAt = [&text](int i) {
         return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
     };
+    struct Run { int start; int end; int kinds; };
+    QList<Run> runs;
+    bool lastFar = false;
+    for (auto [index, kinds] : marks) {
+        const bool far = (kinds & mkTooMany)
+            && (index <= cursor - kMarkedAroundCursor || index >= cursor + kMarkedAroundCursor);
+        if (far)
+            kinds = mkTooMany;
+        if (!runs.isEmpty() && runs.last().kinds == kinds
+            && (runs.last().end == index || (far && lastFar)))
+            runs.last().end = index + unitsAt(index);
+        else
+            runs.append({index, index + unitsAt(index), kinds});
+        lastFar = far;
+    }
+    const QTextCharFormat foreign = ReadMarkFormat(ReadMark::ForeignCharacter, palette);
+    const QTextCharFormat tooMany = ReadMarkFormat(ReadMark::CharacterTooMany, palette);
+    // A character both foreign and past the eighth shows the foreign
+    // character's colour, and both lines.
+    QTextCharFormat both = tooMany;
+    both.merge(foreign);
     QList<QInputMethodEvent::Attribute> attributes;
-    for (auto it = positions.begin(); it != positions.end();) {
-        const int start = *it;
-        int end = start;
-        for (; it != positions.end() && *it == end; ++it)
-            end += unitsAt(end);
+    for (const Run &run : runs) {
+        const QTextCharFormat &format = run.kinds == mkForeign ? foreign
+            : run.kinds == mkTooMany                           ? tooMany
+                                                               : both;
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                   start - edit->cursorPosition(), end - start,
-                                                   format);
+                                                   run.start - cursor, run.end - run.start, format);
     }
     QInputMethodEvent event(QString(), attributes);
     QCoreApplication::sendEvent(edit, &event);
 }
+
+// A sample of a mark for the legend beside the field: the character as the
+// field shows it, in the mark's colours (rich text has no wavy line; the
+// colour and the words name the kind).
+QString MarkSample(const QString &character, ReadMark mark, const QPalette &palette)
+{
+    const QTextCharFormat format = ReadMarkFormat(mark, palette);
+    QString style = QStringLiteral("background-color:") + format.background().color().name()
+        + QStringLiteral("; color:") + format.foreground().color().name() + u';';
+    if (format.fontStrikeOut())
+        style += QStringLiteral(" text-decoration:line-through;");
+    else if (format.underlineStyle() != QTextCharFormat::NoUnderline)
+        style += QStringLiteral(" text-decoration:underline;");
+    return QStringLiteral("<span style=\"") + style + QStringLiteral("\">&nbsp;")
+        + character.toHtmlEscaped() + QStringLiteral("&nbsp;</span>");
+}
+
+constexpr int kChangedRole = Qt::UserRole + 1;
+
+// A correction's row: its password with the character it changes marked,
+// then the mode and the character's number, in the list's fixed-width face.
+class CorrectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget *view = item.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+
+        const bool selected = item.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active)                              ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        QPalette palette = item.palette;
+        palette.setCurrentColorGroup(group);
+        const QColor ink = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        QRect rect = item.rect.adjusted(margin, 0, -margin, 0);
+
+        const int changed = index.data(kChangedRole).toInt();
+        const qsizetype length = changed + 1 < text.size() && text.at(changed).isHighSurrogate() ? 2 : 1;
+        const QTextCharFormat mark = ReadMarkFormat(ReadMark::ChangedCharacter, palette);
+        QFont markFont = item.font;
+        markFont.setWeight(QFont::Weight(mark.fontWeight()));
+        markFont.setUnderline(mark.fontUnderline());
+
+        painter->save();
+        painter->setClipRect(rect);
+        const auto draw = [&](const QString &piece, const QFont &font, const QColor *background) {
+            const QFontMetrics metrics(font);
+            const QRect cell(rect.left(), rect.top(), metrics.horizontalAdvance(piece), rect.height());
+            if (background)
+                painter->fillRect(cell, *background);
+            painter->setFont(font);
+            painter->setPen(ink);
+            painter->drawText(cell, int(Qt::AlignLeft | Qt::AlignVCenter), piece);
+            rect.setLeft(cell.right() + 1);
+        };
+        const QColor markBackground = mark.background().color();
+        draw(text.left(changed), item.font, nullptr);
+        draw(text.mid(changed, length), markFont, selected ? nullptr : &markBackground);
+        draw(text.mid(changed + length), item.font, nullptr);
+        painter->restore();
+    }
+};
 
 // The indexes in `text` (UTF-16) of its characters numbered `characters`
 // (ascending), counting characters as the reader does (a surrogate pair is
@@ -105,9 +201,12 @@ std::set<int> Utf16Indexes(const QString &text, const std::vector<int> &characte
     return indexes;
 }
 
-template <class ModeReading> bool IsReadable(const ModeReading &mode)
+// The character numbered `character` of `text`, counting as the reader does;
+// empty past the end.
+QString CharacterAt(const QString &text, int character)
 {
-    return mode.status == svmodel::rsValid || mode.status == svmodel::rsBeyondWindow;
+    const int i = *Utf16Indexes(text, {character}).begin();
+    return text.mid(i, i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1);
 }
 
 template <class ModeReading> QString ModeReport(const ModeReading &mode, const QString &words)
@@ -131,18 +230,29 @@ template <class ModeReading> QString ModeReport(const ModeReading &mode, const Q
     return lines.join(QStringLiteral("<br>"));
 }
 
-QLabel *CreateReport(QGroupBox *group, const char *name)
+QLabel *CreateModeReport(QGroupBox *group, const char *name)
 {
     auto *label = new QLabel(group);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for a report of three lines, so the dialog keeps its size as the
-    // reports change while the user types.
+    // Room for a report of three lines, so that the dialog opens with room
+    // for what most passwords make each mode say.
     label->setMinimumHeight(3 * label->fontMetrics().lineSpacing());
     (new QVBoxLayout(group))->addWidget(label);
     return label;
+}
+
+// The part of the screen a window of `widget`'s may take, its frame left
+// out (the frame is not known before the window is shown).
+QSize RoomOnScreen(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize available = screen->availableGeometry().size();
+    return available - QSize(available.width() / 20, available.height() / 10);
 }
 
 } // namespace
@@ -156,6 +266,13 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
                                                        : svpuzzle::Skelvane));
     connect(cbEdition, &QComboBox::currentIndexChanged, this, &TReadPasswordDialog::ReadPassword);
     connect(ePassword, &QLineEdit::textChanged, this, &TReadPasswordDialog::ReadPassword);
+    // A long text's marks tell their kinds near the cursor only (see
+    // SetCharacterFormats): they follow it.
+    // (A new text moves the cursor too: its marks come with its reading.)
+    connect(ePassword, &QLineEdit::cursorPositionChanged, this, [this](int, int cursor) {
+        if (std::abs(cursor - m_marksAround) > kMarkedAroundCursor / 4 && ePassword->text() == m_read)
+            MarkFaults();
+    });
     // The list is rebuilt from the new text, so its item's password is put
     // in the field once the list's own signal is over.
     const auto takeCorrection = [this](QListWidgetItem *item) {
@@ -168,6 +285,17 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     connect(btnLoad, &QPushButton::clicked, this, &TReadPasswordDialog::btnLoadClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     ReadPassword();
+    // Its size is set once, within the screen: wide enough for the longest
+    // correction's row, with room for a few more lines of report than an
+    // empty one needs. The report scrolls inside it rather than the dialog
+    // growing as the user types.
+    const int row = lbCorrections->fontMetrics().horizontalAdvance(
+        QStringLiteral("MMMMMMMM  Stage Clear Mode, character 8 (beyond the window)"));
+    const int rowRoom = row + 2 * lbCorrections->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const QSize wanted(std::max(sizeHint().width(), rowRoom),
+                       sizeHint().height() + 4 * fontMetrics().lineSpacing());
+    resize(wanted.expandedTo(minimumSizeHint()).boundedTo(RoomOnScreen(this)));
     ePassword->setFocus();
 }
 
@@ -177,6 +305,7 @@ void TReadPasswordDialog::CreateControls()
 {
     setObjectName(QStringLiteral("fmReadPassword"));
     setWindowTitle(QStringLiteral("Read Password"));
+    setSizeGripEnabled(true);
 
     cbEdition = new QComboBox(this);
     cbEdition->setObjectName(QStringLiteral("cbEdition"));
@@ -189,32 +318,30 @@ void TReadPasswordDialog::CreateControls()
     ePassword->setFont(PasswordFont(font()));
     ePassword->setPlaceholderText(QStringLiteral("8 characters"));
     ePassword->setClearButtonEnabled(true);
-
-    lEntry = new QLabel(this);
-    lEntry->setObjectName(QStringLiteral("lEntry"));
-    lEntry->setWordWrap(true);
-    lEntry->setTextFormat(Qt::RichText);
-    lEntry->setMinimumHeight(2 * lEntry->fontMetrics().lineSpacing());
-    lEntry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The clear button is the line edit's own tool button, nameless.
+    for (QToolButton *clear : ePassword->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(QStringLiteral("Clear the password"));
+        clear->setToolTip(QStringLiteral("Clear the password"));
+    }
 
     auto *entry = new QFormLayout;
     entry->addRow(QStringLiteral("&Edition:"), cbEdition);
     entry->addRow(QStringLiteral("&Password:"), ePassword);
-    entry->addRow(QString(), lEntry);
 
-    gbPuzzle = new QGroupBox(PuzzleModeName(), this);
-    gbPuzzle->setObjectName(QStringLiteral("gbPuzzle"));
-    lPuzzle = CreateReport(gbPuzzle, "lPuzzle");
-    gbVs = new QGroupBox(VsModeName(), this);
-    gbVs->setObjectName(QStringLiteral("gbVs"));
-    lVs = CreateReport(gbVs, "lVs");
-    gbStageClear = new QGroupBox(StageClearModeName(), this);
-    gbStageClear->setObjectName(QStringLiteral("gbStageClear"));
-    lStageClear = CreateReport(gbStageClear, "lStageClear");
+    saReport = new QScrollArea(this);
+    saReport->setObjectName(QStringLiteral("saReport"));
+    saReport->setFrameShape(QFrame::NoFrame);
+    saReport->setWidgetResizable(true);
+    saReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saReport->setWidget(CreateReport());
+    saReport->widget()->setAutoFillBackground(false);
+    saReport->viewport()->setAutoFillBackground(false);
 
     lbCorrections = new QListWidget(this);
     lbCorrections->setObjectName(QStringLiteral("lbCorrections"));
+    lbCorrections->setAccessibleName(QStringLiteral("Passwords one character away"));
     lbCorrections->setFont(PasswordFont(font()));
+    lbCorrections->setItemDelegate(new CorrectionDelegate(lbCorrections));
     lbCorrections->setMaximumHeight(4 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
@@ -235,20 +362,57 @@ void TReadPasswordDialog::CreateControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(entry);
-    layout->addWidget(gbPuzzle);
-    layout->addWidget(gbVs);
-    layout->addWidget(gbStageClear);
+    layout->addWidget(saReport, 1);
     layout->addWidget(correctionsLabel);
     layout->addWidget(lbCorrections);
     layout->addLayout(load);
     layout->addWidget(buttons);
 
-    setMinimumWidth(fontMetrics().averageCharWidth() * 64);
+    setMinimumWidth(std::min(fontMetrics().averageCharWidth() * 64, RoomOnScreen(this).width()));
     setTabOrder(cbEdition, ePassword);
     setTabOrder(ePassword, lbCorrections);
     setTabOrder(lbCorrections, cbLoadAs);
     setTabOrder(cbLoadAs, btnLoad);
     setTabOrder(btnLoad, btnClose);
+}
+
+QWidget *TReadPasswordDialog::CreateReport()
+{
+    auto *report = new QWidget;
+    report->setObjectName(QStringLiteral("wReport"));
+
+    lEntry = new QLabel(report);
+    lEntry->setObjectName(QStringLiteral("lEntry"));
+    lEntry->setWordWrap(true);
+    lEntry->setTextFormat(Qt::RichText);
+    lEntry->setMinimumHeight(2 * lEntry->fontMetrics().lineSpacing());
+    lEntry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    gbPuzzle = new QGroupBox(PuzzleModeName(), report);
+    gbPuzzle->setObjectName(QStringLiteral("gbPuzzle"));
+    lPuzzle = CreateModeReport(gbPuzzle, "lPuzzle");
+    gbVs = new QGroupBox(VsModeName(), report);
+    gbVs->setObjectName(QStringLiteral("gbVs"));
+    lVs = CreateModeReport(gbVs, "lVs");
+    gbStageClear = new QGroupBox(StageClearModeName(), report);
+    gbStageClear->setObjectName(QStringLiteral("gbStageClear"));
+    lStageClear = CreateModeReport(gbStageClear, "lStageClear");
+
+    lMarks = new QLabel(report);
+    lMarks->setObjectName(QStringLiteral("lMarks"));
+    lMarks->setWordWrap(true);
+    lMarks->setTextFormat(Qt::RichText);
+    lMarks->hide();
+
+    auto *layout = new QVBoxLayout(report);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lEntry);
+    layout->addWidget(lMarks);
+    layout->addWidget(gbPuzzle);
+    layout->addWidget(gbVs);
+    layout->addWidget(gbStageClear);
+    layout->addStretch(1);
+    return report;
 }
 
 svmodel::Edition TReadPasswordDialog::Edition() const
@@ -258,9 +422,17 @@ svmodel::Edition TReadPasswordDialog::Edition() const
 
 void TReadPasswordDialog::ReadPassword()
 {
-    const QByteArray typed = ePassword->text().toUtf8();
+    m_read = ePassword->text();
+    const QByteArray typed = m_read.toUtf8();
     m_reading = svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())),
                               Edition());
+    ShowReport();
+    ShowCorrections();
+    ShowLoads();
+}
+
+void TReadPasswordDialog::ShowReport()
+{
     ShowEntry();
     lPuzzle->setText(ModeReport(m_reading.puzzle, ProgressWords(m_reading.puzzle)));
     lVs->setText(ModeReport(m_reading.vs, ProgressWords(m_reading.vs)));
@@ -271,21 +443,23 @@ void TReadPasswordDialog::ReadPassword()
             if (report != lVs || m_reading.vs.status != svmodel::rsUnavailable)
                 report->clear();
     }
-    ShowCorrections();
-    ShowLoads();
     MarkFaults();
-    // Longer reports make the dialog taller, never shorter, so it does not
-    // jump back and forth while the user types.
+    LayOutReport();
+}
+
+void TReadPasswordDialog::LayOutReport()
+{
     if (!isVisible())
         return;
     // Each report's group lays itself out on a posted request, and only then
-    // tells the dialog its new height: take those requests now, then lay the
-    // dialog out, so the heights below are the new ones.
+    // tells the report its new height, which tells the scroll area: take
+    // those requests now, inner first, so that the report is shown whole at
+    // the keystroke that changed it.
     for (QWidget *group : {gbPuzzle, gbVs, gbStageClear})
         QCoreApplication::sendPostedEvents(group, QEvent::LayoutRequest);
-    layout()->activate();
-    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
-        resize(width(), needed);
+    QCoreApplication::sendPostedEvents(saReport->widget(), QEvent::LayoutRequest);
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(saReport, &request);
 }
 
 void TReadPasswordDialog::ShowEntry()
@@ -308,21 +482,22 @@ void TReadPasswordDialog::ShowEntry()
             const qsizetype cut = text.at(kShownCharacters - 1).isHighSurrogate()
                 ? kShownCharacters - 1
                 : kShownCharacters;
-            line = QStringLiteral("Read as <b>%1</b> (%2 characters)")
-                       .arg((text.left(cut) + u'\u2026').toHtmlEscaped())
-                       .arg(m_reading.sourcePositions.size());
+            line = QStringLiteral("Read as <b>") + (text.left(cut) + u'\u2026').toHtmlEscaped()
+                + QStringLiteral("</b> (") + QString::number(m_reading.sourcePositions.size())
+                + QStringLiteral(" characters)");
         } else {
-            line = QStringLiteral("Read as <b>%1</b>").arg(text.toHtmlEscaped());
+            line = QStringLiteral("Read as <b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
         }
         QStringList changes;
         for (std::size_t i = 0; i < std::min(m_reading.changes.size(), kToldChanges); ++i) {
             const svmodel::Change &change = m_reading.changes[i];
-            changes << QStringLiteral("%1 as %2").arg(Quoted(FromUtf8(change.from)),
-                                                      Quoted(FromUtf8(change.to)))
+            changes << (Quoted(FromUtf8(change.from)) + QStringLiteral(" as ")
+                        + Quoted(FromUtf8(change.to)))
                            .toHtmlEscaped();
         }
         if (m_reading.changes.size() > kToldChanges)
-            changes << QStringLiteral("%1 more").arg(m_reading.changes.size() - kToldChanges);
+            changes << QString::number(m_reading.changes.size() - kToldChanges)
+                    + QStringLiteral(" more");
         if (!changes.isEmpty())
             line += QStringLiteral(" (") + changes.join(QStringLiteral(", ")) + u')';
         lines << line + u'.';
@@ -339,36 +514,38 @@ void TReadPasswordDialog::ShowEntry()
             lines << FromUtf8(problem.message).toHtmlEscaped();
     }
     if (characters > kToldCharacters)
-        lines << QStringLiteral("%1 more characters are never used in %2 passwords.")
-                     .arg(characters - kToldCharacters)
-                     .arg(cbEdition->currentText());
+        lines << QString::number(characters - kToldCharacters)
+                + QStringLiteral(" more characters are never used in ")
+                + cbEdition->currentText().toHtmlEscaped() + QStringLiteral(" passwords.");
     lEntry->setText(lines.join(QStringLiteral("<br>")));
 }
 
 void TReadPasswordDialog::ShowCorrections()
 {
     lbCorrections->clear();
-    const auto add = [this](const std::vector<svmodel::Correction> &corrections,
-                            const QString &mode) {
+    const QString typed = FromUtf8(m_reading.text.value_or(std::string()));
+    const auto add = [&](const std::vector<svmodel::Correction> &corrections,
+                         const QString &mode) {
         for (const svmodel::Correction &correction : corrections) {
             const QString text = FromUtf8(correction.text);
-            auto *item = new QListWidgetItem(
-                QStringLiteral("%1  %2, character %3%4")
-                    .arg(text, mode)
-                    .arg(correction.position + 1)
-                    .arg(correction.status == svmodel::rsBeyondWindow
-                             ? QStringLiteral(" (beyond the window)")
-                             : QString()),
-                lbCorrections);
+            QString row = text + QStringLiteral("  ") + mode + QStringLiteral(", character ")
+                + QString::number(correction.position + 1);
+            if (correction.status == svmodel::rsBeyondWindow)
+                row += QStringLiteral(" (beyond the window)");
+            auto *item = new QListWidgetItem(row, lbCorrections);
             item->setData(Qt::UserRole, text);
+            const int changed = *Utf16Indexes(text, {correction.position}).begin();
+            item->setData(kChangedRole, changed);
+            item->setToolTip(QStringLiteral("Character ") + QString::number(correction.position + 1)
+                             + QStringLiteral(" changed from ")
+                             + Quoted(CharacterAt(typed, correction.position))
+                             + QStringLiteral(" to ") + Quoted(CharacterAt(text, correction.position)));
         }
     };
     add(m_reading.puzzle.corrections, PuzzleModeName());
     add(m_reading.vs.corrections, VsModeName());
     add(m_reading.stageClear.corrections, StageClearModeName());
     lbCorrections->setEnabled(lbCorrections->count() > 0);
-    if (lbCorrections->count() > 0)
-        lbCorrections->setCurrentRow(0);
 }
 
 void TReadPasswordDialog::ShowLoads()
@@ -393,48 +570,57 @@ void TReadPasswordDialog::ShowLoads()
 
 void TReadPasswordDialog::MarkFaults()
 {
-    // A valid reading has no fault. Otherwise the characters themselves at
-    // fault (ones the edition never uses, ones past the eighth); failing
-    // those, the ones a single change could mend, or those holding a value
-    // beyond the window.
-    std::set<int> faults;
-    if (m_reading.text && !m_reading.anyValid()) {
-        const auto collect = [&faults](const auto &mode, auto &&take) {
-            if (mode.status == svmodel::rsUnavailable)
-                return;
-            for (const svmodel::Problem &problem : mode.problems)
-                if (take(problem))
-                    faults.insert(problem.positions.begin(), problem.positions.end());
-        };
-        const auto forEachMode = [&](auto &&visit) {
-            visit(m_reading.puzzle);
-            visit(m_reading.vs);
-            visit(m_reading.stageClear);
-        };
-        forEachMode([&](const auto &mode) {
-            collect(mode, [](const svmodel::Problem &p) { return p.concernsEveryMode(); });
-        });
-        if (faults.empty()) {
-            forEachMode([&](const auto &mode) {
-                for (const svmodel::Correction &correction : mode.corrections)
-                    faults.insert(correction.position);
-            });
-        }
-        if (faults.empty()) {
-            forEachMode([&](const auto &mode) {
-                if (IsReadable(mode))
-                    collect(mode, [](const svmodel::Problem &p) { return p.kind == svmodel::pkRange; });
-            });
-        }
+    // Only what is wrong with the characters themselves is marked, each kind
+    // its own way: a character the edition never uses, a character past the
+    // eighth. The characters a correction would change are shown in the
+    // corrections' rows, not here: they are the edition's own.
+    std::set<int> foreign;
+    std::set<int> tooMany;
+    for (const svmodel::Problem &problem : m_reading.puzzle.problems) {
+        if (problem.kind == svmodel::pkCharacter)
+            foreign.insert(problem.positions.begin(), problem.positions.end());
+        else if (problem.kind == svmodel::pkLength)
+            tooMany.insert(problem.positions.begin(), problem.positions.end());
     }
     // From the reader's characters to the field's (the reader's characters
     // come from ascending characters of the field).
-    std::vector<int> typedCharacters;
-    for (const int position : faults)
-        if (position >= 0 && std::size_t(position) < m_reading.sourcePositions.size())
-            typedCharacters.push_back(m_reading.sourcePositions[std::size_t(position)]);
-    SetCharacterFormats(ePassword, Utf16Indexes(ePassword->text(), typedCharacters),
-                        FaultFormat(ePassword->palette()));
+    const auto inField = [this](const std::set<int> &positions) {
+        std::vector<int> typedCharacters;
+        for (const int position : positions)
+            if (position >= 0 && std::size_t(position) < m_reading.sourcePositions.size())
+                typedCharacters.push_back(m_reading.sourcePositions[std::size_t(position)]);
+        return Utf16Indexes(ePassword->text(), typedCharacters);
+    };
+    const QPalette &palette = ePassword->palette();
+    FieldMarks marks;
+    for (const int index : inField(foreign))
+        marks[index] |= mkForeign;
+    for (const int index : inField(tooMany))
+        marks[index] |= mkTooMany;
+    SetCharacterFormats(ePassword, marks, palette);
+    m_marksAround = ePassword->cursorPosition();
+
+    // The legend and the field's tip name the marks the field shows, the
+    // legend with a sample of each: the first character it marks.
+    const QString text = FromUtf8(m_reading.text.value_or(std::string()));
+    QStringList legend;
+    QStringList told;
+    const auto tell = [&](const std::set<int> &positions, ReadMark mark, const QString &meaning) {
+        if (positions.empty())
+            return;
+        legend << MarkSample(CharacterAt(text, *positions.begin()), mark, palette) + u' '
+                + meaning.toHtmlEscaped();
+        told << ReadMarkLook(mark) + QStringLiteral(": ") + meaning;
+    };
+    tell(foreign, ReadMark::ForeignCharacter,
+         QStringLiteral("a character ") + cbEdition->currentText()
+             + QStringLiteral(" passwords never use"));
+    tell(tooMany, ReadMark::CharacterTooMany, QStringLiteral("a character past the eighth"));
+    lMarks->setText(QStringLiteral("Marked in the field: ") + legend.join(QStringLiteral("; "))
+                    + u'.');
+    lMarks->setVisible(!legend.isEmpty());
+    ePassword->setToolTip(told.isEmpty() ? QString()
+                                         : QStringLiteral("Marked characters\n") + told.join(u'\n'));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
@@ -454,6 +640,16 @@ void TReadPasswordDialog::btnLoadClick()
 
 bool TReadPasswordDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list shows a row as chosen only while it has the focus: coming to
+    // it by keyboard chooses the first row (or the one chosen before), and
+    // leaving it shows none, so no row looks current where focus is not.
+    if (watched == lbCorrections && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason
+        && lbCorrections->count() > 0) {
+        lbCorrections->setCurrentRow(std::max(lbCorrections->currentRow(), 0));
+    }
+    if (watched == lbCorrections && event->type() == QEvent::FocusOut)
+        lbCorrections->clearSelection();
     // Enter on a correction takes it; the list would pass the key on to the
     // dialog, which would press Load for the password as it stands.
     if (watched == lbCorrections && event->type() == QEvent::KeyPress) {
@@ -470,6 +666,7 @@ bool TReadPasswordDialog::eventFilter(QObject *watched, QEvent *event)
 void TReadPasswordDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    // The marks and their samples are tints of the palette.
     if (event->type() == QEvent::PaletteChange && ePassword)
         MarkFaults();
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 // Reads a password back: the user picks the edition and types or pastes a
 // password, and sees at every keystroke what each mode makes of it (its
@@ -42,14 +43,20 @@ public:
 
     QComboBox *cbEdition = nullptr;
     QLineEdit *ePassword = nullptr;
+    // The report: what the text reads as and what each mode makes of it.
+    // It scrolls within the dialog when it is longer than the room there is.
+    QScrollArea *saReport = nullptr;
     QLabel *lEntry = nullptr;   // what forgiving entry changed, what is wrong with the characters
+    QLabel *lMarks = nullptr;   // what the marks in the field mean, each with a sample
     QGroupBox *gbPuzzle = nullptr;
     QLabel *lPuzzle = nullptr;
     QGroupBox *gbVs = nullptr;
     QLabel *lVs = nullptr;
     QGroupBox *gbStageClear = nullptr;
     QLabel *lStageClear = nullptr;
-    QListWidget *lbCorrections = nullptr;   // each item's Qt::UserRole is its password
+    // Each item's Qt::UserRole is its password, Qt::UserRole + 1 the
+    // index of the character it changes.
+    QListWidget *lbCorrections = nullptr;
     QComboBox *cbLoadAs = nullptr;
     QPushButton *btnLoad = nullptr;
     QPushButton *btnClose = nullptr;
@@ -60,16 +67,24 @@ protected:
 
 private:
     void CreateControls();
+    // The report area's contents, top to bottom.
+    QWidget *CreateReport();
     svmodel::Edition Edition() const;
     // Reads the field again and shows what the reading holds.
     void ReadPassword();
+    void ShowReport();
     void ShowEntry();
+    // Lays the report out for its new text at once, within the room the
+    // report area has.
+    void LayOutReport();
     void ShowCorrections();
     void ShowLoads();
     void MarkFaults();
     void UseCorrection(const QString &password);
     void btnLoadClick();
 
+    QString m_read;   // the field's text that m_reading is of
+    int m_marksAround = 0;   // the field's cursor when its marks were set
     svmodel::Reading m_reading;
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;

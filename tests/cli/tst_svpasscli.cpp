@@ -132,6 +132,8 @@ private slots:
     void readJsonShape();
     void readBeyondTheWindow();
     void readTextBlock();
+    void readTextHoldsUserTextAsIs_data();
+    void readTextHoldsUserTextAsIs();
     void readFromStandardInput();
     void readCsvQuotesOddInput();
     void madeJsonShape_data();
@@ -345,6 +347,17 @@ void tst_svpasscli::usageErrors_data()
 
     row("read without passwords", {"read", "--json"},
         "svpass-cli read: a password is needed, or - to read one a line from standard input");
+
+    // What the user wrote is quoted as it is, "%" and digits included.
+    row("unknown command with %1", {"%1%L1\u0663"},
+        "svpass-cli: unknown command '%1%L1\u0663'; the commands are puzzle, vs, clear and read");
+    row("unknown option with %1", {"read", "--x%1%2"}, "svpass-cli read: unknown option '--x%1%2'");
+    row("edition %1%2", {"read", "--edition", "%1%2"},
+        "svpass-cli read: --edition '%1%2': the editions are skelvane and morrowick");
+    row("stage %2 then %1", {"puzzle", "--stage", "%2x%1"},
+        "svpass-cli puzzle: --stage '%2x%1': stages run from 1-1 to 6-10 (or all for every stage)");
+    row("score %99", {"clear", "--final", "--score", "%99"},
+        "svpass-cli clear: --score '%99': the score must be a whole number from 0 to 99999");
 }
 
 void tst_svpasscli::usageErrors()
@@ -547,6 +560,42 @@ void tst_svpasscli::readTextBlock()
     QCOMPARE(lines[2], QStringLiteral("    stage 3-7, time 1:02:03, extra puzzle set"));
     QVERIFY(lines.contains(QStringLiteral("  Vs.: invalid")));
     QVERIFY(lines.contains(QStringLiteral("  Stage Clear: invalid")));
+}
+
+void tst_svpasscli::readTextHoldsUserTextAsIs_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("lines");   // among the lines written, spaces at either end dropped
+
+    QTest::newRow("%1 in a correction")
+        << "F3LG?P%1" << QStringList{"F3LG?P%1 (Skelvane)", "one character away: F3LG?F%1, F3LG?PG1, F3LG?PM1, F3LG?P%M"};
+    QTest::newRow("%D") << "XLZ35%DB"
+                        << QStringList{"one character away: TLZ35%DB, XLZ35%1B, XLZ35%3B, XLZ35%HB, XLZ35%SB"};
+    QTest::newRow("%4 first") << "%4D?7CB!" << QStringList{"%4D?7CB! (Skelvane)"};
+    QTest::newRow("%1 repeated")
+        << "b%1%1%1%1%1%1%1%1%1"
+        << QStringList{"\"b%1%1%1%1%1%1%1%1%1\" reads B%1%1%1%1%1%1%1%1%1 (Skelvane)",
+                       "The password has 19 characters; it needs 8."};
+    QTest::newRow("%L1 and %99") << "i%L1%2%99"
+                                 << QStringList{"\"i%L1%2%99\" reads 1%L1%2%99 (Skelvane)"};
+    QTest::newRow("non-ASCII digits")
+        << "%\u0663%\uFF13%1%2"
+        << QStringList{"\"%\u0663%\uFF13%1%2\" reads %\u0663%3%1%2 (Skelvane)",
+                       "Character 2, \"\u0663\", is never used in Skelvane passwords."};
+}
+
+void tst_svpasscli::readTextHoldsUserTextAsIs()
+{
+    QFETCH(QString, password);
+    QFETCH(QStringList, lines);
+    const CliRun run = runCli({"read", password});
+    QCOMPARE(run.exitStatus, 1);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QStringList written = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    for (QString &line : written)
+        line = line.trimmed();
+    for (const QString &line : lines)
+        QVERIFY2(written.contains(line), qPrintable(line + "\n is not in\n" + written.join('\n')));
 }
 
 void tst_svpasscli::readFromStandardInput()

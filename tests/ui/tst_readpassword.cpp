@@ -6,6 +6,8 @@
 
 #include "mainwindowtest.h"
 
+#include "contrast.h"
+
 #include "checkbox.h"
 #include "dsEdit.h"
 #include "dscombo.h"
@@ -15,9 +17,11 @@
 #include "progresswords.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
+#include "readmarks.h"
 #include "readpassworddialog.h"
 #include "svmodel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +32,9 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -77,6 +84,39 @@ int MarkedPixels(QLineEdit *field)
     return marked;
 }
 
+// The runs of columns of `area` in which some pixel has exactly `colour`:
+// each its first column and its width.
+QList<QPair<int, int>> ColumnRuns(const QImage &image, const QRect &area, const QColor &colour)
+{
+    QList<QPair<int, int>> runs;
+    const QRect rect = area.intersected(image.rect());
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        bool found = false;
+        for (int y = rect.top(); y <= rect.bottom() && !found; ++y)
+            found = image.pixelColor(x, y).rgb() == colour.rgb();
+        if (!found)
+            continue;
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == x)
+            ++runs.last().second;
+        else
+            runs.append({x, 1});
+    }
+    return runs;
+}
+
+int Width(const QList<QPair<int, int>> &runs)
+{
+    int width = 0;
+    for (const auto &run : runs)
+        width += run.second;
+    return width;
+}
+
+QColor MarkColour(ReadMark mark, const QWidget *widget)
+{
+    return ReadMarkFormat(mark, widget->palette()).background().color();
+}
+
 QStringList Entries(const QComboBox *combo)
 {
     QStringList entries;
@@ -105,6 +145,16 @@ private slots:
     void correctionClickedAndLoaded();
     void keyboardOnly();
     void escapeClosesAndNothingIsKept();
+    void userTextIsNeverAFormat_data();
+    void userTextIsNeverAFormat();
+    void passwordWithPercentLoadsAsItReads();
+    void quotesOfOneStyle();
+    void marksTellOneThingEach_data();
+    void marksTellOneThingEach();
+    void longPasteMarkedWhereTheCursorIs();
+    void correctionShowsTheCharacterItChanges();
+    void holdsStillAndResizes();
+    void accessibleNamesAndFocus();
 
 private:
     // Opens Read Password with Ctrl+R, runs `steps` on the dialog, and gives
@@ -368,8 +418,9 @@ void tst_readpassword::reportsFollowEachKeystroke()
     QCOMPARE(dialog.Reading().edition, svpuzzle::Morrowick);
     QVERIFY(dialog.lVs->text().contains("no Vs. mode"));
 
-    // Long reports are shown whole: the dialog grows to fit them at the
-    // keystroke that makes them longer, before any layout request is served.
+    // Long reports are shown whole in the report area, which scrolls: laid
+    // out at the keystroke that makes them longer, before any layout request
+    // is served.
     dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Skelvane"));
     for (const QString &text : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq")}) {
         dialog.ePassword->setFocus();
@@ -414,7 +465,7 @@ void tst_readpassword::forgivingEntryIsShown()
     QVERIFY(dialog.lPuzzle->text().startsWith("<b>Valid.</b>"));
     const QString entry = dialog.lEntry->text();
     QVERIFY2(entry.contains("Read as <b>" + password.toHtmlEscaped() + "</b>"), qPrintable(entry));
-    QVERIFY2(entry.contains("\u201CI\u201D as \u201C1\u201D"), qPrintable(entry));
+    QVERIFY2(entry.contains("&quot;I&quot; as &quot;1&quot;"), qPrintable(entry));
     QCOMPARE(MarkedPixels(dialog.ePassword), 0);
 }
 
@@ -621,6 +672,352 @@ void tst_readpassword::escapeClosesAndNothingIsKept()
         QVERIFY(!dialog->btnLoad->isEnabled());
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
+}
+
+void tst_readpassword::userTextIsNeverAFormat_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("pasted");          // else typed key by key
+    QTest::addColumn<QStringList>("rows");     // among the corrections listed
+    QTest::addColumn<QString>("entry");        // in the note on what was read
+
+    QTest::newRow("%1 in a correction")
+        << "F3LG?P%1" << false << QStringList{"F3LG?F%1  Puzzle Mode, character 6"} << QString();
+    QTest::newRow("%D: two corrections, each as it is")
+        << "XLZ35%DB" << false
+        << QStringList{"XLZ35%1B  Stage Clear Mode, character 7",
+                       "XLZ35%3B  Stage Clear Mode, character 7"}
+        << QString();
+    QTest::newRow("%4 first")
+        << "%4D?7CB!" << false
+        << QStringList{"%LD?7CB!  Vs. Mode, character 2", "%4D?7CB3  Vs. Mode, character 8"}
+        << QString();
+    QTest::newRow("%2 in a correction")
+        << "%2Z8?K&C" << false << QStringList{"%2Z8?KYC  Vs. Mode, character 7 (beyond the window)"} << QString();
+    QTest::newRow("%99 in a correction")
+        << "F7T%99K4" << false << QStringList{"FPT%99K4  Puzzle Mode, character 2 (beyond the window)"} << QString();
+    QTest::newRow("%1 and a look-alike")
+        << "I%1%2%L1" << false << QStringList() << "Read as <b>1%1%2%L1</b>";
+    QTest::newRow("%1 repeated, pasted")
+        << "b%1%1%1%1%1%1%1%1%1" << true << QStringList()
+        << "Read as <b>B%1%1%1%1%1%1%1%\u2026</b> (19 characters)";
+    QTest::newRow("%L1 and %99, pasted")
+        << "i%L1%2%99xx%L1%2%3" << true << QStringList()
+        << "Read as <b>1%L1%2%99XX%L1%2\u2026</b> (18 characters)";
+    QTest::newRow("non-ASCII digits, pasted")
+        << "%\u0663%\uFF13%1%\u0663%\uFF13%\u0663%\uFF13%2%1" << true << QStringList()
+        << "Read as <b>%\u0663%3%1%\u0663%3%\u0663%3%2\u2026</b> (18 characters)";
+}
+
+// Text holding a "%" and a digit, typed or pasted, is shown as it is in every
+// place the dialog shows what was entered: the corrections, the note on what
+// was read, the characters the edition never uses.
+void tst_readpassword::userTextIsNeverAFormat()
+{
+    QFETCH(QString, entered);
+    QFETCH(bool, pasted);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, entry);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(entered);
+        dialog.ePassword->setFocus();
+        QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        typePassword(&dialog, entered);
+    }
+    QCOMPARE(dialog.ePassword->text(), entered);
+
+    // Every row names its own password, its mode and the character changed.
+    const svmodel::Reading &reading = dialog.Reading();
+    QStringList expected;
+    const auto add = [&](const std::vector<svmodel::Correction> &corrections, const QString &mode) {
+        for (const svmodel::Correction &correction : corrections)
+            expected << QString::fromStdString(correction.text) + "  " + mode + ", character "
+                    + QString::number(correction.position + 1)
+                    + (correction.status == svmodel::rsBeyondWindow ? " (beyond the window)" : "");
+    };
+    add(reading.puzzle.corrections, PuzzleModeName());
+    add(reading.vs.corrections, VsModeName());
+    add(reading.stageClear.corrections, StageClearModeName());
+    QStringList listed;
+    for (int row = 0; row < dialog.lbCorrections->count(); ++row)
+        listed << dialog.lbCorrections->item(row)->text();
+    QCOMPARE(listed, expected);
+    for (const QString &row : rows)
+        QVERIFY2(listed.contains(row), qPrintable(row + " is not among: " + listed.join(" | ")));
+
+    const QString note = dialog.lEntry->text();
+    QVERIFY2(note.contains(entry), qPrintable(note));
+    // The first character the edition never uses is told in words.
+    const auto foreign = std::find_if(reading.puzzle.problems.begin(), reading.puzzle.problems.end(),
+                                      [](const auto &p) { return p.kind == svmodel::pkCharacter; });
+    if (foreign != reading.puzzle.problems.end())
+        QVERIFY2(note.contains(QString::fromStdString(foreign->message).toHtmlEscaped()),
+                 qPrintable(note));
+}
+
+// A password holding "%1" read, corrected and loaded: the window shows it as
+// it was read.
+void tst_readpassword::passwordWithPercentLoadsAsItReads()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+    const QString corrected = QStringLiteral("F3LG?F%1");
+    QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
+        typePassword(dialog, QStringLiteral("F3LG?P%1"));
+        QList<QListWidgetItem *> rows =
+            dialog->lbCorrections->findItems(corrected + "  ", Qt::MatchStartsWith);
+        QCOMPARE(rows.size(), 1);
+        QListWidget *list = dialog->lbCorrections;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(rows.first()).center());
+        QTRY_COMPARE(dialog->ePassword->text(), corrected);
+        QVERIFY(dialog->lPuzzle->text().startsWith("<b>Valid.</b>"));
+        QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
+    }));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
+    makePasswordClick();
+    QCOMPARE(w->pPassword->VisibleText(), "  " + corrected);
+}
+
+// The dialog quotes as the reader's messages do: straight double quotes.
+void tst_readpassword::quotesOfOneStyle()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    for (const QString &typed : {QStringLiteral("I%1%2%L1"), QStringLiteral("FPWD29CKO"),
+                                 QStringLiteral("oooooooo")}) {
+        typePassword(&dialog, typed);
+        QStringList texts{dialog.ePassword->toolTip()};
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            texts << label->text() << label->toolTip();
+        for (int row = 0; row < dialog.lbCorrections->count(); ++row)
+            texts << dialog.lbCorrections->item(row)->text()
+                  << dialog.lbCorrections->item(row)->toolTip();
+        const QString all = texts.join(u'\n');
+        QVERIFY2(all.contains("&quot;"), qPrintable(typed));
+        for (const QChar other : {u'\u201C', u'\u201D', u'\u2018', u'\u2019', u'\''})
+            QVERIFY2(!all.contains(other), qPrintable(typed + ": " + other + " in " + all));
+    }
+}
+
+void tst_readpassword::marksTellOneThingEach_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("foreign");   // characters marked as never used
+    QTest::addColumn<int>("tooMany");   // characters marked as past the eighth, and not foreign
+
+    QTest::newRow("the edition's characters, corrections listed") << "FP?DTB!T" << 0 << 0;
+    QTest::newRow("one never used") << "FPWD29CK" << 1 << 0;
+    QTest::newRow("two too many") << "FP5D29CKNX" << 0 << 2;
+    QTest::newRow("never used, some past the eighth") << "FPWD29CKWN" << 2 << 1;
+}
+
+// Each mark means one thing: a character the edition never uses, or one
+// past the eighth, each in its own colour that the text reads on, in a
+// light palette and a dark one, and named in the legend and the field's tip.
+// A character one correction would change is not marked in the field.
+void tst_readpassword::marksTellOneThingEach()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, foreign);
+    QFETCH(int, tooMany);
+    for (const bool dark : {false, true}) {
+        TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+        if (dark)
+            dialog.setPalette(DarkPalette());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        typePassword(&dialog, typed);
+        QCOMPARE(dialog.lbCorrections->count() > 0, foreign + tooMany == 0);
+
+        QLineEdit *field = dialog.ePassword;
+        const QImage image = field->grab().toImage();
+        const int advance = QFontMetrics(field->font()).horizontalAdvance(u'W');
+        const QColor text = field->palette().color(QPalette::Text);
+        const QColor base = field->palette().color(QPalette::Base);
+        QStringList tip;
+        for (const auto &[mark, count] : {std::pair(ReadMark::ForeignCharacter, foreign),
+                                          std::pair(ReadMark::CharacterTooMany, tooMany)}) {
+            const QColor colour = MarkColour(mark, field);
+            const QList<QPair<int, int>> runs = ColumnRuns(image, image.rect(), colour);
+            const QString what = QString(dark ? "dark, " : "light, ") + colour.name();
+            QVERIFY2(qAbs(Width(runs) - count * advance) <= count, qPrintable(what));
+            if (count == 0)
+                continue;
+            tip << ReadMarkLook(mark);
+            QVERIFY2(Contrast(colour, text) >= 4.5, qPrintable(what));
+            QVERIFY2(Contrast(colour, base) >= 1.3, qPrintable(what));
+            // The text drawn on the mark stands out from it.
+            double best = 1;
+            for (const auto &[x, width] : runs)
+                for (int column = x; column < x + width; ++column)
+                    for (int y = 0; y < image.height(); ++y)
+                        best = std::max(best, Contrast(image.pixelColor(column, y), colour));
+            QVERIFY2(best >= 4.5, qPrintable(what + ": " + QString::number(best)));
+        }
+        QVERIFY(Contrast(MarkColour(ReadMark::ForeignCharacter, field),
+                         MarkColour(ReadMark::CharacterTooMany, field)) > 1.15
+                || qAbs(MarkColour(ReadMark::ForeignCharacter, field).hue()
+                        - MarkColour(ReadMark::CharacterTooMany, field).hue()) > 20);
+
+        QCOMPARE(dialog.lMarks->isVisible(), !tip.isEmpty());
+        QCOMPARE(dialog.lMarks->text().contains("never use"), foreign > 0);
+        QCOMPARE(dialog.lMarks->text().contains("past the eighth"), tooMany > 0);
+        for (const QString &look : tip)
+            QVERIFY2(field->toolTip().contains(look), qPrintable(field->toolTip()));
+        if (tip.isEmpty())
+            QCOMPARE(field->toolTip(), QString());
+    }
+}
+
+// Ten thousand characters the edition never uses: wherever the cursor goes,
+// the characters the field shows are marked as foreign, past the eighth too.
+void tst_readpassword::longPasteMarkedWhereTheCursorIs()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QGuiApplication::clipboard()->setText(QString(10000, u'W'));
+    dialog.ePassword->setFocus();
+    QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+    QLineEdit *field = dialog.ePassword;
+    const int advance = QFontMetrics(field->font()).horizontalAdvance(u'W');
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(field, key);
+        const QImage image = field->grab().toImage();
+        QVERIFY2(Width(ColumnRuns(image, image.rect(), MarkColour(ReadMark::ForeignCharacter, field)))
+                     > 16 * advance,
+                 qPrintable(QString::number(field->cursorPosition())));
+    }
+}
+
+// A correction's row marks the character it changes, and its tip tells it.
+void tst_readpassword::correctionShowsTheCharacterItChanges()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typePassword(&dialog, QStringLiteral("XLZ35%DB"));
+    QListWidget *list = dialog.lbCorrections;
+    const QList<QListWidgetItem *> first = list->findItems("TLZ35%DB  ", Qt::MatchStartsWith);
+    const QList<QListWidgetItem *> seventh = list->findItems("XLZ35%1B  ", Qt::MatchStartsWith);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(seventh.size(), 1);
+    QCOMPARE(seventh.first()->toolTip(), QString("Character 7 changed from \"D\" to \"1\""));
+
+    QCoreApplication::processEvents();   // the list lays its rows out
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor colour = MarkColour(ReadMark::ChangedCharacter, list);
+    const int advance = QFontMetrics(list->font()).horizontalAdvance(u'X');
+    const auto markIn = [&](QListWidgetItem *item) {
+        const QList<QPair<int, int>> runs = ColumnRuns(image, list->visualItemRect(item), colour);
+        return runs.size() == 1 ? runs.first() : QPair<int, int>(-1, 0);
+    };
+    const QPair<int, int> one = markIn(first.first());
+    const QPair<int, int> seven = markIn(seventh.first());
+    QVERIFY2(one.first >= 0 && seven.first >= 0, "one mark in each row");
+    QVERIFY2(qAbs(one.second - advance) <= 2, qPrintable(QString::number(one.second)));
+    QVERIFY2(qAbs(seven.first - one.first - 6 * advance) <= 3,
+             qPrintable(QString::number(seven.first - one.first)));
+}
+
+// The dialog keeps its place and size while the user types, whatever the
+// report says, and the user can resize it.
+void tst_readpassword::holdsStillAndResizes()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.isSizeGripEnabled());
+    const QRect opened = dialog.geometry();
+    QVERIFY(opened.height() <= dialog.screen()->availableGeometry().height());
+    for (const QString &typed : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq"),
+                                 QStringLiteral("FPWDWWWWWWWWWWWW")}) {
+        dialog.ePassword->selectAll();
+        QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
+        for (const QChar c : typed) {
+            QTest::keyClicks(dialog.ePassword, QString(c));
+            QCoreApplication::processEvents();
+            QCOMPARE(dialog.geometry(), opened);
+        }
+    }
+    for (const QString &pasted : {QStringLiteral("\u0663"), QString(10000, u'W')}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.geometry(), opened);
+    }
+
+    for (const QSize size : {opened.size() + QSize(80, 120), opened.size() - QSize(40, 160)}) {
+        dialog.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.size(), size);
+    }
+}
+
+// The corrections and the field's clear button have names; the first row is
+// not drawn as chosen until the list has the focus, and no row is once it
+// has left.
+void tst_readpassword::accessibleNamesAndFocus()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    typePassword(&dialog, QStringLiteral("XLZ35%DB"));
+    QListWidget *list = dialog.lbCorrections;
+    QVERIFY(list->count() > 1);
+
+    QAccessibleInterface *listAccess = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(listAccess);
+    QCOMPARE(listAccess->text(QAccessible::Name), QString("Passwords one character away"));
+    QToolButton *clear = nullptr;
+    for (QToolButton *button : dialog.ePassword->findChildren<QToolButton *>())
+        if (button->isVisible())
+            clear = button;
+    QVERIFY(clear);
+    QAccessibleInterface *clearAccess = QAccessible::queryAccessibleInterface(clear);
+    QCOMPARE(clearAccess->role(), QAccessible::Button);
+    QCOMPARE(clearAccess->text(QAccessible::Name), QString("Clear the password"));
+
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto rowDrawnChosen = [&](int row) {
+        const QImage image = list->viewport()->grab().toImage();
+        return !ColumnRuns(image, list->visualItemRect(list->item(row)), highlight).isEmpty();
+    };
+    const auto rowAccess = [&](int row) {
+        QAccessibleInterface *cell = listAccess->child(row);
+        return cell ? cell->state() : QAccessible::State();
+    };
+    QCOMPARE(dialog.focusWidget(), dialog.ePassword);
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(!rowAccess(0).selected && !rowAccess(0).focused);
+    QVERIFY(!rowDrawnChosen(0));
+
+    QTest::keyClick(dialog.ePassword, Qt::Key_Tab);
+    QCOMPARE(dialog.focusWidget(), list);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(listAccess->state().focused);
+    QVERIFY(rowAccess(0).selected);
+    QVERIFY(rowDrawnChosen(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(rowDrawnChosen(1) && !rowDrawnChosen(0));
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    QVERIFY(dialog.focusWidget() != list);
+    QVERIFY(!rowAccess(1).selected);
+    QVERIFY(!rowDrawnChosen(0) && !rowDrawnChosen(1));
+    // Back by keyboard: the row chosen before.
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(dialog.focusWidget(), list);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(rowDrawnChosen(1));
 }
 
 QTEST_MAIN(tst_readpassword)
