@@ -109,6 +109,14 @@ int RunUnderCompositor(int argc, char *argv[])
         environment.insert(QLatin1String(kNoCompositor), problem);
     }
 
+#ifdef SVPASS_SANITIZED
+    // Qt 6.4's Wayland plugin leaves its protocol objects and the clipboard's
+    // data behind at exit, allocated in the plugin, which is unloaded by then:
+    // the leak checker can name no library for a suppression. The client's
+    // memory is still checked for every other fault.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+#endif
     QProcess client;
     client.setProcessEnvironment(environment);
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -41,8 +41,9 @@ QByteArray Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_
         &std::free);
     if (!reply)
         return {};
+    // The length is in bytes, whatever the format.
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
+                      xcb_get_property_value_length(reply.get()));
 }
 
 // The mapped window of class "svpass" below `parent` (the manager puts it
