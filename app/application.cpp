@@ -1,12 +1,15 @@
 #include "application.h"
 
 #include "deferredicon_p.h"
+#include "displaycheck_p.h"
 #include "messagebox.h"
 #include "svpuzzle.h"
 
 #include <QThreadPool>
 
+#include <cstdio>
 #include <exception>
+#include <memory>
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -40,10 +43,16 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 int RunAsProgram(int &argc, char **argv, const std::function<int()> &body)
 {
+    if (const std::string missing = MissingDisplay(argc, argv); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
     svpuzzle::BuildCharTables();
     int result = 0;
     {
+        auto startGuard = std::make_unique<TPlatformStartGuard>();
         TApplication application(argc, argv);
+        startGuard.reset();
         svpuzzle::SetErrorReporter(
             [](const std::string &message) { ShowErrorBox(QString::fromStdString(message)); });
         result = body();

@@ -27,5 +27,6 @@ public:
 // whole window starts it the same way: the engine's character tables built
 // before anything of the user interface, then the application object, the
 // engine's errors shown in an error box while that object lives, and the
-// tables released at the end. Returns what `body` returns.
+// tables released at the end. Returns what `body` returns, or 1 after a
+// line on standard error when there is no display to open a window on.
 int RunAsProgram(int &argc, char **argv, const std::function<int()> &body);

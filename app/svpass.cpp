@@ -1,11 +1,16 @@
 // The program: the main window, run until it is closed.
 
 #include "application.h"
+#include "commandline.h"
 #include "tmain.h"
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = AnswerInformationOptions(argc, argv))
+        return *answered;
     return RunAsProgram(argc, argv, [] {
+        if (const std::optional<int> rejected = RejectUnknownArguments(TApplication::arguments()))
+            return *rejected;
         TfmMain fmMain;
         fmMain.show();
         return TApplication::exec();

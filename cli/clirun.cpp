@@ -32,12 +32,15 @@ QString topHelp()
     text += wrapText(QStringLiteral("Makes the passwords of the Skelvane and Morrowick puzzle game, as the "
                                     "svpass window makes them, and reads passwords back."),
                      0);
+    // Commands and options share one column for what they do.
+    const auto row = [](const QString &name, const QString &what) {
+        return QStringLiteral("  %1").arg(name, -16) + what + QLatin1Char('\n');
+    };
     text += QStringLiteral("\nCommands:\n");
     for (const Command &command : kCommands)
-        text += QStringLiteral("  %1").arg(QLatin1String(command.name), -10) + QLatin1String(command.summary) + u'\n';
-    text += QStringLiteral("\nOptions:\n"
-                           "  -h, --help    Show this help.\n"
-                           "      --version Show the version.\n\n");
+        text += row(QLatin1String(command.name), QLatin1String(command.summary));
+    text += QStringLiteral("\nOptions:\n") + row(QStringLiteral("-h, --help"), QStringLiteral("Show this help."))
+        + row(QStringLiteral("    --version"), QStringLiteral("Show the version.")) + QLatin1Char('\n');
     text += QStringLiteral("'%1 COMMAND --help' shows the options of a command.\n").arg(QLatin1String(kProgramName));
     return text;
 }

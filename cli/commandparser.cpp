@@ -3,6 +3,7 @@
 #include "valueparsing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace svcli {
 
@@ -28,6 +29,27 @@ QString optionSyntax(const QCommandLineOption &option)
     if (!option.valueName().isEmpty())
         syntax += QLatin1Char(' ') + option.valueName();
     return syntax;
+}
+
+// The edits (a character put in, left out, changed, or two neighbours
+// swapped) that turn one name into the other.
+qsizetype editDistance(const QString &from, const QString &to)
+{
+    const qsizetype n = from.size(), m = to.size();
+    std::vector<std::vector<qsizetype>> d(n + 1, std::vector<qsizetype>(m + 1));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (qsizetype i = 1; i <= n; ++i) {
+        for (qsizetype j = 1; j <= m; ++j) {
+            const qsizetype change = from[i - 1] == to[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
 }
 
 } // namespace
@@ -102,8 +124,11 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString &name = unknown.first();
-            fail(QStringLiteral("unknown option %1")
-                     .arg(shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)));
+            QString message = QStringLiteral("unknown option %1")
+                                  .arg(shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+            if (const std::optional<QString> nearest = nearestOption(name))
+                message += QStringLiteral("; did you mean --%1?").arg(*nearest);
+            fail(message);
         }
         // Qt's own sentence ("Missing value after '--stage'."), as a clause.
         QString message = m_parser.errorText();
@@ -116,6 +141,28 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
     if (!takesPositional && !m_parser.positionalArguments().isEmpty())
         fail(QStringLiteral("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
     return std::nullopt;
+}
+
+std::optional<QString> CommandParser::nearestOption(const QString &name) const
+{
+    // A slip of a finger or two, not a different word: at most one edit in
+    // three characters.
+    if (name.size() < 2)
+        return std::nullopt;
+    std::optional<QString> nearest;
+    qsizetype nearestDistance = std::max<qsizetype>(1, name.size() / 3) + 1;
+    for (const QCommandLineOption &option : m_options) {
+        for (const QString &known : option.names()) {
+            if (known.size() < 2)
+                continue;
+            const qsizetype distance = editDistance(name.toLower(), known);
+            if (distance < nearestDistance) {
+                nearest = known;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
 }
 
 QString CommandParser::helpText() const

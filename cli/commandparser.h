@@ -64,6 +64,10 @@ public:
     void require(const QString &name, const QString &what) const;
 
 private:
+    // The long option whose name is nearest to `name` (an unknown one), when
+    // it is near enough to have been meant.
+    std::optional<QString> nearestOption(const QString &name) const;
+
     QString m_command;
     QString m_usage;
     QString m_description;

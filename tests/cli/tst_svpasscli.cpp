@@ -116,6 +116,7 @@ class tst_svpasscli : public QObject
 
 private slots:
     void initTestCase();
+    void topHelpColumnsLineUp();
 
     void makesPasswords_data();
     void makesPasswords();
@@ -259,6 +260,12 @@ void tst_svpasscli::usageErrors_data()
         "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear or read");
     row("unknown option", {"puzzle", "--stage", "1-1", "--colour"}, "svpass-cli puzzle: unknown option '--colour'");
     row("unknown short option", {"clear", "-x"}, "svpass-cli clear: unknown option '-x'");
+    row("misspelt option", {"puzzle", "--stage", "1-1", "--tme", "0:01:00"},
+        "svpass-cli puzzle: unknown option '--tme'; did you mean --time?");
+    row("letters swapped", {"clear", "--final", "--speical-cleared"},
+        "svpass-cli clear: unknown option '--speical-cleared'; did you mean --special-cleared?");
+    row("misspelt in capitals", {"read", "--EDTION", "morrowick", "x"},
+        "svpass-cli read: unknown option '--EDTION'; did you mean --edition?");
     row("missing value", {"puzzle", "--stage"}, "svpass-cli puzzle: missing value after '--stage'");
     row("unexpected argument", {"puzzle", "--stage", "1-1", "3-7"}, "svpass-cli puzzle: unexpected argument '3-7'");
     row("json and csv", {"read", "--json", "--csv", "X"}, "svpass-cli read: --json and --csv exclude each other");
@@ -813,6 +820,26 @@ void tst_svpasscli::runsAsAFunction()
     QCOMPARE(std::count(read.out.begin(), read.out.end(), '\n'), 3);
     QVERIFY(std::holds_alternative<svcli::ReadRequest>(
         svcli::parseArguments({QStringLiteral("svpass-cli"), QStringLiteral("read"), QStringLiteral("x")})));
+}
+
+void tst_svpasscli::topHelpColumnsLineUp()
+{
+    const CliRun run = runCli({QStringLiteral("--help")});
+    QCOMPARE(run.exitStatus, 0);
+    // Every row of the command and option lists: its description starts in
+    // one column, after at least two spaces.
+    QSet<qsizetype> columns;
+    int rows = 0;
+    static const QRegularExpression row(QStringLiteral("^  (\\S.*?|\\s+--\\S+)  +(\\S.*)$"));
+    for (const QString &line : QString::fromUtf8(run.out).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (!match.hasMatch())
+            continue;
+        columns << match.capturedStart(2);
+        ++rows;
+    }
+    QCOMPARE(rows, 6);   // four commands, --help and --version
+    QCOMPARE(columns.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_svpasscli)

@@ -200,11 +200,18 @@ private slots:
     void metainfoValidates();
     void windowIconIsBuiltIntoTheProgram();
     void debianPackage();
+    void debianPackagePassesLintian();
 
 private:
+    // The package `cpack -G DEB` makes of the build tree, made the first
+    // time it is asked for; empty (and the test failed) when cpack failed.
+    QString debianPackageFile();
+
     QString installed(const QString &relative) const { return m_prefix->filePath(relative); }
 
     std::unique_ptr<QTemporaryDir> m_prefix;
+    std::unique_ptr<QTemporaryDir> m_packageDir;
+    QString m_deb;
 };
 
 void tst_packaging::initTestCase()
@@ -225,8 +232,10 @@ void tst_packaging::installsFiles_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << QStringLiteral("bin/svpass");
     QTest::newRow("command-line program") << QStringLiteral("bin/svpass-cli");
-    QTest::newRow("manual page") << QStringLiteral("share/man/man6/svpass.6");
-    QTest::newRow("command-line manual page") << QStringLiteral("share/man/man6/svpass-cli.6");
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/svpass.1.gz");
+    QTest::newRow("command-line manual page") << QStringLiteral("share/man/man1/svpass-cli.1.gz");
+    QTest::newRow("copyright") << QStringLiteral("share/doc/svpass/copyright");
+    QTest::newRow("changelog") << QStringLiteral("share/doc/svpass/changelog.Debian.gz");
     QTest::newRow("bash completion") << QStringLiteral("share/bash-completion/completions/svpass-cli");
     QTest::newRow("menu entry") << QStringLiteral("share/applications/%1.desktop").arg(appId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
@@ -400,6 +409,33 @@ void tst_packaging::windowIconIsBuiltIntoTheProgram()
              "the installed program does not carry :/icons/svpass.png");
 }
 
+QString tst_packaging::debianPackageFile()
+{
+    if (!m_deb.isEmpty() || m_packageDir)
+        return m_deb;
+    // cpack builds the whole tree first, as it does for a user: a package is
+    // made of a project that builds.
+    m_packageDir = std::make_unique<QTemporaryDir>();
+    [&] {
+        QVERIFY(m_packageDir->isValid());
+        const ProcessResult cpack = runProcess(
+            QStringLiteral(SVPASS_CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"),
+             QStringLiteral("--config"), QStringLiteral(SVPASS_BUILD_DIR "/CPackConfig.cmake"),
+             QStringLiteral("-C"), QStringLiteral(SVPASS_BUILD_CONFIG),
+             QStringLiteral("-B"), m_packageDir->path()},
+            480000);
+        QVERIFY(cpack.started);
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+
+        const QStringList debs =
+            QDir(m_packageDir->path()).entryList({QStringLiteral("svpass_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        m_deb = m_packageDir->filePath(debs.first());
+    }();
+    return m_deb;
+}
+
 void tst_packaging::debianPackage()
 {
     const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
@@ -407,24 +443,8 @@ void tst_packaging::debianPackage()
         || QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty())
         QSKIP("dpkg-deb or dpkg-shlibdeps is not installed (Debian: dpkg-dev)");
 
-    // cpack builds the whole tree first, as it does for a user: a package is
-    // made of a project that builds.
-    QTemporaryDir packageDir;
-    QVERIFY(packageDir.isValid());
-    const ProcessResult cpack = runProcess(
-        QStringLiteral(SVPASS_CPACK_COMMAND),
-        {QStringLiteral("-G"), QStringLiteral("DEB"),
-         QStringLiteral("--config"), QStringLiteral(SVPASS_BUILD_DIR "/CPackConfig.cmake"),
-         QStringLiteral("-C"), QStringLiteral(SVPASS_BUILD_CONFIG),
-         QStringLiteral("-B"), packageDir.path()},
-        480000);
-    QVERIFY(cpack.started);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-
-    const QStringList debs =
-        QDir(packageDir.path()).entryList({QStringLiteral("svpass_*.deb")}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = packageDir.filePath(debs.first());
+    const QString deb = debianPackageFile();
+    QVERIFY(!deb.isEmpty());
 
     auto field = [&](const QString &name) {
         return runProcess(dpkgDeb, {QStringLiteral("--field"), deb, name}).output.trimmed();
@@ -439,18 +459,50 @@ void tst_packaging::debianPackage()
     for (const char *package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                                 "fonts-liberation", "fonts-dejavu-core"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
+    // Qt loads the platform plugin at run time, unseen by dpkg-shlibdeps;
+    // without it the program cannot start.
+    QVERIFY2(depends.contains(QLatin1String("qt6-qpa-plugins")), qPrintable(depends));
+    // A tool for the game, not a game (those live in /usr/games).
+    QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("utils"));
 
     const QString contents = runProcess(dpkgDeb, {QStringLiteral("--contents"), deb}).output;
     for (const QString &path :
          {QStringLiteral("./usr/bin/svpass"),
           QStringLiteral("./usr/bin/svpass-cli"),
-          QStringLiteral("./usr/share/man/man6/svpass-cli.6"),
+          QStringLiteral("./usr/share/man/man1/svpass.1.gz"),
+          QStringLiteral("./usr/share/man/man1/svpass-cli.1.gz"),
+          QStringLiteral("./usr/share/doc/svpass/copyright"),
+          QStringLiteral("./usr/share/doc/svpass/changelog.Debian.gz"),
           QStringLiteral("./usr/share/bash-completion/completions/svpass-cli"),
           QStringLiteral("./usr/share/applications/%1.desktop").arg(appId),
           QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(appId),
           QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
           QStringLiteral("./usr/share/icons/hicolor/256x256/apps/") + iconName})
         QVERIFY2(contents.contains(path), qPrintable(path + QStringLiteral(" is not packaged")));
+}
+
+void tst_packaging::debianPackagePassesLintian()
+{
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty())
+        QSKIP("lintian is not installed (Debian: lintian)");
+    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty())
+        QSKIP("dpkg-shlibdeps is not installed (Debian: dpkg-dev)");
+    const QString deb = debianPackageFile();
+    QVERIFY(!deb.isEmpty());
+    // Errors and warnings fail the run; information and pedantic hints do
+    // not, and are not asked for.
+    const ProcessResult result = runProcess(
+        lintian, {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                  QStringLiteral("--no-tag-display-limit"), deb});
+    QVERIFY(result.started);
+    QString tags;
+    for (const QString &line : result.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+            tags += line + QLatin1Char('\n');
+    }
+    QVERIFY2(tags.isEmpty(), qPrintable(tags));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 }
 
 QTEST_MAIN(tst_packaging)
