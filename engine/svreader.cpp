@@ -204,9 +204,22 @@ std::string quoted(std::string_view text)
     return result;
 }
 
-std::string beyond(std::string what, long value, std::string_view window)
+// Every range problem says it the same way: what the field holds, then
+// what the window offers.
+std::string beyond(std::string_view field, std::string_view value, std::string_view window)
 {
-    return what + ' ' + std::to_string(value) + " is beyond the window's " + std::string(window) + '.';
+    std::string message(field);
+    message += " is ";
+    message += value;
+    message += "; the window offers ";
+    message += window;
+    message += '.';
+    return message;
+}
+
+std::string beyond(std::string_view field, long value, std::string_view window)
+{
+    return beyond(field, std::to_string(value), window);
 }
 
 // ---- Puzzle ----
@@ -252,16 +265,13 @@ struct PuzzleMode {
     {
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", inW0(0x7F),
-                "The stage " + stageText(in.stage / 10 + 1, in.stage % 10 + 1)
-                    + " is beyond the window's 1-1 to 6-10."));
+                beyond("Stage", stageText(in.stage / 10 + 1, in.stage % 10 + 1), "1-1 to 6-10")));
         if (v.outOfRange & fHours)
-            out.push_back(rangeProblem("hours", inW1(0xF0), beyond("The hours", in.hours, "0 to 9")));
+            out.push_back(rangeProblem("hours", inW1(0xF0), beyond("Hours", in.hours, "0 to 9")));
         if (v.outOfRange & fMinutes)
-            out.push_back(rangeProblem("minutes", inW0(0xC000) | inW1(0xF),
-                                       beyond("The minutes", in.minutes, "0 to 59")));
+            out.push_back(rangeProblem("minutes", inW0(0xC000) | inW1(0xF), beyond("Minutes", in.minutes, "0 to 59")));
         if (v.outOfRange & fSeconds)
-            out.push_back(rangeProblem("seconds", inW0(0x3F00),
-                                       beyond("The seconds", in.seconds, "0 to 59")));
+            out.push_back(rangeProblem("seconds", inW0(0x3F00), beyond("Seconds", in.seconds, "0 to 59")));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -322,21 +332,19 @@ struct VsMode {
             const std::string difficulty(DifficultyNames[in.difficulty]);
             if (in.stage < kVsStageCount) {
                 const int from = in.stage == 10 ? dfNormal : dfHard;
-                message = "The stage " + quoted(VsStageNames[in.stage]) + " is offered only from "
-                    + std::string(DifficultyNames[std::size_t(from)]) + " on; the difficulty is "
-                    + difficulty + '.';
+                message = beyond("Stage", quoted(VsStageNames[in.stage]),
+                                 "it from " + std::string(DifficultyNames[std::size_t(from)])
+                                     + " on, and the difficulty is " + difficulty);
             } else {
-                message = "The stage number " + std::to_string(in.stage + 1)
-                    + " is beyond the window's stage list (" + std::to_string(vsStagesOffered(in.difficulty))
-                    + " stages at " + difficulty + ").";
+                message = beyond("Stage", "number " + std::to_string(in.stage + 1),
+                                 std::to_string(vsStagesOffered(in.difficulty)) + " stages at " + difficulty);
             }
             out.push_back(rangeProblem("stage", inW0(0x780), std::move(message)));
         }
         if (v.outOfRange & fCharacter)
             out.push_back(rangeProblem("character", inW0(0xC000) | inW1(0x7),
-                "The character in use is code " + std::to_string(in.character) + " of bank "
-                    + std::to_string(in.bank)
-                    + ", none of the nine the window offers (Tobbin or a freeable character)."));
+                beyond("Character in use", "code " + std::to_string(in.character) + " of bank "
+                           + std::to_string(in.bank), "Tobbin and the eight freeable characters")));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -420,19 +428,17 @@ struct StageClearMode {
     {
         constexpr std::uint64_t stageBits = inW1(0x1FFE);
         if (v.outOfRange & fScore)
-            out.push_back(rangeProblem("score", inW0(0xFFFF) | inW1(1),
-                                       beyond("The score", score(in), "0 to 99999")));
+            out.push_back(rangeProblem("score", inW0(0xFFFF) | inW1(1), beyond("Score", score(in), "0 to 99999")));
         if (v.outOfRange & fSpecialCleared)
             out.push_back(rangeProblem("special_cleared", inW1(0x10F0),
-                "\"Special stage cleared\" is set for stage " + stageText(in.stageHigh, in.stageLow)
-                    + "; the window offers it only from stage 4 on."));
+                beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
+                       "it from stage 4 on")));
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", stageBits,
-                "The stage fields hold " + stageText(in.stageHigh, in.stageLow) + " with round "
-                    + std::to_string(in.round) + " and the special flag "
-                    + (in.special ? "set" : "clear")
-                    + ", which no stage of the window makes (stages 1-1 to 6-5 with the round one"
-                      " less than the first number, the special stage, the final stage)."));
+                beyond("Stage", stageText(in.stageHigh, in.stageLow) + " with round " + std::to_string(in.round)
+                           + " and the special flag " + (in.special ? "set" : "clear"),
+                       "stages 1-1 to 6-5 with the round one less than the first number, the special stage "
+                       "and the final stage")));
     }
 
     static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
@@ -526,6 +532,8 @@ char32_t folded(char32_t c)
 {
     if (c >= 0xFF01 && c <= 0xFF5E)   // full-width forms of ASCII
         c -= 0xFEE0;
+    if (c == 0xFFE4)   // the full-width broken bar
+        c = 0xA6;
     if (c >= U'a' && c <= U'z')
         c -= U'a' - U'A';
     return c;
@@ -543,6 +551,9 @@ std::string_view lookAlikes(Edition edition, char32_t c)
         return edition == svpuzzle::Skelvane ? "1" : "";
     case U'V':
         return edition == svpuzzle::Morrowick ? "U" : "";
+    case U'|':
+    case 0xA6:   // the broken bar
+        return edition == svpuzzle::Morrowick ? "1I" : "1";
     default:
         return "";
     }
@@ -637,8 +648,11 @@ Problem characterProblem(char32_t c, int position, Edition edition)
     return {pkCharacter, {position}, std::move(message), {}};
 }
 
+// The passwords one character away that are this mode's; validOnly keeps
+// only the valid ones (for a mode beyond the window, which is this mode's
+// already).
 template <class Mode>
-void correct(const std::u32string &text, const std::vector<int> &foreign, Edition edition,
+void correct(const std::u32string &text, const std::vector<int> &foreign, Edition edition, bool validOnly,
              ModeReading<typename Mode::Progress, typename Mode::Inputs> &out)
 {
     if (foreign.size() > 1)
@@ -662,7 +676,7 @@ void correct(const std::u32string &text, const std::vector<int> &foreign, Editio
                 continue;
             const auto symbol = std::uint64_t(chars.symbol[p][std::size_t(c)]);
             const ReadStatus status = statusOf<Mode>(others | symbol << shiftOf(p), edition);
-            if (status == rsInvalid)
+            if (status == rsInvalid || (validOnly && status != rsValid))
                 continue;
             // Only ASCII precedes a foreign position that is the only one, so
             // the character index is the byte index.
@@ -682,8 +696,8 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
     out.status = rsInvalid;
     if (text.size() != kSymbolCount || !foreign.empty()) {
         if (text.size() == kSymbolCount && options.corrections)
-            correct<Mode>(text, foreign, edition, out);
-        return out;   // the problems are the same for every mode; read() adds them
+            correct<Mode>(text, foreign, edition, false, out);
+        return out;   // the problems are the characters' own: Reading::problems
     }
     const Words words = wordsOf(numberOf(*symbolsOf(text, edition)));
     const typename Mode::Inputs inputs = Mode::fields(words);
@@ -696,11 +710,10 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
     if (!verdict.check.checkMatches())
         out.problems.push_back({pkCheck, positionsOf(Mode::checkMask),
                                 checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
-    if (out.status == rsInvalid) {
-        if (options.corrections)
-            correct<Mode>(text, foreign, edition, out);
+    if (out.status != rsValid && options.corrections)
+        correct<Mode>(text, foreign, edition, out.status == rsBeyondWindow, out);
+    if (out.status == rsInvalid)
         return out;
-    }
     out.fields = inputs;
     if (out.status == rsBeyondWindow)
         Mode::describeRange(inputs, verdict, edition, out.problems);
@@ -711,11 +724,13 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
 
 // How well a reading of the undecided characters fares: modes valid, then
 // modes beyond the window.
+constexpr int kValidScore = 16;
+
 int score(const Symbols &symbols, Edition edition)
 {
     int result = 0;
     const auto count = [&result](ReadStatus status) {
-        result += status == rsValid ? 16 : status == rsBeyondWindow ? 1 : 0;
+        result += status == rsValid ? kValidScore : status == rsBeyondWindow ? 1 : 0;
     };
     const std::uint64_t number = numberOf(symbols);
     count(statusOf<PuzzleMode>(number, edition));
@@ -725,12 +740,31 @@ int score(const Symbols &symbols, Edition edition)
     return result;
 }
 
+// The entry with the undecided characters read by choice (bit k for the
+// k-th of them), the changes noted in position order.
+Entry decided(const Entry &entry, unsigned choice, Edition edition)
+{
+    Entry result = entry;
+    for (std::size_t k = 0; k < entry.undecided.size(); ++k) {
+        const auto at = std::size_t(entry.undecided[k]);
+        const char reading = lookAlikes(edition, entry.text[at])[choice >> k & 1u];
+        result.changes.push_back({int(at), utf8(entry.text[at]), std::string(1, reading)});
+        result.text[at] = char32_t(reading);
+    }
+    std::sort(result.changes.begin(), result.changes.end(),
+              [](const Change &a, const Change &b) { return a.position < b.position; });
+    result.undecided.clear();
+    return result;
+}
+
 // Tries every reading of the undecided characters and keeps the one the
-// checks like best; none at all leaves them as typed.
-void decide(Entry &entry, Edition edition)
+// checks like best; none at all leaves them as typed. Returns the other
+// readings that fare as well: valid in some mode where the best is, else
+// beyond the window in some mode, in the order tried.
+std::vector<Entry> decide(Entry &entry, Edition edition)
 {
     if (entry.undecided.empty() || entry.text.size() != kSymbolCount)
-        return;
+        return {};
     const EditionCharacters &chars = charactersOf(edition);
     Symbols symbols{};
     for (std::size_t p = 0; p < kSymbolCount; ++p) {
@@ -738,38 +772,123 @@ void decide(Entry &entry, Edition edition)
         if (std::find(entry.undecided.begin(), entry.undecided.end(), int(p)) != entry.undecided.end())
             continue;
         if (!usedBy(edition, c))
-            return;   // a character no reading mends: the checks cannot decide
+            return {};   // a character no reading mends: the checks cannot decide
         symbols[p] = std::uint8_t(chars.symbol[p][c]);
     }
     const std::size_t n = entry.undecided.size();
-    const auto readingAt = [&](std::size_t k, unsigned choice) {
-        const auto at = std::size_t(entry.undecided[k]);
-        return lookAlikes(edition, entry.text[at])[choice >> k & 1u];
-    };
+    std::array<int, 1u << kSymbolCount> scores{};
     int bestScore = 0;
     unsigned best = 0;
     for (unsigned choice = 0; choice < (1u << n); ++choice) {
         for (std::size_t k = 0; k < n; ++k) {
             const auto at = std::size_t(entry.undecided[k]);
-            symbols[at] = std::uint8_t(chars.symbol[at][std::size_t(readingAt(k, choice))]);
+            const char reading = lookAlikes(edition, entry.text[at])[choice >> k & 1u];
+            symbols[at] = std::uint8_t(chars.symbol[at][std::size_t(reading)]);
         }
-        const int trialScore = score(symbols, edition);
-        if (trialScore > bestScore) {
-            bestScore = trialScore;
+        scores[choice] = score(symbols, edition);
+        if (scores[choice] > bestScore) {
+            bestScore = scores[choice];
             best = choice;
         }
     }
     if (bestScore == 0)
-        return;
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto at = std::size_t(entry.undecided[k]);
-        const char reading = readingAt(k, best);
-        entry.changes.push_back({int(at), utf8(entry.text[at]), std::string(1, reading)});
-        entry.text[at] = char32_t(reading);
+        return {};
+    const int enough = bestScore >= kValidScore ? kValidScore : 1;
+    std::vector<Entry> others;
+    for (unsigned choice = 0; choice < (1u << n); ++choice)
+        if (choice != best && scores[choice] >= enough)
+            others.push_back(decided(entry, choice, edition));
+    entry = decided(entry, best, edition);
+    return others;
+}
+
+// What is wrong with the characters themselves, told once for every mode,
+// and the positions of those the edition never uses.
+std::vector<int> characterProblems(const std::u32string &text, Edition edition, std::vector<Problem> &out)
+{
+    const std::size_t length = text.size();
+    if (length != kSymbolCount) {
+        Problem problem{pkLength, {}, {}, {}};
+        if (length == 0) {
+            problem.message = "There is no password to read.";
+        } else {
+            problem.message = "The password has " + std::to_string(length) + " character"
+                + (length == 1 ? "" : "s") + "; it needs 8.";
+            for (std::size_t p = kSymbolCount; p < std::min(length, kSymbolCount + kExtraListed); ++p)
+                problem.positions.push_back(int(p));
+        }
+        out.push_back(std::move(problem));
     }
-    std::sort(entry.changes.begin(), entry.changes.end(),
-              [](const Change &a, const Change &b) { return a.position < b.position; });
-    entry.undecided.clear();
+    std::vector<int> foreign;
+    for (std::size_t p = 0; p < length; ++p) {
+        if (usedBy(edition, text[p]))
+            continue;
+        foreign.push_back(int(p));
+        if (foreign.size() <= kForeignTold)
+            out.push_back(characterProblem(text[p], int(p), edition));
+    }
+    if (foreign.size() > kForeignTold) {
+        const std::size_t more = foreign.size() - kForeignTold;
+        out.push_back({pkCharacter, std::vector<int>(foreign.begin() + long(kForeignTold), foreign.end()),
+                       "and " + std::to_string(more) + " more character" + (more == 1 ? "" : "s") + " that "
+                           + std::string(EditionNames[std::size_t(edition)]) + " passwords never use.",
+                       {}});
+    }
+    return foreign;
+}
+
+Reading readEntry(Entry entry, Edition edition, const ReadOptions &options)
+{
+    Reading reading;
+    reading.edition = edition;
+    reading.sourcePositions = std::move(entry.sources);
+    reading.changes = std::move(entry.changes);
+    if (!entry.text.empty()) {
+        reading.text.emplace();
+        for (const char32_t c : entry.text)
+            appendUtf8(*reading.text, c);
+    }
+    const std::vector<int> foreign = characterProblems(entry.text, edition, reading.problems);
+    reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
+    if (edition == svpuzzle::Skelvane)
+        reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
+    else
+        reading.vs.status = rsUnavailable;
+    reading.stageClear = readMode<StageClearMode>(entry.text, foreign, edition, options);
+    return reading;
+}
+
+// An input too long to be a password: told by its length and its start,
+// with no mode read.
+Reading tooLongReading(std::string_view typed, Edition edition, long dropped)
+{
+    Reading reading;
+    reading.edition = edition;
+    TooLong &tooLong = reading.tooLong.emplace();
+    tooLong.characters = dropped;
+    for (std::size_t i = 0; i < typed.size(); ++tooLong.characters) {
+        const char32_t c = nextCharacter(typed, i);
+        if (std::size_t(tooLong.characters) < kTooLongShown)
+            appendUtf8(tooLong.start, c);
+    }
+    reading.problems.push_back({pkTooLong, {}, "The input has " + std::to_string(tooLong.characters)
+                                    + " characters, too many to read as a password (a password has 8).", {}});
+    if (edition == svpuzzle::Morrowick)
+        reading.vs.status = rsUnavailable;
+    return reading;
+}
+
+Reading readIn(std::string_view typed, Edition edition, const ReadOptions &options)
+{
+    if (typed.size() > kLongestInput || options.charactersDropped > 0)
+        return tooLongReading(typed, edition, std::max(options.charactersDropped, 0L));
+    Entry entry = tidy(typed, edition);
+    std::vector<Entry> others = decide(entry, edition);
+    Reading reading = readEntry(std::move(entry), edition, options);
+    reading.otherReadings.reserve(others.size());
+    for (Entry &other : others)
+        reading.otherReadings.push_back(readEntry(std::move(other), edition, options));
+    return reading;
 }
 
 } // namespace
@@ -782,7 +901,8 @@ std::string_view statusKey(ReadStatus status)
 
 std::string_view problemKey(ProblemKind kind)
 {
-    static constexpr std::array<std::string_view, 5> keys{"length", "character", "zero_bits", "check", "range"};
+    static constexpr std::array<std::string_view, 6> keys{"length", "character", "zero_bits",
+                                                          "check",  "range",     "too_long"};
     return keys[std::size_t(kind)];
 }
 
@@ -796,58 +916,42 @@ bool Reading::anyValid() const
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;
 }
 
+ReadStatus Reading::status(ReadMode mode) const
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        return puzzle.status;
+    case ReadMode::Vs:
+        return vs.status;
+    case ReadMode::StageClear:
+        break;
+    }
+    return stageClear.status;
+}
+
+long characterCount(std::string_view bytes)
+{
+    long count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count)
+        nextCharacter(bytes, i);
+    return count;
+}
+
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)
 {
     edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
-    Entry entry = tidy(typed, edition);
-    decide(entry, edition);
-
-    Reading reading;
-    reading.edition = edition;
-    reading.sourcePositions = std::move(entry.sources);
-    reading.changes = std::move(entry.changes);
-    if (!entry.text.empty()) {
-        reading.text.emplace();
-        for (const char32_t c : entry.text)
-            appendUtf8(*reading.text, c);
+    Reading reading = readIn(typed, edition, options);
+    // A password of the other edition is told when it is valid in no mode here.
+    if (reading.text && !reading.anyValid()) {
+        const Edition other = otherEdition(edition);
+        const Reading there = readIn(typed, other, {.corrections = false});
+        OtherEdition found{other, {}};
+        for (const ReadMode mode : {ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear})
+            if (there.status(mode) == rsValid)
+                found.valid.push_back(mode);
+        if (!found.valid.empty())
+            reading.otherEdition = std::move(found);
     }
-
-    // What is wrong with the characters themselves holds for every mode.
-    std::vector<Problem> common;
-    const std::size_t length = entry.text.size();
-    if (length != kSymbolCount) {
-        Problem problem{pkLength, {}, {}, {}};
-        if (length == 0) {
-            problem.message = "There is no password to read.";
-        } else {
-            problem.message = "The password has " + std::to_string(length) + " character"
-                + (length == 1 ? "" : "s") + "; it needs 8.";
-            for (std::size_t p = kSymbolCount; p < length; ++p)
-                problem.positions.push_back(int(p));
-        }
-        common.push_back(std::move(problem));
-    }
-    std::vector<int> foreign;
-    for (std::size_t p = 0; p < length; ++p) {
-        if (!usedBy(edition, entry.text[p])) {
-            foreign.push_back(int(p));
-            common.push_back(characterProblem(entry.text[p], int(p), edition));
-        }
-    }
-
-    const auto withCommon = [&common](auto &mode) {
-        mode.problems.insert(mode.problems.begin(), common.begin(), common.end());
-    };
-    reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
-    withCommon(reading.puzzle);
-    if (edition == svpuzzle::Skelvane) {
-        reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
-        withCommon(reading.vs);
-    } else {
-        reading.vs.status = rsUnavailable;
-    }
-    reading.stageClear = readMode<StageClearMode>(entry.text, foreign, edition, options);
-    withCommon(reading.stageClear);
     return reading;
 }
 

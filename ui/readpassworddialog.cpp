@@ -332,10 +332,11 @@ void TReadPasswordDialog::ShowEntry()
     // told in words.
     constexpr int kToldCharacters = 2;
     int characters = 0;
-    for (const svmodel::Problem &problem : m_reading.puzzle.problems) {
-        if (problem.kind == svmodel::pkLength)
+    for (const svmodel::Problem &problem : m_reading.problems) {
+        if (problem.kind == svmodel::pkLength || problem.kind == svmodel::pkTooLong)
             lines << FromUtf8(problem.message).toHtmlEscaped();
-        else if (problem.kind == svmodel::pkCharacter && ++characters <= kToldCharacters)
+        else if (problem.kind == svmodel::pkCharacter
+                 && (characters += int(problem.positions.size())) <= kToldCharacters)
             lines << FromUtf8(problem.message).toHtmlEscaped();
     }
     if (characters > kToldCharacters)
@@ -411,13 +412,17 @@ void TReadPasswordDialog::MarkFaults()
             visit(m_reading.vs);
             visit(m_reading.stageClear);
         };
-        forEachMode([&](const auto &mode) {
-            collect(mode, [](const svmodel::Problem &p) { return p.concernsEveryMode(); });
-        });
+        for (const svmodel::Problem &problem : m_reading.problems) {
+            faults.insert(problem.positions.begin(), problem.positions.end());
+            if (problem.kind == svmodel::pkLength)   // lists only the first few past the eighth
+                for (std::size_t p = 8; p < m_reading.sourcePositions.size(); ++p)
+                    faults.insert(int(p));
+        }
         if (faults.empty()) {
             forEachMode([&](const auto &mode) {
-                for (const svmodel::Correction &correction : mode.corrections)
-                    faults.insert(correction.position);
+                if (mode.status == svmodel::rsInvalid)
+                    for (const svmodel::Correction &correction : mode.corrections)
+                        faults.insert(correction.position);
             });
         }
         if (faults.empty()) {

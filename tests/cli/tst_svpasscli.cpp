@@ -448,7 +448,8 @@ void tst_svpasscli::readJsonShape()
     QCOMPARE(lines.size(), 2);
 
     const QJsonObject reading = lines[0];
-    QCOMPARE(keysOf(reading), sorted({"input", "text", "edition", "changes", "modes"}));
+    QCOMPARE(keysOf(reading),
+             sorted({"input", "text", "edition", "changes", "modes", "other_readings", "other_edition"}));
     QCOMPARE(reading.value(QLatin1String("input")).toString(), typed);
     QCOMPARE(reading.value(QLatin1String("text")).toString(), finalStage);
     QCOMPARE(reading.value(QLatin1String("edition")).toString(), QStringLiteral("skelvane"));
@@ -587,10 +588,10 @@ void tst_svpasscli::readCsvQuotesOddInput()
     QCOMPARE(run.exitStatus, 1);
     const QList<QStringList> rows = csvRecords(QString::fromUtf8(run.out));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0], QStringList({"input", "text", "edition", "puzzle", "vs", "stage_clear"}));
+    QCOMPARE(rows[0].mid(0, 6), QStringList({"input", "text", "edition", "puzzle", "vs", "stage_clear"}));
     QCOMPARE(rows[1][0], odd);
-    QCOMPARE(rows[1].size(), 6);
-    QCOMPARE(rows[2].mid(2), QStringList({"skelvane", "valid", "invalid", "invalid"}));
+    QCOMPARE(rows[1].size(), rows[0].size());
+    QCOMPARE(rows[2].mid(2, 4), QStringList({"skelvane", "valid", "invalid", "invalid"}));
 }
 
 void tst_svpasscli::madeJsonShape_data()

@@ -32,9 +32,14 @@ const Problem *findProblem(const Mode &mode, ProblemKind kind)
     return nullptr;
 }
 
-const std::vector<Problem> &problemsOf(const Reading &r, const QString &mode)
+// The problems that hold for a mode: the characters' own, then the mode's.
+std::vector<Problem> problemsOf(const Reading &r, const QString &mode)
 {
-    return mode == "puzzle" ? r.puzzle.problems : mode == "vs" ? r.vs.problems : r.stageClear.problems;
+    std::vector<Problem> problems = r.problems;
+    const std::vector<Problem> &own =
+        mode == "puzzle" ? r.puzzle.problems : mode == "vs" ? r.vs.problems : r.stageClear.problems;
+    problems.insert(problems.end(), own.begin(), own.end());
+    return problems;
 }
 
 QString changesOf(const Reading &r)
@@ -147,25 +152,24 @@ private slots:
             << "" << "The check does not match: the password holds 1470, its progress needs 1.";
         QTest::newRow("range: minutes") << Skelvane << QByteArray("FPSJ82C!") << "puzzle" << int(pkRange)
                                         << QList<int>{4, 5} << "minutes"
-                                        << "The minutes 63 is beyond the window's 0 to 59.";
+                                        << "Minutes is 63; the window offers 0 to 59.";
         QTest::newRow("range: Vs. stage") << Skelvane << QByteArray("S4DJN%9!") << "vs" << int(pkRange)
                                           << QList<int>{5, 6} << "stage"
-                                          << "The stage \"Zintar\" is offered only from Normal on; the difficulty is Easy.";
+                                          << "Stage is \"Zintar\"; the window offers it from Normal on, and the difficulty is Easy.";
         QTest::newRow("range: Vs. character")
             << Skelvane << QByteArray("S!DJ&9C!") << "vs" << int(pkRange) << QList<int>{4, 5} << "character"
-            << "The character in use is code 7 of bank 0, none of the nine the window offers (Tobbin or a freeable character).";
+            << "Character in use is code 7 of bank 0; the window offers Tobbin and the eight freeable characters.";
         QTest::newRow("range: score") << Skelvane << QByteArray("XBDZ?B1!") << "stage_clear" << int(pkRange)
                                       << QList<int>{4, 5, 6, 7} << "score"
-                                      << "The score 105536 is beyond the window's 0 to 99999.";
+                                      << "Score is 105536; the window offers 0 to 99999.";
         QTest::newRow("range: special stage cleared below stage 4")
             << Skelvane << QByteArray("NJNZD924") << "stage_clear" << int(pkRange) << QList<int>{2, 3}
             << "special_cleared"
-            << "\"Special stage cleared\" is set for stage 2-3; the window offers it only from stage 4 on.";
+            << "Special stage cleared is set for stage 2-3; the window offers it from stage 4 on.";
         QTest::newRow("range: a stage no choice makes")
             << Morrowick << QByteArray("N7DJ29CI") << "stage_clear" << int(pkRange) << QList<int>{2, 3, 4} << "stage"
-            << "The stage fields hold 0-0 with round 0 and the special flag clear, which no stage of the window "
-               "makes (stages 1-1 to 6-5 with the round one less than the first number, the special stage, the "
-               "final stage).";
+            << "Stage is 0-0 with round 0 and the special flag clear; the window offers stages 1-1 to 6-5 with the "
+               "round one less than the first number, the special stage and the final stage.";
     }
 
     void problems()
@@ -178,7 +182,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, message);
         const Reading r = read(password.toStdString(), edition);
-        const std::vector<Problem> &found = problemsOf(r, mode);
+        const std::vector<Problem> found = problemsOf(r, mode);
         const auto problem = std::find_if(found.begin(), found.end(),
                                           [kind](const Problem &p) { return p.kind == kind; });
         QVERIFY(problem != found.end());
@@ -413,7 +417,7 @@ private slots:
         const Reading r = read(typed.toStdString(), Morrowick);
         QVERIFY(!r.text);
         QCOMPARE(statuses(r), QStringLiteral("invalid unavailable invalid"));
-        QVERIFY(findProblem(r.puzzle, pkLength));
+        QCOMPARE(r.problems.front().kind, pkLength);
     }
 
     // Any bytes, any length: a reading, never a crash.
@@ -425,8 +429,9 @@ private slots:
         for (const Edition edition : {Skelvane, Morrowick}) {
             QCOMPARE(read(everything, edition).puzzle.status, rsInvalid);
             const Reading longOne = read(std::string(10000, 'O'), edition);
-            QCOMPARE(longOne.text->size(), std::size_t(10000));
-            QCOMPARE(longOne.puzzle.problems.front().kind, pkLength);
+            QVERIFY(!longOne.text);
+            QCOMPARE(longOne.tooLong->characters, 10000L);
+            QCOMPARE(longOne.problems.front().kind, pkTooLong);
         }
         // Every single byte in every position of a valid password.
         for (int p = 0; p < 8; ++p)
