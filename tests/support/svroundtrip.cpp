@@ -110,7 +110,8 @@ RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 {
     Trip<PuzzleProgress> trip(edition, stride);
     svpuzzle::ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
-        trip({stage / 10 + 1, stage % 10 + 1, hours, minutes, seconds, extra != 0});
+        const StageParts parts = puzzleStageParts(stage);
+        trip({parts.high, parts.low, hours, minutes, seconds, extra != 0});
     });
     return trip.result();
 }
