@@ -10,14 +10,6 @@ namespace svcli {
 
 namespace {
 
-// The text step needs the edition's character tables; they are built once,
-// on first use, so that reading passwords does not wait for them.
-void needCharTables()
-{
-    if (svpuzzle::SvCharTable.empty() || svpuzzle::MwCharTable.empty())
-        svpuzzle::BuildCharTables();
-}
-
 template <class Progress>
 int writeOne(const Progress &progress, const std::string &password, svmodel::Edition edition,
              OutputFormat format, Streams &streams)
@@ -30,26 +22,23 @@ int writeOne(const Progress &progress, const std::string &password, svmodel::Edi
 
 int carryOut(const PuzzleRequest &request, Streams &streams)
 {
-    needCharTables();
     std::vector<MadePassword> made;
     for (const svmodel::PuzzleProgress &stage : request.stages)
-        made.push_back({svmodel::makePassword(stage, request.edition), request.edition, stage});
+        made.push_back({svmodel::passwordOf(stage, request.edition), request.edition, stage});
     makeFormatter(request.format, streams.out)->writeMade(made, request.allStages);
     return kExitSuccess;
 }
 
 int carryOut(const VsRequest &request, Streams &streams)
 {
-    needCharTables();
-    // The request always names a character in use, so no question is asked.
-    const std::string password = svmodel::makePassword(request.progress, svpuzzle::Skelvane).value_or(std::string());
+    // The request always names a character in use.
+    const std::string password = svmodel::passwordOf(request.progress, svpuzzle::Skelvane);
     return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
 }
 
 int carryOut(const ClearRequest &request, Streams &streams)
 {
-    needCharTables();
-    return writeOne(request.progress, svmodel::makePassword(request.progress, request.edition), request.edition,
+    return writeOne(request.progress, svmodel::passwordOf(request.progress, request.edition), request.edition,
                     request.format, streams);
 }
 

@@ -1,9 +1,9 @@
 #include "svreader.h"
 
-#include "svpuzzletables.h"
+#include "svencoder.h"
 
 #include <algorithm>
-#include <bit>
+#include <initializer_list>
 #include <charconv>
 #include <concepts>
 #include <iterator>
@@ -13,6 +13,9 @@ namespace svmodel {
 
 namespace {
 
+using svpuzzle::FieldValues;
+using svpuzzle::Layout;
+using svpuzzle::PasswordWords;
 using svpuzzle::kSetSize;
 using svpuzzle::kSymbolCount;
 using Symbols = std::array<std::uint8_t, kSymbolCount>;
@@ -20,57 +23,24 @@ using Symbols = std::array<std::uint8_t, kSymbolCount>;
 // ---- The characters of each edition, with character set 0 ----
 
 struct EditionCharacters {
-    std::array<std::array<char, kSetSize>, kSymbolCount> character{};          // [position][symbol]
-    std::array<std::array<std::int8_t, 128>, kSymbolCount> symbol{};           // [position][ASCII], -1 unused
-    std::array<char, kSetSize> inAlphabetOrder{};
-    std::array<bool, 128> used{};
+    const svpuzzle::SymbolLookup &symbol;        // [position][ASCII], -1 unused
+    std::array<char, kSetSize> inAlphabetOrder;  // the characters of set 0
 };
 
-// The same steps as the engine's table build and text step, for set 0: each
-// alphabet character goes to its column, Skelvane trades the two columns its
-// symbol map trades, and a symbol at a position shows the character of the
-// column its map entry names.
-template <std::size_t Places>
-constexpr EditionCharacters makeCharacters(std::string_view alphabet,
-                                           const svpuzzle::ColumnTable<Places> &columns,
-                                           const svpuzzle::SymbolMap &map, bool exchange)
+constexpr std::array<char, kSetSize> inAlphabetOrder(std::string_view alphabet, const svpuzzle::SymbolLookup &symbol)
 {
-    std::array<char, kSetSize> set{};
-    EditionCharacters result{};
+    std::array<char, kSetSize> result{};
     std::size_t next = 0;
-    for (std::size_t place = 0; place < Places; ++place) {
-        if (columns[0][place] == svpuzzle::kUnused)
-            continue;
-        set[columns[0][place]] = alphabet[place];
-        result.inAlphabetOrder[next++] = alphabet[place];
-        result.used[static_cast<unsigned char>(alphabet[place])] = true;
-    }
-    if (exchange) {
-        std::size_t j11 = 0, j12 = 0;
-        for (std::size_t j = 0; j < kSetSize; ++j) {
-            if (map[0][j] == 0xCB)
-                j11 = j;
-            if (map[0][j] == 0xCC)
-                j12 = j;
-        }
-        std::swap(set[j11], set[j12]);
-    }
-    for (auto &row : result.symbol)
-        row.fill(-1);
-    for (std::size_t p = 0; p < kSymbolCount; ++p) {
-        for (std::size_t s = 0; s < kSetSize; ++s) {
-            const char c = set[map[p][s] & 0x1Fu];
-            result.character[p][s] = c;
-            result.symbol[p][static_cast<unsigned char>(c)] = static_cast<std::int8_t>(s);
-        }
-    }
+    for (const char c : alphabet)
+        if (symbol[0][static_cast<unsigned char>(c)] >= 0)
+            result[next++] = c;
     return result;
 }
 
-constexpr EditionCharacters SvCharacters =
-    makeCharacters(svpuzzle::SvAlphabet, svpuzzle::SvColumnTable, svpuzzle::SvSymbolMap, true);
-constexpr EditionCharacters MwCharacters =
-    makeCharacters(svpuzzle::MwAlphabet, svpuzzle::MwColumnTable, svpuzzle::MwSymbolMap, false);
+constexpr EditionCharacters SvCharacters{svpuzzle::SvSymbolLookup,
+                                         inAlphabetOrder(svpuzzle::SvAlphabet, svpuzzle::SvSymbolLookup)};
+constexpr EditionCharacters MwCharacters{svpuzzle::MwSymbolLookup,
+                                         inAlphabetOrder(svpuzzle::MwAlphabet, svpuzzle::MwSymbolLookup)};
 
 const EditionCharacters &charactersOf(Edition edition)
 {
@@ -84,14 +54,10 @@ Edition otherEdition(Edition edition)
 
 bool usedBy(Edition edition, char32_t c)
 {
-    return c < 128 && charactersOf(edition).used[c];
+    return c < 128 && charactersOf(edition).symbol[0][c] >= 0;
 }
 
 // ---- Words and bit places ----
-
-struct Words {
-    unsigned w0 = 0, w1 = 0, w2 = 0;
-};
 
 // The 40-bit number the engine cuts the symbols from: symbol 0 on top.
 std::uint64_t numberOf(const Symbols &symbols)
@@ -107,14 +73,10 @@ constexpr int shiftOf(std::size_t position)
     return 35 - 5 * int(position);
 }
 
-Words wordsOf(std::uint64_t n)
+PasswordWords wordsOf(std::uint64_t n)
 {
-    return {unsigned(n & 0xFFFFu), unsigned(n >> 16 & 0xFFFFu), unsigned(n >> 32 & 0xFFu)};
+    return {std::uint16_t(n & 0xFFFFu), std::uint16_t(n >> 16 & 0xFFFFu), std::uint16_t(n >> 32 & 0xFFu)};
 }
-
-// Bits of the 40-bit number the symbols are cut from, by word.
-constexpr std::uint64_t inW0(std::uint64_t bits) { return bits; }
-constexpr std::uint64_t inW1(std::uint64_t bits) { return bits << 16; }
 
 // The positions whose five bits meet the given bits.
 std::vector<int> positionsOf(std::uint64_t bits)
@@ -127,6 +89,15 @@ std::vector<int> positionsOf(std::uint64_t bits)
     return positions;
 }
 
+// The bits of some fields of a layout in the 40-bit number.
+std::uint64_t bitsOf(const Layout &layout, std::initializer_list<std::size_t> fields)
+{
+    std::uint64_t bits = 0;
+    for (const std::size_t field : fields)
+        bits |= svpuzzle::numberBitsOf(layout.fields[field]);
+    return bits;
+}
+
 // ---- What the checks found ----
 
 // The game's own checks, taken from the words alone so that trying a
@@ -137,6 +108,14 @@ struct Check {
     bool checkMatches() const { return found == needed; }
     bool passes() const { return zeroBits == 0 && checkMatches(); }
 };
+
+// The fields of the words as the layout places them, and its checks.
+template <const Layout &L>
+Check checkOf(const PasswordWords &words, FieldValues &values)
+{
+    values = svpuzzle::unpack<L>(words);
+    return {svpuzzle::zeroBitsSet<L>(words), values[L.checkField], svpuzzle::checkOf<L>(values)};
+}
 
 struct Verdict {
     Check check;
@@ -228,32 +207,26 @@ struct PuzzleMode {
     using Inputs = PuzzleInputs;
     using Progress = PuzzleProgress;
     static constexpr std::string_view name = "Puzzle";
-    static constexpr std::uint64_t zeroMask = 0;
-    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
 
     enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
 
-    static Inputs fields(const Words &w)
+    // Skelvane keeps a check word, Morrowick a second copy of W0.
+    static const Layout &layout(Edition edition)
     {
-        Inputs in;
-        in.stage = std::uint16_t(w.w0 & 0x7Fu);
-        in.extra = std::uint16_t(w.w0 >> 7 & 1u);
-        in.seconds = std::uint16_t(w.w0 >> 8 & 0x3Fu);
-        in.minutes = std::uint16_t(w.w0 >> 14 | (w.w1 & 0xFu) << 2);
-        in.hours = std::uint16_t(w.w1 >> 4 & 0xFu);
-        return in;
+        return edition == svpuzzle::Morrowick ? svpuzzle::PuzzleMorrowickLayout : svpuzzle::PuzzleSkelvaneLayout;
     }
 
-    static Check check(const Words &w, Edition edition)
+    static Check check(const PasswordWords &w, Edition edition, FieldValues &values)
     {
-        // Skelvane keeps a check word, Morrowick a second copy of W0.
-        const unsigned sum = (w.w0 & 0x7Fu) + (w.w0 >> 14) + (w.w0 >> 8 & 0x3Fu);
-        return {0, (w.w1 >> 8) | w.w2 << 8, edition == svpuzzle::Morrowick ? w.w0 : sum ^ 0xFFFFu};
+        return edition == svpuzzle::Morrowick ? checkOf<svpuzzle::PuzzleMorrowickLayout>(w, values)
+                                              : checkOf<svpuzzle::PuzzleSkelvaneLayout>(w, values);
     }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::puzzleInputsOf(values); }
+
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         v.outOfRange = (in.stage > 59 ? fStage : 0) | (in.hours > 9 ? fHours : 0)
             | (in.minutes > 59 ? fMinutes : 0) | (in.seconds > 59 ? fSeconds : 0);
         return v;
@@ -261,17 +234,19 @@ struct PuzzleMode {
 
     static bool checkIsCopy(Edition edition) { return edition == svpuzzle::Morrowick; }
 
-    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
+        using namespace svpuzzle;
+        const Layout &l = layout(edition);
         if (v.outOfRange & fStage)
-            out.push_back(rangeProblem("stage", inW0(0x7F),
-                beyond("Stage", stageText(in.stage / 10 + 1, in.stage % 10 + 1), "1-1 to 6-10")));
+            out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
+                beyond("Stage", stageText(puzzleStageParts(in.stage)), "1-1 to 6-10")));
         if (v.outOfRange & fHours)
-            out.push_back(rangeProblem("hours", inW1(0xF0), beyond("Hours", in.hours, "0 to 9")));
+            out.push_back(rangeProblem("hours", bitsOf(l, {pfHours}), beyond("Hours", in.hours, "0 to 9")));
         if (v.outOfRange & fMinutes)
-            out.push_back(rangeProblem("minutes", inW0(0xC000) | inW1(0xF), beyond("Minutes", in.minutes, "0 to 59")));
+            out.push_back(rangeProblem("minutes", bitsOf(l, {pfMinutes}), beyond("Minutes", in.minutes, "0 to 59")));
         if (v.outOfRange & fSeconds)
-            out.push_back(rangeProblem("seconds", inW0(0x3F00), beyond("Seconds", in.seconds, "0 to 59")));
+            out.push_back(rangeProblem("seconds", bitsOf(l, {pfSeconds}), beyond("Seconds", in.seconds, "0 to 59")));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -286,38 +261,21 @@ struct VsMode {
     using Inputs = VsInputs;
     using Progress = VsProgress;
     static constexpr std::string_view name = "Vs.";
-    static constexpr std::uint64_t zeroMask = inW1(0x3800);
-    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
 
     enum { fStage = 1, fCharacter = 2 };
 
-    static Inputs fields(const Words &w)
+    static const Layout &layout(Edition) { return svpuzzle::VsLayout; }
+
+    static Check check(const PasswordWords &w, Edition, FieldValues &values)
     {
-        Inputs in;
-        in.continues = std::uint16_t(w.w0 & 0x7Fu);
-        in.stage = std::uint16_t(w.w0 >> 7 & 0xFu);
-        in.difficulty = std::uint16_t(w.w0 >> 11 & 3u);
-        in.goodEnding = std::uint16_t(w.w0 >> 13 & 1u);
-        in.bank = std::uint16_t(w.w0 >> 14 & 1u);
-        in.character = std::uint16_t(w.w0 >> 15 | (w.w1 & 7u) << 1);
-        for (std::size_t i = 0; i < in.freed.size(); ++i)
-            in.freed[i] = (w.w1 >> (3 + i) & 1u) ? 2 : 0;
-        return in;
+        return checkOf<svpuzzle::VsLayout>(w, values);
     }
 
-    // CharacterNames index of the character in use, or -1 for none of the nine.
-    static Check check(const Words &w, Edition)
-    {
-        // Freed count, continues, stage, difficulty, best ending, bank, character.
-        const unsigned sum = unsigned(std::popcount(w.w1 >> 3 & 0xFFu)) + (w.w0 & 0x7Fu)
-            + (w.w0 >> 7 & 0xFu) + (w.w0 >> 11 & 3u) + (w.w0 >> 13 & 1u) + (w.w0 >> 14 & 1u)
-            + (w.w0 >> 15 | (w.w1 & 7u) << 1);
-        return {w.w1 >> 11 & 7u, (w.w1 >> 14) | w.w2 << 2, (sum ^ 0x2DBu) & 0x3FFu};
-    }
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::vsInputsOf(values); }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         v.outOfRange = (int(in.stage) >= vsStagesOffered(in.difficulty) ? fStage : 0)
             | (characterOf(in) ? 0 : fCharacter);
         return v;
@@ -327,6 +285,7 @@ struct VsMode {
 
     static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
     {
+        using namespace svpuzzle;
         if (v.outOfRange & fStage) {
             std::string message;
             const std::string difficulty(DifficultyNames[in.difficulty]);
@@ -339,10 +298,10 @@ struct VsMode {
                 message = beyond("Stage", "number " + std::to_string(in.stage + 1),
                                  std::to_string(vsStagesOffered(in.difficulty)) + " stages at " + difficulty);
             }
-            out.push_back(rangeProblem("stage", inW0(0x780), std::move(message)));
+            out.push_back(rangeProblem("stage", bitsOf(VsLayout, {vfStage}), std::move(message)));
         }
         if (v.outOfRange & fCharacter)
-            out.push_back(rangeProblem("character", inW0(0xC000) | inW1(0x7),
+            out.push_back(rangeProblem("character", bitsOf(VsLayout, {vfCharacter, vfBank}),
                 beyond("Character in use", "code " + std::to_string(in.character) + " of bank "
                            + std::to_string(in.bank), "Tobbin and the eight freeable characters")));
     }
@@ -369,23 +328,17 @@ struct StageClearMode {
     using Inputs = StageClearInputs;
     using Progress = StageClearProgress;
     static constexpr std::string_view name = "Stage Clear";
-    static constexpr std::uint64_t zeroMask = 0;
-    // The score's bits 8-16 take no part in the sum.
-    static constexpr std::uint64_t checkMask = ~(inW0(0xFF00) | inW1(0x1));
 
     enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
 
-    static Inputs fields(const Words &w)
+    static const Layout &layout(Edition) { return svpuzzle::StageClearLayout; }
+
+    static Check check(const PasswordWords &w, Edition, FieldValues &values)
     {
-        Inputs in;
-        in.scoreLow = std::uint16_t(w.w0);
-        in.scoreHigh = std::uint16_t(w.w1 & 1u);
-        in.stageLow = std::uint16_t(w.w1 >> 1 & 7u);
-        in.stageHigh = std::uint16_t(w.w1 >> 4 & 0xFu);
-        in.round = std::uint16_t(w.w1 >> 8 & 0xFu);
-        in.special = std::uint16_t(w.w1 >> 12 & 1u);
-        return in;
+        return checkOf<svpuzzle::StageClearLayout>(w, values);
     }
+
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::stageClearInputsOf(values); }
 
     static long score(const Inputs &in) { return long(in.scoreHigh) << 16 | in.scoreLow; }
 
@@ -400,17 +353,9 @@ struct StageClearMode {
         return in.stageHigh == 6 && in.stageLow == 1 && in.round == 6;
     }
 
-    static Check check(const Words &w, Edition)
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        // Special flag, the score's low byte, stage low and high, round.
-        const unsigned sum = (w.w1 >> 12 & 1u) + (w.w0 & 0xFFu) + (w.w1 >> 1 & 7u) + (w.w1 >> 4 & 0xFu)
-            + (w.w1 >> 8 & 0xFu);
-        return {0, (w.w1 >> 13) | w.w2 << 3, sum};
-    }
-
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
-    {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         if (score(in) > 99999)
             v.outOfRange |= fScore;
         if (isCustomStage(in)) {
@@ -426,11 +371,13 @@ struct StageClearMode {
 
     static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
     {
-        constexpr std::uint64_t stageBits = inW1(0x1FFE);
+        using namespace svpuzzle;
+        const std::uint64_t stageBits = bitsOf(StageClearLayout, {cfStageLow, cfStageHigh, cfRound, cfSpecial});
         if (v.outOfRange & fScore)
-            out.push_back(rangeProblem("score", inW0(0xFFFF) | inW1(1), beyond("Score", score(in), "0 to 99999")));
+            out.push_back(rangeProblem("score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
+                                       beyond("Score", score(in), "0 to 99999")));
         if (v.outOfRange & fSpecialCleared)
-            out.push_back(rangeProblem("special_cleared", inW1(0x10F0),
+            out.push_back(rangeProblem("special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
                 beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
                        "it from stage 4 on")));
         if (v.outOfRange & fStage)
@@ -612,10 +559,11 @@ std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
 template <class Mode>
 ReadStatus statusOf(std::uint64_t number, Edition edition)
 {
-    const Words words = wordsOf(number);
-    if (!Mode::check(words, edition).passes())
+    FieldValues values;
+    const Check check = Mode::check(wordsOf(number), edition, values);
+    if (!check.passes())
         return rsInvalid;
-    return Mode::judge(Mode::fields(words), words, edition).status();
+    return Mode::judge(Mode::inputsOf(values), check).status();
 }
 
 std::string characterName(char32_t c)
@@ -699,16 +647,19 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
             correct<Mode>(text, foreign, edition, false, out);
         return out;   // the problems are the characters' own: Reading::problems
     }
-    const Words words = wordsOf(numberOf(*symbolsOf(text, edition)));
-    const typename Mode::Inputs inputs = Mode::fields(words);
-    const Verdict verdict = Mode::judge(inputs, words, edition);
+    FieldValues values;
+    const Check check = Mode::check(wordsOf(numberOf(*symbolsOf(text, edition))), edition, values);
+    const typename Mode::Inputs inputs = Mode::inputsOf(values);
+    const Verdict verdict = Mode::judge(inputs, check);
+    const Layout &layout = Mode::layout(edition);
+    const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
     out.status = verdict.status();
     if (verdict.check.zeroBits != 0)
-        out.problems.push_back({pkZeroBits, positionsOf(Mode::zeroMask),
+        out.problems.push_back({pkZeroBits, positionsOf(zeroBits),
             "Bits that are always zero in a " + std::string(Mode::name) + " password are set (in "
-                "character " + std::to_string(positionsOf(Mode::zeroMask).front() + 1) + ").", {}});
+                "character " + std::to_string(positionsOf(zeroBits).front() + 1) + ").", {}});
     if (!verdict.check.checkMatches())
-        out.problems.push_back({pkCheck, positionsOf(Mode::checkMask),
+        out.problems.push_back({pkCheck, positionsOf(svpuzzle::checkNumberBits(layout)),
                                 checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
     if (out.status != rsValid && options.corrections)
         correct<Mode>(text, foreign, edition, out.status == rsBeyondWindow, out);

@@ -151,6 +151,9 @@ std::vector<std::string> PasswordsOf(const ReadRequest &request, std::string_vie
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // The passwords the command line makes are held against the window's
+    // road through the engine, which needs the character tables.
+    svpuzzle::BuildCharTables();
     return 0;
 }
 
