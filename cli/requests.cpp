@@ -47,8 +47,10 @@ int carryOut(const ReadRequest &request, Streams &streams)
     const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
     bool allValid = true;
     const svmodel::ReadOptions options{.corrections = formatter->showsCorrections()};
-    const auto readOne = [&](const std::string &password) {
-        const svmodel::Reading reading = svmodel::read(password, request.edition, options);
+    const auto readOne = [&](const std::string &password, long dropped = 0) {
+        svmodel::ReadOptions these = options;
+        these.charactersDropped = dropped;
+        const svmodel::Reading reading = svmodel::read(password, request.edition, these);
         allValid = allValid && reading.anyValid();
         formatter->writeReading(password, reading);
     };
@@ -66,7 +68,7 @@ int carryOut(const ReadRequest &request, Streams &streams)
         inputRead = true;
         std::string line;
         while (!streams.out.failed() && streams.in.next(line))
-            readOne(line);
+            readOne(line, streams.in.charactersDropped());
         if (streams.in.error() != 0) {
             streams.out.flush();
             streams.err << "svpass-cli read: cannot read standard input: " << std::strerror(streams.in.error())

@@ -816,12 +816,13 @@ Reading tooLongReading(std::string_view typed, Edition edition, long dropped)
     Reading reading;
     reading.edition = edition;
     TooLong &tooLong = reading.tooLong.emplace();
-    tooLong.characters = dropped;
-    for (std::size_t i = 0; i < typed.size(); ++tooLong.characters) {
+    long characters = 0;
+    for (std::size_t i = 0; i < typed.size(); ++characters) {
         const char32_t c = nextCharacter(typed, i);
-        if (std::size_t(tooLong.characters) < kTooLongShown)
+        if (std::size_t(characters) < kTooLongShown)
             appendUtf8(tooLong.start, c);
     }
+    tooLong.characters = characters + dropped;
     reading.problems.push_back({pkTooLong, {}, "The input has " + std::to_string(tooLong.characters)
                                     + " characters, too many to read as a password (a password has 8).", {}});
     if (edition == svpuzzle::Morrowick)
