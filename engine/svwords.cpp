@@ -169,7 +169,7 @@ std::vector<ReadMode> leadModes(const Reading &reading)
 {
     if (reading.anyValid())
         return modesWith(reading, rsValid);
-    if (reading.otherReadings.empty() && !reading.otherEdition)
+    if (!reading.otherEdition)
         return modesWith(reading, rsBeyondWindow);
     return {};
 }
@@ -339,8 +339,8 @@ std::string leadSentence(const Reading &reading)
         for (const Reading &other : reading.otherReadings)
             texts.push_back(other.text.value_or(std::string()));
         return "An ambiguous password: " + counted(long(texts.size()), "reading is", "readings are")
-            + (reading.anyValid() ? " valid" : " beyond what the window offers") + " (" + joined(texts, ", ", " and ")
-            + ").";
+            + (reading.anyValid() ? " valid in " : " beyond what the window offers in ")
+            + modeList(leadModes(reading), " and ") + " (" + joined(texts, ", ", " and ") + ").";
     }
     const std::vector<ReadMode> valid = modesWith(reading, rsValid);
     if (valid.size() == 1)
