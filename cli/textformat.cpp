@@ -5,7 +5,7 @@
 #include "fillings.h"
 #include "formatter.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 #include <algorithm>
 
@@ -192,7 +192,7 @@ void appendMode(std::string &out, std::string_view name, const Mode &mode)
         lines.push_back(fieldWords(*mode.fields));
     for (const svmodel::Problem &problem : mode.problems) {
         if (!problem.concernsEveryMode())
-            lines.push_back(printableText(problem.message));
+            lines.push_back(svtext::printableText(problem.message));
     }
     if (!mode.corrections.empty()) {
         std::vector<std::string> texts;
@@ -248,9 +248,9 @@ public:
         out.clear();
         if (m_readings++ > 0)
             out += '\n';
-        const std::string typed = printableText(input);
+        const std::string typed = svtext::printableText(input);
         const std::string edition(svmodel::EditionNames[std::size_t(reading.edition)]);
-        const std::string text = printableText(reading.text.value_or(std::string()));
+        const std::string text = svtext::printableText(reading.text.value_or(std::string()));
         if (reading.text && text == typed)
             out += typed;
         else if (reading.text)
@@ -261,7 +261,7 @@ public:
 
         std::vector<std::string> changes;
         for (const svmodel::Change &change : reading.changes)
-            changes.push_back(printableText(change.from) + " as " + printableText(change.to) + " (character " + std::to_string(change.position + 1)
+            changes.push_back(svtext::printableText(change.from) + " as " + svtext::printableText(change.to) + " (character " + std::to_string(change.position + 1)
                               + ')');
         if (!changes.empty())
             appendWrapped(out, "Read " + joinedWith(changes, ", "), 2, 2);
@@ -273,7 +273,7 @@ public:
                 continue;
             if (problem.kind == svmodel::pkCharacter && ++foreign > kForeignShown)
                 continue;
-            appendWrapped(out, printableText(problem.message), 2, 2);
+            appendWrapped(out, svtext::printableText(problem.message), 2, 2);
         }
         if (foreign > kForeignShown)
             appendWrapped(out, "and " + countOf(foreign - kForeignShown, "more character", "more characters")
