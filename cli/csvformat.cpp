@@ -5,7 +5,7 @@
 #include "formatter.h"
 #include "keys.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 namespace svcli {
 
@@ -15,7 +15,7 @@ void appendField(std::string &row, std::string_view value)
 {
     if (!row.empty() && row.back() != '\n')
         row += ',';
-    const std::string valid = validUtf8(value);
+    const std::string valid = svtext::validUtf8(value);
     if (valid.find_first_of(",\"\r\n") == std::string::npos) {
         row += valid;
         return;

@@ -4,7 +4,7 @@
 #include "formatter.h"
 #include "keys.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@ namespace {
 
 void appendString(std::string &out, std::string_view text)
 {
-    const std::string valid = validUtf8(text);
+    const std::string valid = svtext::validUtf8(text);
     out += '"';
     for (const char c : valid) {
         switch (c) {

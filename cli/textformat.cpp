@@ -6,7 +6,7 @@
 #include "formatter.h"
 #include "outputstream.h"
 #include "svwords.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ void appendMode(std::string &out, svmodel::ReadMode which, const Mode &mode, std
     else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
         lines.push_back(svmodel::fieldWords(*mode.fields));
     for (const svmodel::Problem &problem : mode.problems)
-        lines.push_back(printableText(problem.message));
+        lines.push_back(svtext::printableText(problem.message));
     if (!mode.corrections.empty()) {
         std::vector<std::string> texts;
         for (const svmodel::Correction &correction : mode.corrections)
@@ -118,11 +118,11 @@ void appendBody(std::string &out, const svmodel::Reading &reading, std::size_t i
 {
     std::vector<std::string> changes;
     for (const svmodel::Change &change : reading.changes)
-        changes.push_back(printableText(svmodel::changeWords(change)));
+        changes.push_back(svtext::printableText(svmodel::changeWords(change)));
     if (!changes.empty())
         appendWrapped(out, "Read " + joinedWith(changes, ", "), indent, 2);
     for (const svmodel::Problem &problem : reading.problems)
-        appendWrapped(out, printableText(problem.message), indent, 2);
+        appendWrapped(out, svtext::printableText(problem.message), indent, 2);
     appendMode(out, svmodel::ReadMode::Puzzle, reading.puzzle, indent);
     appendMode(out, svmodel::ReadMode::Vs, reading.vs, indent);
     appendMode(out, svmodel::ReadMode::StageClear, reading.stageClear, indent);
@@ -173,11 +173,11 @@ public:
         if (m_readings++ > 0)
             out += '\n';
         // A too-long input is shown by its start only.
-        const std::string typed = reading.tooLong ? std::string() : printableText(input);
+        const std::string typed = reading.tooLong ? std::string() : svtext::printableText(input);
         const std::string edition(svmodel::EditionNames[std::size_t(reading.edition)]);
-        const std::string text = printableText(reading.text.value_or(std::string()));
+        const std::string text = svtext::printableText(reading.text.value_or(std::string()));
         if (reading.tooLong)
-            out += '"' + printableText(reading.tooLong->start) + "...\"";
+            out += '"' + svtext::printableText(reading.tooLong->start) + "...\"";
         else if (reading.text && text == typed)
             out += typed;
         else if (reading.text)
@@ -192,7 +192,7 @@ public:
         // Look-alikes read another way with as good a result: each reading
         // in full, so that none is settled silently.
         for (const svmodel::Reading &other : reading.otherReadings) {
-            appendWrapped(out, "Also read as " + printableText(other.text.value_or(std::string())) + ':', 2, 2);
+            appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 2, 2);
             appendBody(out, other, 4);
         }
         m_out << out;

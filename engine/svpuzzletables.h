@@ -110,12 +110,12 @@ using CharTable = std::array<char, kTableSize>;
 
 // Pair n of the column table (in row order, unused places skipped) goes into
 // set n / 32, at the column it names; with exchange, the characters of set k
-// at the two columns that row k of exchange trades are traded back, which
+// at the two columns that row k of the symbol map trades are traded back, which
 // makes the symbol map's trade cancel in set 0: there every symbol shows the
 // character of its plain column.
 template <std::size_t Places>
 constexpr CharTable MakeCharTable(std::string_view alphabet, const ColumnTable<Places> &columns,
-                                  const SymbolMap *exchange)
+                                  const SymbolMap &map, bool exchange)
 {
     CharTable table{};
     std::size_t pair = 0;
@@ -131,9 +131,9 @@ constexpr CharTable MakeCharTable(std::string_view alphabet, const ColumnTable<P
         for (std::size_t k = 0; k < kSetCount; ++k) {
             std::size_t j11 = 0, j12 = 0;
             for (std::size_t j = 0; j < kSetSize; ++j) {
-                if ((*exchange)[k][j] == 0xCB)
+                if (map[k][j] == 0xCB)
                     j11 = j;
-                if ((*exchange)[k][j] == 0xCC)
+                if (map[k][j] == 0xCC)
                     j12 = j;
             }
             const char c = table[k * kSetSize + j11];
@@ -144,8 +144,8 @@ constexpr CharTable MakeCharTable(std::string_view alphabet, const ColumnTable<P
     return table;
 }
 
-inline constexpr CharTable SvCharSets = MakeCharTable(SvAlphabet, SvColumnTable, &SvSymbolMap);
-inline constexpr CharTable MwCharSets = MakeCharTable(MwAlphabet, MwColumnTable, nullptr);
+inline constexpr CharTable SvCharSets = MakeCharTable(SvAlphabet, SvColumnTable, SvSymbolMap, true);
+inline constexpr CharTable MwCharSets = MakeCharTable(MwAlphabet, MwColumnTable, MwSymbolMap, false);
 
 // Row p, one entry per ASCII code: the symbol that shows that character at
 // position p in set 0, or -1 where set 0 does not hold it.

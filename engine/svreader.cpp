@@ -1,6 +1,7 @@
 #include "svreader.h"
 
 #include "svencoder.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -406,60 +407,9 @@ struct StageClearMode {
 
 // ---- Forgiving entry ----
 
-// The Unicode character at bytes[i], stepping i past it. A bad sequence
-// reads as U+FFFD and costs one byte, so what follows it is still read.
-char32_t nextCharacter(std::string_view bytes, std::size_t &i)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = 0;
-    char32_t c = 0, lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, c = lead & 0x1Fu, lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, c = lead & 0x0Fu, lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, c = lead & 0x07u, lowest = 0x10000;
-        }
-    bool good = length > 0 && i + std::size_t(length) <= bytes.size();
-    for (int k = 1; good && k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
-        good = (next & 0xC0u) == 0x80u;
-        c = c << 6 | (next & 0x3Fu);
-    }
-    good = good && c >= lowest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    i += good ? std::size_t(length) : 1;
-    return good ? c : U'\uFFFD';
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | c >> 6);
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | c >> 12);
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | c >> 18);
-        out += char(0x80 | (c >> 12 & 0x3F));
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    appendUtf8(out, c);
-    return out;
-}
+using svtext::appendUtf8;
+using svtext::nextCharacter;
+using svtext::utf8;
 
 bool isSpaceOrDash(char32_t c)
 {
