@@ -6,9 +6,9 @@
 // and reads the line after it as ever. Its time is bench_svreader's.
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstdint>
 #include <functional>
 
 #include <sys/resource.h>
@@ -45,16 +45,15 @@ Run runCli(const QStringList &arguments, const QString &input)
     return run;
 }
 
-// A file of one line made of piece after piece, then a password.
-QString writeInput(const QString &path, const std::function<char(qsizetype)> &byteAt)
+// A file of one line, chunk after chunk as fill makes them, then a password.
+QString writeInput(const QString &path, const std::function<void(QByteArray &)> &fill)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);   // an even size: "%1" stays whole
     for (qsizetype done = 0; done < kLineBytes; done += chunk.size()) {
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            chunk[i] = byteAt(done + i);
+        fill(chunk);
         file.write(chunk.constData(), std::min(chunk.size(), kLineBytes - done));
     }
     file.write("\nFP5D29C!\n");
@@ -81,12 +80,19 @@ private slots:
         // What reading a password takes, for the sanitizers' share.
         QCOMPARE(runCli({"read", "FP5D29C!"}, {}).exitStatus, 0);
         m_baseline = childrenPeak();
-        QRandomGenerator generator(19);
-        m_inputs["A"] = writeInput(m_files.filePath("a"), [](qsizetype) { return 'A'; });
-        m_inputs["%1"] = writeInput(m_files.filePath("format"), [](qsizetype i) { return i % 2 ? '1' : '%'; });
-        m_inputs["random bytes"] = writeInput(m_files.filePath("random"), [&generator](qsizetype) {
-            const char byte = char(generator.bounded(256));
-            return byte == '\n' ? ' ' : byte;
+        m_inputs["A"] = writeInput(m_files.filePath("a"), [](QByteArray &chunk) { chunk.fill('A'); });
+        m_inputs["%1"] = writeInput(m_files.filePath("format"), [](QByteArray &chunk) {
+            for (qsizetype i = 0; i < chunk.size(); i += 2)
+                chunk[i] = '%', chunk[i + 1] = '1';
+        });
+        // A plain congruential generator: 20 MB quickly in any build.
+        std::uint32_t seed = 19;
+        m_inputs["random bytes"] = writeInput(m_files.filePath("random"), [&seed](QByteArray &chunk) {
+            char *bytes = chunk.data();
+            for (qsizetype i = 0; i < chunk.size(); ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                bytes[i] = char(seed >> 24) == '\n' ? ' ' : char(seed >> 24);
+            }
         });
         for (const QString &input : m_inputs)
             QVERIFY(!input.isEmpty());
