@@ -178,28 +178,14 @@ std::vector<ReadMode> leadModes(const Reading &reading)
 
 std::string_view modeName(ReadMode mode)
 {
-    switch (mode) {
-    case ReadMode::Puzzle:
-        return "Puzzle Mode";
-    case ReadMode::Vs:
-        return "Vs. Mode";
-    case ReadMode::StageClear:
-        break;
-    }
-    return "Stage Clear Mode";
+    static constexpr std::string_view names[] = {"Puzzle Mode", "Vs. Mode", "Stage Clear Mode"};
+    return names[std::size_t(mode)];
 }
 
 std::string_view modeShortName(ReadMode mode)
 {
-    switch (mode) {
-    case ReadMode::Puzzle:
-        return "Puzzle";
-    case ReadMode::Vs:
-        return "Vs.";
-    case ReadMode::StageClear:
-        break;
-    }
-    return "Stage Clear";
+    static constexpr std::string_view names[] = {"Puzzle", "Vs.", "Stage Clear"};
+    return names[std::size_t(mode)];
 }
 
 std::string_view statusWords(ReadStatus status)
