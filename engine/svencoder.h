@@ -61,6 +61,7 @@ SVPUZZLE_INLINE constexpr FieldValues fieldsOf(const VsInputs &in)
     v[vfGoodEnding] = in.goodEnding;
     v[vfBank] = in.bank;
     v[vfCharacter] = in.character;
+    // Byte by byte: one wide load would stall on the caller's byte stores.
     forEachIndex<std::tuple_size_v<decltype(in.freed)>>(
         [&](auto i) { v[vfFreed] |= unsigned(in.freed[i] != 0) << i; });
     return v;

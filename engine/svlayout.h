@@ -158,17 +158,17 @@ SVPUZZLE_INLINE constexpr void forEachIndex(F &&f)
     }(std::make_index_sequence<N>{});
 }
 
-// The number of set bits. std::popcount is a library call on processors
-// without a population count instruction, the baseline the engine is built
-// for; this is a handful of operations.
-constexpr unsigned bitCount(unsigned x)
-{
-    x = x - (x >> 1 & 0x55555555u);
-    x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
-    return ((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24;
-}
+// The number of set bits of each byte value. std::popcount is a library
+// call on processors without a population count instruction, the baseline
+// the engine is built for; a look-up is one load.
+inline constexpr std::array<std::uint8_t, 256> BitCounts = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (std::size_t v = 1; v < counts.size(); ++v)
+        counts[v] = std::uint8_t(counts[v >> 1] + (v & 1u));
+    return counts;
+}();
 
-static_assert(bitCount(0) == 0 && bitCount(0xFF) == 8 && bitCount(0xA5) == 4 && bitCount(~0u) == 32);
+static_assert(BitCounts[0] == 0 && BitCounts[0xFF] == 8 && BitCounts[0xA5] == 4);
 
 // The check that the other fields (cut to their widths) need, cut to the
 // check's width.
@@ -179,8 +179,10 @@ SVPUZZLE_INLINE constexpr unsigned checkOf(const FieldValues &values)
     forEachIndex<L.check.termCount>([&](auto t) {
         constexpr CheckTerm term = L.check.terms[t];
         const unsigned bits = values[term.field] & term.mask;
-        if constexpr (term.count)
-            sum += bitCount(bits);
+        if constexpr (term.count) {
+            static_assert(L.fields[term.field].width() <= 8, "a counted field is a byte at most");
+            sum += BitCounts[bits];
+        }
         else
             sum += bits << term.shift;
     });
