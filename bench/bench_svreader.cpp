@@ -2,6 +2,9 @@
 //   bench_svreader [--benchmark_filter=...]
 // items_per_second is passwords read per second.
 
+#include "formatter.h"
+#include "linereader.h"
+#include "outputstream.h"
 #include "svreader.h"
 #include "svroundtrip.h"
 
@@ -32,16 +35,78 @@ BENCHMARK_CAPTURE(BM_Read, forgiving, "fp5o-29c!", svpuzzle::Skelvane);
 BENCHMARK_CAPTURE(BM_Read, undecided, "OOOOOOOO", svpuzzle::Skelvane);
 BENCHMARK_CAPTURE(BM_Read, morrowick_two_modes, "N9DZ999K", svpuzzle::Morrowick);
 
-// A long paste: one length problem and ten thousand character problems.
-void BM_ReadLong(benchmark::State &state)
+// The longest input that is read: one length problem, eight character
+// problems and one that counts the rest.
+void BM_ReadLongest(benchmark::State &state)
 {
-    const std::string typed(10000, 'W');
+    const std::string typed(kLongestInput, 'W');
     for (auto _ : state) {
         Reading reading = read(typed, svpuzzle::Skelvane);
         benchmark::DoNotOptimize(reading);
     }
 }
-BENCHMARK(BM_ReadLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLongest)->Unit(benchmark::kMicrosecond);
+
+// svpass-cli read - on a line of 20 MB and a password after it, as the
+// command line reads and writes them: the line reader keeps the start and
+// counts the rest, the reader tells it as too long, and the format writes it.
+void BM_ReadLongLine(benchmark::State &state, const std::string &line, svcli::OutputFormat format)
+{
+    const std::string input = line + "\nFP5D29C!\n";
+    std::size_t written = 0;
+    for (auto _ : state) {
+        std::string out;
+        {
+            svcli::OutputStream stream(svcli::appendTo(out));
+            const auto formatter = svcli::makeFormatter(format, stream);
+            svcli::LineReader in = svcli::LineReader::fromText(input);
+            std::string kept;
+            while (in.next(kept))
+                formatter->writeReading(kept, read(kept, svpuzzle::Skelvane,
+                                                   {.charactersDropped = in.charactersDropped()}));
+            stream.flush();
+        }
+        written = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["output_bytes"] = double(written);
+}
+
+const std::string &lineOf(char kind)
+{
+    static const std::string letters(20'000'000, 'A');
+    static const std::string format = [] {
+        std::string text;
+        for (int i = 0; i < 10'000'000; ++i)
+            text += "%1";
+        return text;
+    }();
+    static const std::string random = [] {
+        std::string text(20'000'000, ' ');
+        std::uint32_t x = 19;
+        for (char &c : text) {
+            x = x * 1664525u + 1013904223u;
+            c = char(x >> 24);
+            if (c == '\n')
+                c = ' ';
+        }
+        return text;
+    }();
+    return kind == 'A' ? letters : kind == '%' ? format : random;
+}
+
+void registerLongLines()
+{
+    for (const auto &[kind, name] : {std::pair{'A', "A"}, {'%', "%1"}, {'r', "random"}})
+        for (const auto &[format, formatName] : {std::pair{svcli::OutputFormat::Text, "text"},
+                                                 {svcli::OutputFormat::JsonLines, "json"},
+                                                 {svcli::OutputFormat::Csv, "csv"}})
+            benchmark::RegisterBenchmark((std::string("BM_ReadLongLine/") + name + '/' + formatName).c_str(),
+                                         [kind = kind, format = format](benchmark::State &state) {
+                                             BM_ReadLongLine(state, lineOf(kind), format);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+}
 
 // The whole proof, once per iteration: every input of every page.
 void BM_RoundTrip(benchmark::State &state)
@@ -63,6 +128,7 @@ BENCHMARK(BM_RoundTrip)->Unit(benchmark::kSecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     svpuzzle::BuildCharTables();
+    registerLongLines();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

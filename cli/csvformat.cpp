@@ -5,7 +5,7 @@
 #include "formatter.h"
 #include "keys.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 namespace svcli {
 
@@ -15,7 +15,7 @@ void appendField(std::string &row, std::string_view value)
 {
     if (!row.empty() && row.back() != '\n')
         row += ',';
-    const std::string valid = validUtf8(value);
+    const std::string valid = svtext::validUtf8(value);
     if (valid.find_first_of(",\"\r\n") == std::string::npos) {
         row += valid;
         return;
@@ -71,6 +71,66 @@ void appendRow(std::string &row, const svmodel::StageClearProgress &p)
     appendFields(row, {clearStageText(p), boolText(p.specialCleared), std::to_string(p.score)});
 }
 
+// ---- What a read password holds: a column per field of each mode ----
+
+constexpr std::size_t kPuzzleColumns = 5, kVsColumns = 7, kStageClearColumns = 3;
+
+void appendEmpty(std::string &row, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        appendField(row, {});
+}
+
+// A valid mode by its first filling, one beyond the window by its fields,
+// any other by empty fields.
+void appendHeld(std::string &row, const svmodel::PuzzleReading &mode)
+{
+    if (mode.status == svmodel::rsValid && !mode.fillings.empty())
+        appendRow(row, mode.fillings.front());
+    else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
+        appendRow(row, svmodel::progressOf(*mode.fields));
+    else
+        appendEmpty(row, kPuzzleColumns);
+}
+
+void appendHeld(std::string &row, const svmodel::VsReading &mode)
+{
+    if (mode.status == svmodel::rsValid && !mode.fillings.empty()) {
+        appendRow(row, mode.fillings.front());
+    } else if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
+        const svmodel::VsProgress p = svmodel::progressOf(*mode.fields);
+        appendFields(row, {std::size_t(p.stage) < svmodel::kVsStageCount
+                               ? std::string(svmodel::VsStageNames[std::size_t(p.stage)])
+                               : std::to_string(p.stage),
+                           keyOf(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
+                           boolText(p.bestEnding), std::string_view(), joined(freedNames(p.freed)),
+                           p.character ? svmodel::CharacterNames[std::size_t(*p.character)] : std::string_view()});
+    } else {
+        appendEmpty(row, kVsColumns);
+    }
+}
+
+void appendHeld(std::string &row, const svmodel::StageClearReading &mode)
+{
+    if (mode.status == svmodel::rsValid && !mode.fillings.empty()) {
+        const ClearFilling first = mergedFillings(mode.fillings).front();
+        appendFields(row, {clearStageText(first.progress),
+                           first.specialCleared ? boolText(*first.specialCleared) : std::string_view(),
+                           std::to_string(first.progress.score)});
+    } else if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
+        const ClearFields shown = clearFields(*mode.fields);
+        appendFields(row, {shown.stage, boolText(shown.special), std::to_string(shown.score)});
+    } else {
+        appendEmpty(row, kStageClearColumns);
+    }
+}
+
+constexpr std::string_view kReadHeader =
+    "input,text,edition,puzzle,vs,stage_clear,"
+    "puzzle_stage,puzzle_hours,puzzle_minutes,puzzle_seconds,puzzle_extra,"
+    "vs_stage,vs_difficulty,vs_continues,vs_best_ending,vs_option,vs_freed,vs_use,"
+    "stage_clear_stage,stage_clear_special_cleared,stage_clear_score\n";
+
 constexpr std::string_view kMadeHeaders[] = {
     "password,edition,stage,hours,minutes,seconds,extra\n",
     "password,edition,stage,difficulty,continues,best_ending,option,freed,use\n",
@@ -99,11 +159,15 @@ public:
     {
         m_row.clear();
         if (!m_headerWritten)
-            m_row = "input,text,edition,puzzle,vs,stage_clear\n";
+            m_row = kReadHeader;
         m_headerWritten = true;
-        appendFields(m_row, {input, reading.text.value_or(std::string()), svmodel::editionKey(reading.edition),
+        appendFields(m_row, {reading.tooLong ? std::string_view(reading.tooLong->start) : input,
+                             reading.text.value_or(std::string()), svmodel::editionKey(reading.edition),
                              svmodel::statusKey(reading.puzzle.status), svmodel::statusKey(reading.vs.status),
                              svmodel::statusKey(reading.stageClear.status)});
+        appendHeld(m_row, reading.puzzle);
+        appendHeld(m_row, reading.vs);
+        appendHeld(m_row, reading.stageClear);
         writeRow();
     }
 

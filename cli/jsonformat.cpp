@@ -4,7 +4,7 @@
 #include "formatter.h"
 #include "keys.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "utf8.h"
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@ namespace {
 
 void appendString(std::string &out, std::string_view text)
 {
-    const std::string valid = validUtf8(text);
+    const std::string valid = svtext::validUtf8(text);
     out += '"';
     for (const char c : valid) {
         switch (c) {
@@ -199,7 +199,7 @@ void appendProblem(std::string &out, const svmodel::Problem &problem)
 }
 
 template <class Reading>
-void appendMode(std::string &out, const Reading &mode)
+void appendMode(std::string &out, const Reading &mode, const std::vector<svmodel::Problem> &common)
 {
     Object o(out);
     appendString(o["status"], svmodel::statusKey(mode.status));
@@ -211,11 +211,56 @@ void appendMode(std::string &out, const Reading &mode)
     } else {
         appendFillings(fillings, mode.fillings);
     }
+    // The characters' own problems hold for every mode, and each mode lists them.
     std::string &problems = o["problems"];
-    appendArray(problems, mode.problems, [&problems](const svmodel::Problem &p) { appendProblem(problems, p); });
+    problems += '[';
+    bool first = true;
+    for (const auto *list : {&common, &mode.problems}) {
+        for (const svmodel::Problem &problem : *list) {
+            if (!first)
+                problems += ", ";
+            first = false;
+            appendProblem(problems, problem);
+        }
+    }
+    problems += ']';
     std::string &corrections = o["corrections"];
     appendArray(corrections, mode.corrections,
                 [&corrections](const svmodel::Correction &c) { appendString(corrections, c.text); });
+}
+
+Mode modeOf(svmodel::ReadMode mode)
+{
+    switch (mode) {
+    case svmodel::ReadMode::Puzzle:
+        return Mode::Puzzle;
+    case svmodel::ReadMode::Vs:
+        return Mode::Vs;
+    case svmodel::ReadMode::StageClear:
+        break;
+    }
+    return Mode::StageClear;
+}
+
+// What a reading holds, the same keys for the one at the top and the others.
+void appendReading(Object &o, const svmodel::Reading &reading)
+{
+    if (reading.text)
+        appendString(o["text"], *reading.text);
+    else
+        o["text"] += "null";
+    appendString(o["edition"], svmodel::editionKey(reading.edition));
+    std::string &changes = o["changes"];
+    appendArray(changes, reading.changes, [&changes](const svmodel::Change &change) {
+        Object c(changes);
+        appendNumber(c["position"], change.position);
+        appendString(c["from"], change.from);
+        appendString(c["to"], change.to);
+    });
+    Object modes(o["modes"]);
+    appendMode(modes["puzzle"], reading.puzzle, reading.problems);
+    appendMode(modes["vs"], reading.vs, reading.problems);
+    appendMode(modes["stage_clear"], reading.stageClear, reading.problems);
 }
 
 class JsonFormatter : public Formatter
@@ -247,23 +292,23 @@ public:
         m_line.clear();
         {
             Object o(m_line);
-            appendString(o["input"], input);
-            if (reading.text)
-                appendString(o["text"], *reading.text);
-            else
-                o["text"] += "null";
-            appendString(o["edition"], svmodel::editionKey(reading.edition));
-            std::string &changes = o["changes"];
-            appendArray(changes, reading.changes, [&changes](const svmodel::Change &change) {
-                Object c(changes);
-                appendNumber(c["position"], change.position);
-                appendString(c["from"], change.from);
-                appendString(c["to"], change.to);
+            appendString(o["input"], reading.tooLong ? std::string_view(reading.tooLong->start) : input);
+            appendReading(o, reading);
+            std::string &others = o["other_readings"];
+            appendArray(others, reading.otherReadings, [&others](const svmodel::Reading &other) {
+                Object r(others);
+                appendReading(r, other);
             });
-            Object modes(o["modes"]);
-            appendMode(modes["puzzle"], reading.puzzle);
-            appendMode(modes["vs"], reading.vs);
-            appendMode(modes["stage_clear"], reading.stageClear);
+            std::string &edition = o["other_edition"];
+            if (reading.otherEdition) {
+                Object e(edition);
+                appendString(e["edition"], svmodel::editionKey(reading.otherEdition->edition));
+                std::string &valid = e["valid"];
+                appendArray(valid, reading.otherEdition->valid,
+                            [&valid](svmodel::ReadMode mode) { appendString(valid, modeKey(modeOf(mode))); });
+            } else {
+                edition += "null";
+            }
         }
         writeLine();
     }

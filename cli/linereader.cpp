@@ -1,5 +1,7 @@
 #include "linereader.h"
 
+#include "svreader.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +12,21 @@ namespace svcli {
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
+
+// bytes without an unfinished character at its end. A cut before a lead
+// byte changes nothing in how the bytes decode: no sequence takes a lead
+// byte as one of its own.
+std::size_t finishedPart(std::string_view bytes)
+{
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0u) != 0xC0u)
+            continue;   // ASCII or a continuation byte
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
 
 } // namespace
 
@@ -52,28 +69,68 @@ bool LineReader::fill()
     return true;
 }
 
+// Appends bytes of the current line: to line while it is short enough to
+// read, to the count past that.
+void LineReader::take(std::string_view bytes, std::string &line)
+{
+    if (m_pending.empty() && line.size() + bytes.size() <= svmodel::kLongestInput) {
+        line.append(bytes);
+        return;
+    }
+    if (m_pending.empty() && line.size() <= svmodel::kLongestInput) {
+        // The line grows too long here: keep its start up to a character's end.
+        const std::size_t room = svmodel::kLongestInput + 1 - line.size();
+        line.append(bytes.substr(0, room));
+        bytes.remove_prefix(std::min(room, bytes.size()));
+        const std::size_t kept = finishedPart(line);
+        m_pending.assign(line, kept);
+        line.resize(kept);
+    }
+    m_pending.append(bytes);
+    const std::size_t finished = finishedPart(m_pending);
+    m_dropped += svmodel::characterCount(std::string_view(m_pending).substr(0, finished));
+    m_pending.erase(0, finished);
+}
+
 bool LineReader::next(std::string &line)
 {
     for (;;) {
-        std::size_t end = m_buffer.find('\n', m_start);
-        while (end == std::string::npos) {
-            const std::size_t scanned = m_buffer.size() - m_start;
-            if (!fill()) {
-                // A failed read drops the line it cut short.
-                if (m_error || m_buffer.empty())
-                    return false;
-                end = m_buffer.size();   // the last line has no line feed
+        line.clear();
+        m_pending.clear();
+        m_dropped = 0;
+        bool any = false;
+        char last = 0;
+        for (;;) {
+            const std::size_t end = m_buffer.find('\n', m_start);
+            const std::size_t stop = end == std::string::npos ? m_buffer.size() : end;
+            if (stop > m_start) {
+                any = true;
+                last = m_buffer[stop - 1];
+                take(std::string_view(m_buffer).substr(m_start, stop - m_start), line);
+            }
+            m_start = stop;
+            if (end != std::string::npos) {
+                m_start = end + 1;
+                any = true;
                 break;
             }
-            end = m_buffer.find('\n', scanned);
+            if (!fill()) {
+                // A failed read drops the line it cut short.
+                if (m_error || !any)
+                    return false;
+                break;   // the last line has no line feed
+            }
         }
-        std::string_view found(m_buffer.data() + m_start, end - m_start);
-        m_start = end < m_buffer.size() ? end + 1 : end;
-        if (!found.empty() && found.back() == '\r')
-            found.remove_suffix(1);
-        if (isBlank(found))
+        const bool cut = m_dropped > 0 || !m_pending.empty();
+        m_dropped += svmodel::characterCount(m_pending);
+        if (last == '\r') {
+            if (cut)
+                --m_dropped;
+            else
+                line.pop_back();
+        }
+        if (!cut && isBlank(line))
             continue;
-        line.assign(found);
         return true;
     }
 }

@@ -10,7 +10,8 @@ namespace svcli {
 // passwords: a line ends at a line feed, a carriage return before it is
 // dropped (files written on Windows), and blank lines (nothing but spaces
 // and tabs) are skipped. The bytes are passed on as they are; the reader
-// decodes them.
+// decodes them. A line longer than the reader reads is kept only in part,
+// whatever its length: the rest is counted, in characters, and dropped.
 class LineReader
 {
 public:
@@ -23,14 +24,25 @@ public:
     static LineReader fromText(std::string_view text);
 
     // The next line that is not blank; false at the end of the input or when
-    // reading failed (see error()).
+    // reading failed (see error()). Of a line longer than
+    // svmodel::kLongestInput bytes, line holds the start, ending where a
+    // character ends.
     bool next(std::string &line);
+
+    // The characters of the last line that line does not hold.
+    long charactersDropped() const { return m_dropped; }
 
     // The errno of a failed read, 0 while none failed.
     int error() const { return m_error; }
 
 private:
     bool fill();
+    void take(std::string_view bytes, std::string &line);
+
+    // The bytes past the kept start of a long line that end in an
+    // unfinished character, counted when it is finished.
+    std::string m_pending;
+    long m_dropped = 0;
 
     Source m_source;
     std::string m_buffer;

@@ -10,14 +10,6 @@ namespace svcli {
 
 namespace {
 
-// The text step needs the edition's character tables; they are built once,
-// on first use, so that reading passwords does not wait for them.
-void needCharTables()
-{
-    if (svpuzzle::SvCharTable.empty() || svpuzzle::MwCharTable.empty())
-        svpuzzle::BuildCharTables();
-}
-
 template <class Progress>
 int writeOne(const Progress &progress, const std::string &password, svmodel::Edition edition,
              OutputFormat format, Streams &streams)
@@ -30,26 +22,23 @@ int writeOne(const Progress &progress, const std::string &password, svmodel::Edi
 
 int carryOut(const PuzzleRequest &request, Streams &streams)
 {
-    needCharTables();
     std::vector<MadePassword> made;
     for (const svmodel::PuzzleProgress &stage : request.stages)
-        made.push_back({svmodel::makePassword(stage, request.edition), request.edition, stage});
+        made.push_back({svmodel::passwordOf(stage, request.edition), request.edition, stage});
     makeFormatter(request.format, streams.out)->writeMade(made, request.allStages);
     return kExitSuccess;
 }
 
 int carryOut(const VsRequest &request, Streams &streams)
 {
-    needCharTables();
-    // The request always names a character in use, so no question is asked.
-    const std::string password = svmodel::makePassword(request.progress, svpuzzle::Skelvane).value_or(std::string());
+    // The request always names a character in use.
+    const std::string password = svmodel::passwordOf(request.progress, svpuzzle::Skelvane);
     return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
 }
 
 int carryOut(const ClearRequest &request, Streams &streams)
 {
-    needCharTables();
-    return writeOne(request.progress, svmodel::makePassword(request.progress, request.edition), request.edition,
+    return writeOne(request.progress, svmodel::passwordOf(request.progress, request.edition), request.edition,
                     request.format, streams);
 }
 
@@ -58,8 +47,10 @@ int carryOut(const ReadRequest &request, Streams &streams)
     const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
     bool allValid = true;
     const svmodel::ReadOptions options{.corrections = formatter->showsCorrections()};
-    const auto readOne = [&](const std::string &password) {
-        const svmodel::Reading reading = svmodel::read(password, request.edition, options);
+    const auto readOne = [&](const std::string &password, long dropped = 0) {
+        svmodel::ReadOptions these = options;
+        these.charactersDropped = dropped;
+        const svmodel::Reading reading = svmodel::read(password, request.edition, these);
         allValid = allValid && reading.anyValid();
         formatter->writeReading(password, reading);
     };
@@ -77,7 +68,7 @@ int carryOut(const ReadRequest &request, Streams &streams)
         inputRead = true;
         std::string line;
         while (!streams.out.failed() && streams.in.next(line))
-            readOne(line);
+            readOne(line, streams.in.charactersDropped());
         if (streams.in.error() != 0) {
             streams.out.flush();
             streams.err << "svpass-cli read: cannot read standard input: " << std::strerror(streams.in.error())

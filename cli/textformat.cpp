@@ -5,7 +5,8 @@
 #include "fillings.h"
 #include "formatter.h"
 #include "outputstream.h"
-#include "utf8text.h"
+#include "svwords.h"
+#include "utf8.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@ namespace svcli {
 namespace {
 
 constexpr std::size_t kWidth = 79;
-constexpr long kForeignShown = 8;   // foreign characters listed one by one
 
 std::string joinedWith(const std::vector<std::string> &items, std::string_view last)
 {
@@ -27,79 +27,12 @@ std::string joinedWith(const std::vector<std::string> &items, std::string_view l
     return text;
 }
 
-std::vector<std::string> strings(const std::vector<std::string_view> &names)
-{
-    return {names.begin(), names.end()};
-}
-
-std::string two(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-std::string countOf(long count, std::string_view one, std::string_view many)
-{
-    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
-}
-
-// ---- Values in words ----
-
-std::string words(const svmodel::PuzzleProgress &p)
-{
-    return "stage " + svmodel::stageText(p.stageHigh, p.stageLow) + ", time " + std::to_string(p.hours) + ':'
-        + two(p.minutes) + ':' + two(p.seconds) + (p.extra ? ", extra puzzle set" : ", no extra puzzle set");
-}
-
-std::string vsWords(const std::string &stage, int difficulty, int continues, bool bestEnding,
-                    const std::array<bool, svmodel::kFreeableCount> &freed, const std::string &use)
-{
-    const std::vector<std::string> names = strings(freedNames(freed));
-    return "stage " + stage + ", " + std::string(svmodel::DifficultyNames[std::size_t(difficulty)]) + ", "
-        + countOf(continues, "continue", "continues") + (bestEnding ? ", best ending" : ", not the best ending")
-        + (names.empty() ? std::string(", no character freed") : ", freed " + joinedWith(names, " and "))
-        + ", using " + use;
-}
-
-std::string characterName(std::optional<int> character)
-{
-    return character ? std::string(svmodel::CharacterNames[std::size_t(*character)])
-                     : std::string("a character the window does not offer");
-}
-
-std::string words(const svmodel::VsProgress &p)
-{
-    return vsWords(std::string(svmodel::VsStageNames[std::size_t(p.stage)]), p.difficulty, p.continues,
-                   p.bestEnding, p.freed, characterName(p.character.value_or(0)));
-}
-
-std::string words(const ClearFilling &filling)
-{
-    const svmodel::StageClearProgress &p = filling.progress;
-    std::string text;
-    switch (p.stageType) {
-    case svmodel::ctCustom:
-        text = "stage " + svmodel::stageText(p.stageHigh, p.stageLow);
-        break;
-    case svmodel::ctSpecial:
-        text = "the special stage";
-        break;
-    case svmodel::ctFinal:
-        text = "the final stage";
-        break;
-    }
-    if (filling.specialCleared)
-        text += *filling.specialCleared ? ", special stage cleared" : ", special stage not cleared";
-    else
-        text += ", special stage cleared or not";
-    return text + ", score " + std::to_string(p.score);
-}
-
 // ---- Fillings of a reading ----
 
 void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel::PuzzleProgress> &fillings)
 {
     for (const auto &filling : fillings)
-        lines.push_back(words(filling));
+        lines.push_back(svmodel::fillingWords(filling));
 }
 
 // The Vs. fillings differ only in the option, which the password does not
@@ -108,7 +41,7 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 {
     if (fillings.empty())
         return;
-    lines.push_back(words(fillings.front()));
+    lines.push_back(svmodel::fillingWords(fillings.front()));
     std::vector<std::string> options;
     for (const auto &filling : fillings)
         options.emplace_back(svmodel::CharOptionNames[std::size_t(filling.option)]);
@@ -119,30 +52,9 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 {
     bool first = true;
     for (const ClearFilling &filling : mergedFillings(fillings)) {
-        lines.push_back((first ? "" : "or ") + words(filling));
+        lines.push_back((first ? "" : "or ") + svmodel::fillingWords(filling.progress, filling.specialCleared));
         first = false;
     }
-}
-
-std::string fieldWords(const svmodel::PuzzleInputs &fields)
-{
-    return words(svmodel::progressOf(fields));
-}
-
-std::string fieldWords(const svmodel::VsInputs &fields)
-{
-    const svmodel::VsProgress f = svmodel::progressOf(fields);
-    const std::string stage = std::size_t(f.stage) < svmodel::kVsStageCount
-        ? std::string(svmodel::VsStageNames[std::size_t(f.stage)])
-        : "number " + std::to_string(f.stage + 1);
-    return vsWords(stage, f.difficulty, f.continues, f.bestEnding, f.freed, characterName(f.character));
-}
-
-std::string fieldWords(const svmodel::StageClearInputs &fields)
-{
-    const ClearFields f = clearFields(fields);
-    return "stage fields " + f.stage + ", round " + std::to_string(f.round) + ", special flag "
-        + (f.special ? "set" : "clear") + ", score " + std::to_string(f.score);
 }
 
 // text broken at spaces into lines of at most kWidth columns after indent.
@@ -175,13 +87,12 @@ void appendWrapped(std::string &out, std::string_view text, std::size_t indent, 
 }
 
 template <class Mode>
-void appendMode(std::string &out, std::string_view name, const Mode &mode)
+void appendMode(std::string &out, svmodel::ReadMode which, const Mode &mode, std::size_t indent)
 {
-    static constexpr std::string_view statusWords[] = {"valid", "beyond the window", "invalid", "unavailable"};
-    out += "  ";
-    out += name;
+    out.append(indent, ' ');
+    out += svmodel::modeShortName(which);
     out += ": ";
-    out += statusWords[mode.status];
+    out += svmodel::statusWords(mode.status);
     if (mode.status == svmodel::rsUnavailable)
         out += " (there is no such mode in this edition)";
     out += '\n';
@@ -189,11 +100,9 @@ void appendMode(std::string &out, std::string_view name, const Mode &mode)
     if (mode.status == svmodel::rsValid)
         addFillingLines(lines, mode.fillings);
     else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
-        lines.push_back(fieldWords(*mode.fields));
-    for (const svmodel::Problem &problem : mode.problems) {
-        if (!problem.concernsEveryMode())
-            lines.push_back(printableText(problem.message));
-    }
+        lines.push_back(svmodel::fieldWords(*mode.fields));
+    for (const svmodel::Problem &problem : mode.problems)
+        lines.push_back(svtext::printableText(problem.message));
     if (!mode.corrections.empty()) {
         std::vector<std::string> texts;
         for (const svmodel::Correction &correction : mode.corrections)
@@ -201,7 +110,22 @@ void appendMode(std::string &out, std::string_view name, const Mode &mode)
         lines.push_back("one character away: " + joinedWith(texts, ", "));
     }
     for (const std::string &line : lines)
-        appendWrapped(out, line, 4, 2);
+        appendWrapped(out, line, indent + 2, 2);
+}
+
+// The changes, the characters' own problems and each mode, indented.
+void appendBody(std::string &out, const svmodel::Reading &reading, std::size_t indent)
+{
+    std::vector<std::string> changes;
+    for (const svmodel::Change &change : reading.changes)
+        changes.push_back(svtext::printableText(svmodel::changeWords(change)));
+    if (!changes.empty())
+        appendWrapped(out, "Read " + joinedWith(changes, ", "), indent, 2);
+    for (const svmodel::Problem &problem : reading.problems)
+        appendWrapped(out, svtext::printableText(problem.message), indent, 2);
+    appendMode(out, svmodel::ReadMode::Puzzle, reading.puzzle, indent);
+    appendMode(out, svmodel::ReadMode::Vs, reading.vs, indent);
+    appendMode(out, svmodel::ReadMode::StageClear, reading.stageClear, indent);
 }
 
 class TextFormatter : public Formatter
@@ -248,10 +172,13 @@ public:
         out.clear();
         if (m_readings++ > 0)
             out += '\n';
-        const std::string typed = printableText(input);
+        // A too-long input is shown by its start only.
+        const std::string typed = reading.tooLong ? std::string() : svtext::printableText(input);
         const std::string edition(svmodel::EditionNames[std::size_t(reading.edition)]);
-        const std::string text = printableText(reading.text.value_or(std::string()));
-        if (reading.text && text == typed)
+        const std::string text = svtext::printableText(reading.text.value_or(std::string()));
+        if (reading.tooLong)
+            out += '"' + svtext::printableText(reading.tooLong->start) + "...\"";
+        else if (reading.text && text == typed)
             out += typed;
         else if (reading.text)
             out += '"' + typed + "\" reads " + text;
@@ -259,28 +186,15 @@ public:
             out += '"' + typed + '"';
         out += " (" + edition + ")\n";
 
-        std::vector<std::string> changes;
-        for (const svmodel::Change &change : reading.changes)
-            changes.push_back(printableText(change.from) + " as " + printableText(change.to) + " (character " + std::to_string(change.position + 1)
-                              + ')');
-        if (!changes.empty())
-            appendWrapped(out, "Read " + joinedWith(changes, ", "), 2, 2);
-        // Problems with the characters themselves hold for every mode: once,
-        // and a long paste of foreign characters only in part.
-        long foreign = 0;
-        for (const svmodel::Problem &problem : reading.puzzle.problems) {
-            if (!problem.concernsEveryMode())
-                continue;
-            if (problem.kind == svmodel::pkCharacter && ++foreign > kForeignShown)
-                continue;
-            appendWrapped(out, printableText(problem.message), 2, 2);
+        if (reading.otherEdition)
+            appendWrapped(out, svmodel::otherEditionSentence(*reading.otherEdition), 2, 2);
+        appendBody(out, reading, 2);
+        // Look-alikes read another way with as good a result: each reading
+        // in full, so that none is settled silently.
+        for (const svmodel::Reading &other : reading.otherReadings) {
+            appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 2, 2);
+            appendBody(out, other, 4);
         }
-        if (foreign > kForeignShown)
-            appendWrapped(out, "and " + countOf(foreign - kForeignShown, "more character", "more characters")
-                                   + " that " + edition + " passwords never use.", 2, 2);
-        appendMode(out, "Puzzle", reading.puzzle);
-        appendMode(out, "Vs.", reading.vs);
-        appendMode(out, "Stage Clear", reading.stageClear);
         m_out << out;
         m_out.endRecord();
     }

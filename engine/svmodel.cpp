@@ -203,6 +203,41 @@ std::optional<std::string> makePassword(const VsProgress &progress, Edition edit
     return encodeVsWithCharacter(inputs);
 }
 
+svpuzzle::Edition engineEdition(Edition edition)
+{
+    return edition == svpuzzle::Morrowick ? svpuzzle::Edition::Morrowick : svpuzzle::Edition::Skelvane;
+}
+
+std::string passwordOf(const PuzzleInputs &inputs, Edition edition)
+{
+    return svpuzzle::password(inputs, engineEdition(edition));
+}
+
+std::string passwordOf(const VsInputs &inputs, Edition edition)
+{
+    return svpuzzle::password(inputs, engineEdition(edition));
+}
+
+std::string passwordOf(const StageClearInputs &inputs, Edition edition)
+{
+    return svpuzzle::password(inputs, engineEdition(edition));
+}
+
+std::string passwordOf(const PuzzleProgress &progress, Edition edition)
+{
+    return passwordOf(engineInputs(progress), edition);
+}
+
+std::string passwordOf(const VsProgress &progress, Edition edition)
+{
+    return passwordOf(engineInputs(progress), edition);
+}
+
+std::string passwordOf(const StageClearProgress &progress, Edition edition)
+{
+    return passwordOf(engineInputs(progress, edition), edition);
+}
+
 int vsStagesOffered(int difficulty)
 {
     return 10 + (difficulty > dfEasy ? 1 : 0) + (difficulty > dfNormal ? 1 : 0);

@@ -11,6 +11,7 @@
 // the engine's state afterwards is what the window leaves (including the
 // encoder's own change of ClearSpecial). No Qt here.
 
+#include "svencoder.h"
 #include "svpuzzle.h"
 
 #include <array>
@@ -121,24 +122,11 @@ struct StageClearProgress {
 
 // ---- Engine inputs ----
 
-// What the window's Make Password writes into the engine for each mode.
-struct PuzzleInputs {
-    std::uint16_t stage = 0, extra = 0, hours = 0, minutes = 0, seconds = 0;
-    bool operator==(const PuzzleInputs &) const = default;
-};
-
-struct VsInputs {
-    std::uint16_t stage = 0, difficulty = 0, continues = 0, goodEnding = 0;
-    std::array<std::uint8_t, kFreeableCount> freed{};   // 2 for freed, 0 otherwise
-    std::uint16_t character = 4, bank = 0;
-    bool operator==(const VsInputs &) const = default;
-};
-
-struct StageClearInputs {
-    std::uint16_t scoreLow = 0, scoreHigh = 0, stageHigh = 0, stageLow = 0, round = 0;
-    std::uint16_t special = 0, finalState = 0;
-    bool operator==(const StageClearInputs &) const = default;
-};
+// What the window's Make Password writes into the engine for each mode (the
+// engine's own input values; a Vs. value writes 2 for a freed character).
+using svpuzzle::PuzzleInputs;
+using svpuzzle::StageClearInputs;
+using svpuzzle::VsInputs;
 
 // The window's mapping from its controls to the engine inputs. A Vs. value
 // without a character in use is taken as "Tobbin", as the window's warning
@@ -180,6 +168,18 @@ std::string makePassword(const StageClearProgress &progress, Edition edition);
 // gives no password; true, or an empty function, goes on with "Tobbin".
 std::optional<std::string> makePassword(const VsProgress &progress, Edition edition,
                                         const std::function<bool()> &confirmDefault = {});
+
+// The same passwords without the engine's program-wide state: nothing is
+// written to it, the character tables need not be built, and any number of
+// callers may run at once. A Vs. value without a character in use is taken
+// as "Tobbin". An edition other than Morrowick reads as Skelvane.
+svpuzzle::Edition engineEdition(Edition edition);
+std::string passwordOf(const PuzzleInputs &inputs, Edition edition);
+std::string passwordOf(const VsInputs &inputs, Edition edition);
+std::string passwordOf(const StageClearInputs &inputs, Edition edition);
+std::string passwordOf(const PuzzleProgress &progress, Edition edition);
+std::string passwordOf(const VsProgress &progress, Edition edition);
+std::string passwordOf(const StageClearProgress &progress, Edition edition);
 
 // ---- Page rules ----
 

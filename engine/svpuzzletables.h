@@ -78,4 +78,91 @@ inline constexpr ColumnTable<SvAlphabet.size()> SvColumnTable =
 inline constexpr ColumnTable<MwAlphabet.size()> MwColumnTable =
     MakeColumnTable<MwAlphabet.size()>(MwAlphabet, MwSetZeroColumns);
 
+// MakeCharTable places each character at set * 32 + column
+// without a bounds check; that is only sound because every row of a column
+// table puts 32 characters into 32 different columns.
+template <std::size_t Places>
+constexpr bool EveryRowFillsEveryColumn(const ColumnTable<Places> &table)
+{
+    for (const auto &row : table) {
+        std::array<bool, kSetSize> seen{};
+        std::size_t used = 0;
+        for (const std::uint8_t column : row) {
+            if (column == kUnused)
+                continue;
+            if (column >= kSetSize || seen[column])
+                return false;
+            seen[column] = true;
+            ++used;
+        }
+        if (used != kSetSize)
+            return false;
+    }
+    return true;
+}
+
+static_assert(SvSetZeroColumns.size() == kSetSize && MwSetZeroColumns.size() == kSetSize);
+static_assert(EveryRowFillsEveryColumn(SvColumnTable));
+static_assert(EveryRowFillsEveryColumn(MwColumnTable));
+
+// Each edition's eight character sets of 32 characters, set k at k * 32.
+using CharTable = std::array<char, kTableSize>;
+
+// Pair n of the column table (in row order, unused places skipped) goes into
+// set n / 32, at the column it names; with exchange, the characters of set k
+// at the two columns that row k of the symbol map trades are traded back, which
+// makes the symbol map's trade cancel in set 0: there every symbol shows the
+// character of its plain column.
+template <std::size_t Places>
+constexpr CharTable MakeCharTable(std::string_view alphabet, const ColumnTable<Places> &columns,
+                                  const SymbolMap &map, bool exchange)
+{
+    CharTable table{};
+    std::size_t pair = 0;
+    for (const auto &row : columns) {
+        for (std::size_t place = 0; place < Places; ++place) {
+            if (row[place] == kUnused)
+                continue;
+            table[pair / kSetSize * kSetSize + row[place]] = alphabet[place];
+            ++pair;
+        }
+    }
+    if (exchange) {
+        for (std::size_t k = 0; k < kSetCount; ++k) {
+            std::size_t j11 = 0, j12 = 0;
+            for (std::size_t j = 0; j < kSetSize; ++j) {
+                if (map[k][j] == 0xCB)
+                    j11 = j;
+                if (map[k][j] == 0xCC)
+                    j12 = j;
+            }
+            const char c = table[k * kSetSize + j11];
+            table[k * kSetSize + j11] = table[k * kSetSize + j12];
+            table[k * kSetSize + j12] = c;
+        }
+    }
+    return table;
+}
+
+inline constexpr CharTable SvCharSets = MakeCharTable(SvAlphabet, SvColumnTable, SvSymbolMap, true);
+inline constexpr CharTable MwCharSets = MakeCharTable(MwAlphabet, MwColumnTable, MwSymbolMap, false);
+
+// Row p, one entry per ASCII code: the symbol that shows that character at
+// position p in set 0, or -1 where set 0 does not hold it.
+using SymbolLookup = std::array<std::array<std::int8_t, 128>, kSymbolCount>;
+
+constexpr SymbolLookup MakeSymbolLookup(const CharTable &table, const SymbolMap &map)
+{
+    SymbolLookup lookup{};
+    for (auto &row : lookup)
+        row.fill(-1);
+    for (std::size_t p = 0; p < kSymbolCount; ++p)
+        for (std::size_t s = 0; s < kSetSize; ++s)
+            lookup[p][static_cast<unsigned char>(table[map[p][s] & 0x1Fu])] = static_cast<std::int8_t>(s);
+    return lookup;
+}
+
+inline constexpr SymbolLookup SvSymbolLookup = MakeSymbolLookup(SvCharSets, SvSymbolMap);
+inline constexpr SymbolLookup MwSymbolLookup = MakeSymbolLookup(MwCharSets, MwSymbolMap);
+
 } // namespace svpuzzle

@@ -1,9 +1,10 @@
 #include "svreader.h"
 
-#include "svpuzzletables.h"
+#include "svencoder.h"
+#include "utf8.h"
 
 #include <algorithm>
-#include <bit>
+#include <initializer_list>
 #include <charconv>
 #include <concepts>
 #include <iterator>
@@ -13,6 +14,9 @@ namespace svmodel {
 
 namespace {
 
+using svpuzzle::FieldValues;
+using svpuzzle::Layout;
+using svpuzzle::PasswordWords;
 using svpuzzle::kSetSize;
 using svpuzzle::kSymbolCount;
 using Symbols = std::array<std::uint8_t, kSymbolCount>;
@@ -20,57 +24,24 @@ using Symbols = std::array<std::uint8_t, kSymbolCount>;
 // ---- The characters of each edition, with character set 0 ----
 
 struct EditionCharacters {
-    std::array<std::array<char, kSetSize>, kSymbolCount> character{};          // [position][symbol]
-    std::array<std::array<std::int8_t, 128>, kSymbolCount> symbol{};           // [position][ASCII], -1 unused
-    std::array<char, kSetSize> inAlphabetOrder{};
-    std::array<bool, 128> used{};
+    const svpuzzle::SymbolLookup &symbol;        // [position][ASCII], -1 unused
+    std::array<char, kSetSize> inAlphabetOrder;  // the characters of set 0
 };
 
-// The same steps as the engine's table build and text step, for set 0: each
-// alphabet character goes to its column, Skelvane trades the two columns its
-// symbol map trades, and a symbol at a position shows the character of the
-// column its map entry names.
-template <std::size_t Places>
-constexpr EditionCharacters makeCharacters(std::string_view alphabet,
-                                           const svpuzzle::ColumnTable<Places> &columns,
-                                           const svpuzzle::SymbolMap &map, bool exchange)
+constexpr std::array<char, kSetSize> inAlphabetOrder(std::string_view alphabet, const svpuzzle::SymbolLookup &symbol)
 {
-    std::array<char, kSetSize> set{};
-    EditionCharacters result{};
+    std::array<char, kSetSize> result{};
     std::size_t next = 0;
-    for (std::size_t place = 0; place < Places; ++place) {
-        if (columns[0][place] == svpuzzle::kUnused)
-            continue;
-        set[columns[0][place]] = alphabet[place];
-        result.inAlphabetOrder[next++] = alphabet[place];
-        result.used[static_cast<unsigned char>(alphabet[place])] = true;
-    }
-    if (exchange) {
-        std::size_t j11 = 0, j12 = 0;
-        for (std::size_t j = 0; j < kSetSize; ++j) {
-            if (map[0][j] == 0xCB)
-                j11 = j;
-            if (map[0][j] == 0xCC)
-                j12 = j;
-        }
-        std::swap(set[j11], set[j12]);
-    }
-    for (auto &row : result.symbol)
-        row.fill(-1);
-    for (std::size_t p = 0; p < kSymbolCount; ++p) {
-        for (std::size_t s = 0; s < kSetSize; ++s) {
-            const char c = set[map[p][s] & 0x1Fu];
-            result.character[p][s] = c;
-            result.symbol[p][static_cast<unsigned char>(c)] = static_cast<std::int8_t>(s);
-        }
-    }
+    for (const char c : alphabet)
+        if (symbol[0][static_cast<unsigned char>(c)] >= 0)
+            result[next++] = c;
     return result;
 }
 
-constexpr EditionCharacters SvCharacters =
-    makeCharacters(svpuzzle::SvAlphabet, svpuzzle::SvColumnTable, svpuzzle::SvSymbolMap, true);
-constexpr EditionCharacters MwCharacters =
-    makeCharacters(svpuzzle::MwAlphabet, svpuzzle::MwColumnTable, svpuzzle::MwSymbolMap, false);
+constexpr EditionCharacters SvCharacters{svpuzzle::SvSymbolLookup,
+                                         inAlphabetOrder(svpuzzle::SvAlphabet, svpuzzle::SvSymbolLookup)};
+constexpr EditionCharacters MwCharacters{svpuzzle::MwSymbolLookup,
+                                         inAlphabetOrder(svpuzzle::MwAlphabet, svpuzzle::MwSymbolLookup)};
 
 const EditionCharacters &charactersOf(Edition edition)
 {
@@ -84,14 +55,10 @@ Edition otherEdition(Edition edition)
 
 bool usedBy(Edition edition, char32_t c)
 {
-    return c < 128 && charactersOf(edition).used[c];
+    return c < 128 && charactersOf(edition).symbol[0][c] >= 0;
 }
 
 // ---- Words and bit places ----
-
-struct Words {
-    unsigned w0 = 0, w1 = 0, w2 = 0;
-};
 
 // The 40-bit number the engine cuts the symbols from: symbol 0 on top.
 std::uint64_t numberOf(const Symbols &symbols)
@@ -107,14 +74,10 @@ constexpr int shiftOf(std::size_t position)
     return 35 - 5 * int(position);
 }
 
-Words wordsOf(std::uint64_t n)
+PasswordWords wordsOf(std::uint64_t n)
 {
-    return {unsigned(n & 0xFFFFu), unsigned(n >> 16 & 0xFFFFu), unsigned(n >> 32 & 0xFFu)};
+    return {std::uint16_t(n & 0xFFFFu), std::uint16_t(n >> 16 & 0xFFFFu), std::uint16_t(n >> 32 & 0xFFu)};
 }
-
-// Bits of the 40-bit number the symbols are cut from, by word.
-constexpr std::uint64_t inW0(std::uint64_t bits) { return bits; }
-constexpr std::uint64_t inW1(std::uint64_t bits) { return bits << 16; }
 
 // The positions whose five bits meet the given bits.
 std::vector<int> positionsOf(std::uint64_t bits)
@@ -127,6 +90,15 @@ std::vector<int> positionsOf(std::uint64_t bits)
     return positions;
 }
 
+// The bits of some fields of a layout in the 40-bit number.
+std::uint64_t bitsOf(const Layout &layout, std::initializer_list<std::size_t> fields)
+{
+    std::uint64_t bits = 0;
+    for (const std::size_t field : fields)
+        bits |= svpuzzle::numberBitsOf(layout.fields[field]);
+    return bits;
+}
+
 // ---- What the checks found ----
 
 // The game's own checks, taken from the words alone so that trying a
@@ -137,6 +109,14 @@ struct Check {
     bool checkMatches() const { return found == needed; }
     bool passes() const { return zeroBits == 0 && checkMatches(); }
 };
+
+// The fields of the words as the layout places them, and its checks.
+template <const Layout &L>
+Check checkOf(const PasswordWords &words, FieldValues &values)
+{
+    values = svpuzzle::unpack<L>(words);
+    return {svpuzzle::zeroBitsSet<L>(words), values[L.checkField], svpuzzle::checkOf<L>(values)};
+}
 
 struct Verdict {
     Check check;
@@ -204,9 +184,22 @@ std::string quoted(std::string_view text)
     return result;
 }
 
-std::string beyond(std::string what, long value, std::string_view window)
+// Every range problem says it the same way: what the field holds, then
+// what the window offers.
+std::string beyond(std::string_view field, std::string_view value, std::string_view window)
 {
-    return what + ' ' + std::to_string(value) + " is beyond the window's " + std::string(window) + '.';
+    std::string message(field);
+    message += " is ";
+    message += value;
+    message += "; the window offers ";
+    message += window;
+    message += '.';
+    return message;
+}
+
+std::string beyond(std::string_view field, long value, std::string_view window)
+{
+    return beyond(field, std::to_string(value), window);
 }
 
 // ---- Puzzle ----
@@ -215,32 +208,26 @@ struct PuzzleMode {
     using Inputs = PuzzleInputs;
     using Progress = PuzzleProgress;
     static constexpr std::string_view name = "Puzzle";
-    static constexpr std::uint64_t zeroMask = 0;
-    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
 
     enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
 
-    static Inputs fields(const Words &w)
+    // Skelvane keeps a check word, Morrowick a second copy of W0.
+    static const Layout &layout(Edition edition)
     {
-        Inputs in;
-        in.stage = std::uint16_t(w.w0 & 0x7Fu);
-        in.extra = std::uint16_t(w.w0 >> 7 & 1u);
-        in.seconds = std::uint16_t(w.w0 >> 8 & 0x3Fu);
-        in.minutes = std::uint16_t(w.w0 >> 14 | (w.w1 & 0xFu) << 2);
-        in.hours = std::uint16_t(w.w1 >> 4 & 0xFu);
-        return in;
+        return edition == svpuzzle::Morrowick ? svpuzzle::PuzzleMorrowickLayout : svpuzzle::PuzzleSkelvaneLayout;
     }
 
-    static Check check(const Words &w, Edition edition)
+    static Check check(const PasswordWords &w, Edition edition, FieldValues &values)
     {
-        // Skelvane keeps a check word, Morrowick a second copy of W0.
-        const unsigned sum = (w.w0 & 0x7Fu) + (w.w0 >> 14) + (w.w0 >> 8 & 0x3Fu);
-        return {0, (w.w1 >> 8) | w.w2 << 8, edition == svpuzzle::Morrowick ? w.w0 : sum ^ 0xFFFFu};
+        return edition == svpuzzle::Morrowick ? checkOf<svpuzzle::PuzzleMorrowickLayout>(w, values)
+                                              : checkOf<svpuzzle::PuzzleSkelvaneLayout>(w, values);
     }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::puzzleInputsOf(values); }
+
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         v.outOfRange = (in.stage > 59 ? fStage : 0) | (in.hours > 9 ? fHours : 0)
             | (in.minutes > 59 ? fMinutes : 0) | (in.seconds > 59 ? fSeconds : 0);
         return v;
@@ -248,20 +235,19 @@ struct PuzzleMode {
 
     static bool checkIsCopy(Edition edition) { return edition == svpuzzle::Morrowick; }
 
-    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
+        using namespace svpuzzle;
+        const Layout &l = layout(edition);
         if (v.outOfRange & fStage)
-            out.push_back(rangeProblem("stage", inW0(0x7F),
-                "The stage " + stageText(in.stage / 10 + 1, in.stage % 10 + 1)
-                    + " is beyond the window's 1-1 to 6-10."));
+            out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
+                beyond("Stage", stageText(puzzleStageParts(in.stage)), "1-1 to 6-10")));
         if (v.outOfRange & fHours)
-            out.push_back(rangeProblem("hours", inW1(0xF0), beyond("The hours", in.hours, "0 to 9")));
+            out.push_back(rangeProblem("hours", bitsOf(l, {pfHours}), beyond("Hours", in.hours, "0 to 9")));
         if (v.outOfRange & fMinutes)
-            out.push_back(rangeProblem("minutes", inW0(0xC000) | inW1(0xF),
-                                       beyond("The minutes", in.minutes, "0 to 59")));
+            out.push_back(rangeProblem("minutes", bitsOf(l, {pfMinutes}), beyond("Minutes", in.minutes, "0 to 59")));
         if (v.outOfRange & fSeconds)
-            out.push_back(rangeProblem("seconds", inW0(0x3F00),
-                                       beyond("The seconds", in.seconds, "0 to 59")));
+            out.push_back(rangeProblem("seconds", bitsOf(l, {pfSeconds}), beyond("Seconds", in.seconds, "0 to 59")));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -276,38 +262,21 @@ struct VsMode {
     using Inputs = VsInputs;
     using Progress = VsProgress;
     static constexpr std::string_view name = "Vs.";
-    static constexpr std::uint64_t zeroMask = inW1(0x3800);
-    static constexpr std::uint64_t checkMask = ~std::uint64_t{0};
 
     enum { fStage = 1, fCharacter = 2 };
 
-    static Inputs fields(const Words &w)
+    static const Layout &layout(Edition) { return svpuzzle::VsLayout; }
+
+    static Check check(const PasswordWords &w, Edition, FieldValues &values)
     {
-        Inputs in;
-        in.continues = std::uint16_t(w.w0 & 0x7Fu);
-        in.stage = std::uint16_t(w.w0 >> 7 & 0xFu);
-        in.difficulty = std::uint16_t(w.w0 >> 11 & 3u);
-        in.goodEnding = std::uint16_t(w.w0 >> 13 & 1u);
-        in.bank = std::uint16_t(w.w0 >> 14 & 1u);
-        in.character = std::uint16_t(w.w0 >> 15 | (w.w1 & 7u) << 1);
-        for (std::size_t i = 0; i < in.freed.size(); ++i)
-            in.freed[i] = (w.w1 >> (3 + i) & 1u) ? 2 : 0;
-        return in;
+        return checkOf<svpuzzle::VsLayout>(w, values);
     }
 
-    // CharacterNames index of the character in use, or -1 for none of the nine.
-    static Check check(const Words &w, Edition)
-    {
-        // Freed count, continues, stage, difficulty, best ending, bank, character.
-        const unsigned sum = unsigned(std::popcount(w.w1 >> 3 & 0xFFu)) + (w.w0 & 0x7Fu)
-            + (w.w0 >> 7 & 0xFu) + (w.w0 >> 11 & 3u) + (w.w0 >> 13 & 1u) + (w.w0 >> 14 & 1u)
-            + (w.w0 >> 15 | (w.w1 & 7u) << 1);
-        return {w.w1 >> 11 & 7u, (w.w1 >> 14) | w.w2 << 2, (sum ^ 0x2DBu) & 0x3FFu};
-    }
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::vsInputsOf(values); }
 
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         v.outOfRange = (int(in.stage) >= vsStagesOffered(in.difficulty) ? fStage : 0)
             | (characterOf(in) ? 0 : fCharacter);
         return v;
@@ -317,26 +286,25 @@ struct VsMode {
 
     static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
     {
+        using namespace svpuzzle;
         if (v.outOfRange & fStage) {
             std::string message;
             const std::string difficulty(DifficultyNames[in.difficulty]);
             if (in.stage < kVsStageCount) {
                 const int from = in.stage == 10 ? dfNormal : dfHard;
-                message = "The stage " + quoted(VsStageNames[in.stage]) + " is offered only from "
-                    + std::string(DifficultyNames[std::size_t(from)]) + " on; the difficulty is "
-                    + difficulty + '.';
+                message = beyond("Stage", quoted(VsStageNames[in.stage]),
+                                 "it from " + std::string(DifficultyNames[std::size_t(from)])
+                                     + " on, and the difficulty is " + difficulty);
             } else {
-                message = "The stage number " + std::to_string(in.stage + 1)
-                    + " is beyond the window's stage list (" + std::to_string(vsStagesOffered(in.difficulty))
-                    + " stages at " + difficulty + ").";
+                message = beyond("Stage", "number " + std::to_string(in.stage + 1),
+                                 std::to_string(vsStagesOffered(in.difficulty)) + " stages at " + difficulty);
             }
-            out.push_back(rangeProblem("stage", inW0(0x780), std::move(message)));
+            out.push_back(rangeProblem("stage", bitsOf(VsLayout, {vfStage}), std::move(message)));
         }
         if (v.outOfRange & fCharacter)
-            out.push_back(rangeProblem("character", inW0(0xC000) | inW1(0x7),
-                "The character in use is code " + std::to_string(in.character) + " of bank "
-                    + std::to_string(in.bank)
-                    + ", none of the nine the window offers (Tobbin or a freeable character)."));
+            out.push_back(rangeProblem("character", bitsOf(VsLayout, {vfCharacter, vfBank}),
+                beyond("Character in use", "code " + std::to_string(in.character) + " of bank "
+                           + std::to_string(in.bank), "Tobbin and the eight freeable characters")));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -361,23 +329,17 @@ struct StageClearMode {
     using Inputs = StageClearInputs;
     using Progress = StageClearProgress;
     static constexpr std::string_view name = "Stage Clear";
-    static constexpr std::uint64_t zeroMask = 0;
-    // The score's bits 8-16 take no part in the sum.
-    static constexpr std::uint64_t checkMask = ~(inW0(0xFF00) | inW1(0x1));
 
     enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
 
-    static Inputs fields(const Words &w)
+    static const Layout &layout(Edition) { return svpuzzle::StageClearLayout; }
+
+    static Check check(const PasswordWords &w, Edition, FieldValues &values)
     {
-        Inputs in;
-        in.scoreLow = std::uint16_t(w.w0);
-        in.scoreHigh = std::uint16_t(w.w1 & 1u);
-        in.stageLow = std::uint16_t(w.w1 >> 1 & 7u);
-        in.stageHigh = std::uint16_t(w.w1 >> 4 & 0xFu);
-        in.round = std::uint16_t(w.w1 >> 8 & 0xFu);
-        in.special = std::uint16_t(w.w1 >> 12 & 1u);
-        return in;
+        return checkOf<svpuzzle::StageClearLayout>(w, values);
     }
+
+    static Inputs inputsOf(const FieldValues &values) { return svpuzzle::stageClearInputsOf(values); }
 
     static long score(const Inputs &in) { return long(in.scoreHigh) << 16 | in.scoreLow; }
 
@@ -392,17 +354,9 @@ struct StageClearMode {
         return in.stageHigh == 6 && in.stageLow == 1 && in.round == 6;
     }
 
-    static Check check(const Words &w, Edition)
+    static Verdict judge(const Inputs &in, const Check &check)
     {
-        // Special flag, the score's low byte, stage low and high, round.
-        const unsigned sum = (w.w1 >> 12 & 1u) + (w.w0 & 0xFFu) + (w.w1 >> 1 & 7u) + (w.w1 >> 4 & 0xFu)
-            + (w.w1 >> 8 & 0xFu);
-        return {0, (w.w1 >> 13) | w.w2 << 3, sum};
-    }
-
-    static Verdict judge(const Inputs &in, const Words &w, Edition edition)
-    {
-        Verdict v{check(w, edition)};
+        Verdict v{check};
         if (score(in) > 99999)
             v.outOfRange |= fScore;
         if (isCustomStage(in)) {
@@ -418,21 +372,21 @@ struct StageClearMode {
 
     static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
     {
-        constexpr std::uint64_t stageBits = inW1(0x1FFE);
+        using namespace svpuzzle;
+        const std::uint64_t stageBits = bitsOf(StageClearLayout, {cfStageLow, cfStageHigh, cfRound, cfSpecial});
         if (v.outOfRange & fScore)
-            out.push_back(rangeProblem("score", inW0(0xFFFF) | inW1(1),
-                                       beyond("The score", score(in), "0 to 99999")));
+            out.push_back(rangeProblem("score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
+                                       beyond("Score", score(in), "0 to 99999")));
         if (v.outOfRange & fSpecialCleared)
-            out.push_back(rangeProblem("special_cleared", inW1(0x10F0),
-                "\"Special stage cleared\" is set for stage " + stageText(in.stageHigh, in.stageLow)
-                    + "; the window offers it only from stage 4 on."));
+            out.push_back(rangeProblem("special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
+                beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
+                       "it from stage 4 on")));
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", stageBits,
-                "The stage fields hold " + stageText(in.stageHigh, in.stageLow) + " with round "
-                    + std::to_string(in.round) + " and the special flag "
-                    + (in.special ? "set" : "clear")
-                    + ", which no stage of the window makes (stages 1-1 to 6-5 with the round one"
-                      " less than the first number, the special stage, the final stage)."));
+                beyond("Stage", stageText(in.stageHigh, in.stageLow) + " with round " + std::to_string(in.round)
+                           + " and the special flag " + (in.special ? "set" : "clear"),
+                       "stages 1-1 to 6-5 with the round one less than the first number, the special stage "
+                       "and the final stage")));
     }
 
     static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
@@ -453,60 +407,9 @@ struct StageClearMode {
 
 // ---- Forgiving entry ----
 
-// The Unicode character at bytes[i], stepping i past it. A bad sequence
-// reads as U+FFFD and costs one byte, so what follows it is still read.
-char32_t nextCharacter(std::string_view bytes, std::size_t &i)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = 0;
-    char32_t c = 0, lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, c = lead & 0x1Fu, lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, c = lead & 0x0Fu, lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, c = lead & 0x07u, lowest = 0x10000;
-        }
-    bool good = length > 0 && i + std::size_t(length) <= bytes.size();
-    for (int k = 1; good && k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
-        good = (next & 0xC0u) == 0x80u;
-        c = c << 6 | (next & 0x3Fu);
-    }
-    good = good && c >= lowest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    i += good ? std::size_t(length) : 1;
-    return good ? c : U'\uFFFD';
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | c >> 6);
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | c >> 12);
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | c >> 18);
-        out += char(0x80 | (c >> 12 & 0x3F));
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    appendUtf8(out, c);
-    return out;
-}
+using svtext::appendUtf8;
+using svtext::nextCharacter;
+using svtext::utf8;
 
 bool isSpaceOrDash(char32_t c)
 {
@@ -526,6 +429,8 @@ char32_t folded(char32_t c)
 {
     if (c >= 0xFF01 && c <= 0xFF5E)   // full-width forms of ASCII
         c -= 0xFEE0;
+    if (c == 0xFFE4)   // the full-width broken bar
+        c = 0xA6;
     if (c >= U'a' && c <= U'z')
         c -= U'a' - U'A';
     return c;
@@ -543,6 +448,9 @@ std::string_view lookAlikes(Edition edition, char32_t c)
         return edition == svpuzzle::Skelvane ? "1" : "";
     case U'V':
         return edition == svpuzzle::Morrowick ? "U" : "";
+    case U'|':
+    case 0xA6:   // the broken bar
+        return edition == svpuzzle::Morrowick ? "1I" : "1";
     default:
         return "";
     }
@@ -601,10 +509,11 @@ std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
 template <class Mode>
 ReadStatus statusOf(std::uint64_t number, Edition edition)
 {
-    const Words words = wordsOf(number);
-    if (!Mode::check(words, edition).passes())
+    FieldValues values;
+    const Check check = Mode::check(wordsOf(number), edition, values);
+    if (!check.passes())
         return rsInvalid;
-    return Mode::judge(Mode::fields(words), words, edition).status();
+    return Mode::judge(Mode::inputsOf(values), check).status();
 }
 
 std::string characterName(char32_t c)
@@ -637,8 +546,11 @@ Problem characterProblem(char32_t c, int position, Edition edition)
     return {pkCharacter, {position}, std::move(message), {}};
 }
 
+// The passwords one character away that are this mode's; validOnly keeps
+// only the valid ones (for a mode beyond the window, which is this mode's
+// already).
 template <class Mode>
-void correct(const std::u32string &text, const std::vector<int> &foreign, Edition edition,
+void correct(const std::u32string &text, const std::vector<int> &foreign, Edition edition, bool validOnly,
              ModeReading<typename Mode::Progress, typename Mode::Inputs> &out)
 {
     if (foreign.size() > 1)
@@ -662,7 +574,7 @@ void correct(const std::u32string &text, const std::vector<int> &foreign, Editio
                 continue;
             const auto symbol = std::uint64_t(chars.symbol[p][std::size_t(c)]);
             const ReadStatus status = statusOf<Mode>(others | symbol << shiftOf(p), edition);
-            if (status == rsInvalid)
+            if (status == rsInvalid || (validOnly && status != rsValid))
                 continue;
             // Only ASCII precedes a foreign position that is the only one, so
             // the character index is the byte index.
@@ -682,25 +594,27 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
     out.status = rsInvalid;
     if (text.size() != kSymbolCount || !foreign.empty()) {
         if (text.size() == kSymbolCount && options.corrections)
-            correct<Mode>(text, foreign, edition, out);
-        return out;   // the problems are the same for every mode; read() adds them
+            correct<Mode>(text, foreign, edition, false, out);
+        return out;   // the problems are the characters' own: Reading::problems
     }
-    const Words words = wordsOf(numberOf(*symbolsOf(text, edition)));
-    const typename Mode::Inputs inputs = Mode::fields(words);
-    const Verdict verdict = Mode::judge(inputs, words, edition);
+    FieldValues values;
+    const Check check = Mode::check(wordsOf(numberOf(*symbolsOf(text, edition))), edition, values);
+    const typename Mode::Inputs inputs = Mode::inputsOf(values);
+    const Verdict verdict = Mode::judge(inputs, check);
+    const Layout &layout = Mode::layout(edition);
+    const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
     out.status = verdict.status();
     if (verdict.check.zeroBits != 0)
-        out.problems.push_back({pkZeroBits, positionsOf(Mode::zeroMask),
+        out.problems.push_back({pkZeroBits, positionsOf(zeroBits),
             "Bits that are always zero in a " + std::string(Mode::name) + " password are set (in "
-                "character " + std::to_string(positionsOf(Mode::zeroMask).front() + 1) + ").", {}});
+                "character " + std::to_string(positionsOf(zeroBits).front() + 1) + ").", {}});
     if (!verdict.check.checkMatches())
-        out.problems.push_back({pkCheck, positionsOf(Mode::checkMask),
+        out.problems.push_back({pkCheck, positionsOf(svpuzzle::checkNumberBits(layout)),
                                 checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
-    if (out.status == rsInvalid) {
-        if (options.corrections)
-            correct<Mode>(text, foreign, edition, out);
+    if (out.status != rsValid && options.corrections)
+        correct<Mode>(text, foreign, edition, out.status == rsBeyondWindow, out);
+    if (out.status == rsInvalid)
         return out;
-    }
     out.fields = inputs;
     if (out.status == rsBeyondWindow)
         Mode::describeRange(inputs, verdict, edition, out.problems);
@@ -711,11 +625,13 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
 
 // How well a reading of the undecided characters fares: modes valid, then
 // modes beyond the window.
+constexpr int kValidScore = 16;
+
 int score(const Symbols &symbols, Edition edition)
 {
     int result = 0;
     const auto count = [&result](ReadStatus status) {
-        result += status == rsValid ? 16 : status == rsBeyondWindow ? 1 : 0;
+        result += status == rsValid ? kValidScore : status == rsBeyondWindow ? 1 : 0;
     };
     const std::uint64_t number = numberOf(symbols);
     count(statusOf<PuzzleMode>(number, edition));
@@ -725,12 +641,31 @@ int score(const Symbols &symbols, Edition edition)
     return result;
 }
 
+// The entry with the undecided characters read by choice (bit k for the
+// k-th of them), the changes noted in position order.
+Entry decided(const Entry &entry, unsigned choice, Edition edition)
+{
+    Entry result = entry;
+    for (std::size_t k = 0; k < entry.undecided.size(); ++k) {
+        const auto at = std::size_t(entry.undecided[k]);
+        const char reading = lookAlikes(edition, entry.text[at])[choice >> k & 1u];
+        result.changes.push_back({int(at), utf8(entry.text[at]), std::string(1, reading)});
+        result.text[at] = char32_t(reading);
+    }
+    std::sort(result.changes.begin(), result.changes.end(),
+              [](const Change &a, const Change &b) { return a.position < b.position; });
+    result.undecided.clear();
+    return result;
+}
+
 // Tries every reading of the undecided characters and keeps the one the
-// checks like best; none at all leaves them as typed.
-void decide(Entry &entry, Edition edition)
+// checks like best; none at all leaves them as typed. Returns the other
+// readings that fare as well: valid in some mode where the best is, else
+// beyond the window in some mode, in the order tried.
+std::vector<Entry> decide(Entry &entry, Edition edition)
 {
     if (entry.undecided.empty() || entry.text.size() != kSymbolCount)
-        return;
+        return {};
     const EditionCharacters &chars = charactersOf(edition);
     Symbols symbols{};
     for (std::size_t p = 0; p < kSymbolCount; ++p) {
@@ -738,38 +673,124 @@ void decide(Entry &entry, Edition edition)
         if (std::find(entry.undecided.begin(), entry.undecided.end(), int(p)) != entry.undecided.end())
             continue;
         if (!usedBy(edition, c))
-            return;   // a character no reading mends: the checks cannot decide
+            return {};   // a character no reading mends: the checks cannot decide
         symbols[p] = std::uint8_t(chars.symbol[p][c]);
     }
     const std::size_t n = entry.undecided.size();
-    const auto readingAt = [&](std::size_t k, unsigned choice) {
-        const auto at = std::size_t(entry.undecided[k]);
-        return lookAlikes(edition, entry.text[at])[choice >> k & 1u];
-    };
+    std::array<int, 1u << kSymbolCount> scores{};
     int bestScore = 0;
     unsigned best = 0;
     for (unsigned choice = 0; choice < (1u << n); ++choice) {
         for (std::size_t k = 0; k < n; ++k) {
             const auto at = std::size_t(entry.undecided[k]);
-            symbols[at] = std::uint8_t(chars.symbol[at][std::size_t(readingAt(k, choice))]);
+            const char reading = lookAlikes(edition, entry.text[at])[choice >> k & 1u];
+            symbols[at] = std::uint8_t(chars.symbol[at][std::size_t(reading)]);
         }
-        const int trialScore = score(symbols, edition);
-        if (trialScore > bestScore) {
-            bestScore = trialScore;
+        scores[choice] = score(symbols, edition);
+        if (scores[choice] > bestScore) {
+            bestScore = scores[choice];
             best = choice;
         }
     }
     if (bestScore == 0)
-        return;
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto at = std::size_t(entry.undecided[k]);
-        const char reading = readingAt(k, best);
-        entry.changes.push_back({int(at), utf8(entry.text[at]), std::string(1, reading)});
-        entry.text[at] = char32_t(reading);
+        return {};
+    const int enough = bestScore >= kValidScore ? kValidScore : 1;
+    std::vector<Entry> others;
+    for (unsigned choice = 0; choice < (1u << n); ++choice)
+        if (choice != best && scores[choice] >= enough)
+            others.push_back(decided(entry, choice, edition));
+    entry = decided(entry, best, edition);
+    return others;
+}
+
+// What is wrong with the characters themselves, told once for every mode,
+// and the positions of those the edition never uses.
+std::vector<int> characterProblems(const std::u32string &text, Edition edition, std::vector<Problem> &out)
+{
+    const std::size_t length = text.size();
+    if (length != kSymbolCount) {
+        Problem problem{pkLength, {}, {}, {}};
+        if (length == 0) {
+            problem.message = "There is no password to read.";
+        } else {
+            problem.message = "The password has " + std::to_string(length) + " character"
+                + (length == 1 ? "" : "s") + "; it needs 8.";
+            for (std::size_t p = kSymbolCount; p < std::min(length, kSymbolCount + kExtraListed); ++p)
+                problem.positions.push_back(int(p));
+        }
+        out.push_back(std::move(problem));
     }
-    std::sort(entry.changes.begin(), entry.changes.end(),
-              [](const Change &a, const Change &b) { return a.position < b.position; });
-    entry.undecided.clear();
+    std::vector<int> foreign;
+    for (std::size_t p = 0; p < length; ++p) {
+        if (usedBy(edition, text[p]))
+            continue;
+        foreign.push_back(int(p));
+        if (foreign.size() <= kForeignTold)
+            out.push_back(characterProblem(text[p], int(p), edition));
+    }
+    if (foreign.size() > kForeignTold) {
+        const std::size_t more = foreign.size() - kForeignTold;
+        out.push_back({pkCharacter, std::vector<int>(foreign.begin() + long(kForeignTold), foreign.end()),
+                       "and " + std::to_string(more) + " more character" + (more == 1 ? "" : "s") + " that "
+                           + std::string(EditionNames[std::size_t(edition)]) + " passwords never use.",
+                       {}});
+    }
+    return foreign;
+}
+
+Reading readEntry(Entry entry, Edition edition, const ReadOptions &options)
+{
+    Reading reading;
+    reading.edition = edition;
+    reading.sourcePositions = std::move(entry.sources);
+    reading.changes = std::move(entry.changes);
+    if (!entry.text.empty()) {
+        reading.text.emplace();
+        for (const char32_t c : entry.text)
+            appendUtf8(*reading.text, c);
+    }
+    const std::vector<int> foreign = characterProblems(entry.text, edition, reading.problems);
+    reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
+    if (edition == svpuzzle::Skelvane)
+        reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
+    else
+        reading.vs.status = rsUnavailable;
+    reading.stageClear = readMode<StageClearMode>(entry.text, foreign, edition, options);
+    return reading;
+}
+
+// An input too long to be a password: told by its length and its start,
+// with no mode read.
+Reading tooLongReading(std::string_view typed, Edition edition, long dropped)
+{
+    Reading reading;
+    reading.edition = edition;
+    TooLong &tooLong = reading.tooLong.emplace();
+    long characters = 0;
+    for (std::size_t i = 0; i < typed.size(); ++characters) {
+        const char32_t c = nextCharacter(typed, i);
+        if (std::size_t(characters) < kTooLongShown)
+            appendUtf8(tooLong.start, c);
+    }
+    tooLong.characters = characters + dropped;
+    reading.problems.push_back({pkTooLong, {}, "The input has " + std::to_string(tooLong.characters)
+                                    + " characters, too many to read as a password (a password has 8).", {}});
+    if (edition == svpuzzle::Morrowick)
+        reading.vs.status = rsUnavailable;
+    return reading;
+}
+
+Reading readIn(std::string_view typed, Edition edition, const ReadOptions &options)
+{
+    if (typed.size() > kLongestInput || options.charactersDropped > 0)
+        return tooLongReading(typed, edition, std::max(options.charactersDropped, 0L));
+    Entry entry = tidy(typed, edition);
+    std::vector<Entry> others = decide(entry, edition);
+    Reading reading = readEntry(std::move(entry), edition, options);
+    reading.otherReadings.reserve(others.size());
+    for (Entry &other : others)
+        reading.otherReadings.push_back(readEntry(std::move(other), edition, options));
+    return reading;
 }
 
 } // namespace
@@ -782,7 +803,8 @@ std::string_view statusKey(ReadStatus status)
 
 std::string_view problemKey(ProblemKind kind)
 {
-    static constexpr std::array<std::string_view, 5> keys{"length", "character", "zero_bits", "check", "range"};
+    static constexpr std::array<std::string_view, 6> keys{"length", "character", "zero_bits",
+                                                          "check",  "range",     "too_long"};
     return keys[std::size_t(kind)];
 }
 
@@ -796,58 +818,42 @@ bool Reading::anyValid() const
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;
 }
 
+ReadStatus Reading::status(ReadMode mode) const
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        return puzzle.status;
+    case ReadMode::Vs:
+        return vs.status;
+    case ReadMode::StageClear:
+        break;
+    }
+    return stageClear.status;
+}
+
+long characterCount(std::string_view bytes)
+{
+    long count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count)
+        nextCharacter(bytes, i);
+    return count;
+}
+
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)
 {
     edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
-    Entry entry = tidy(typed, edition);
-    decide(entry, edition);
-
-    Reading reading;
-    reading.edition = edition;
-    reading.sourcePositions = std::move(entry.sources);
-    reading.changes = std::move(entry.changes);
-    if (!entry.text.empty()) {
-        reading.text.emplace();
-        for (const char32_t c : entry.text)
-            appendUtf8(*reading.text, c);
+    Reading reading = readIn(typed, edition, options);
+    // A password of the other edition is told when it is valid in no mode here.
+    if (reading.text && !reading.anyValid()) {
+        const Edition other = otherEdition(edition);
+        const Reading there = readIn(typed, other, {.corrections = false});
+        OtherEdition found{other, {}};
+        for (const ReadMode mode : {ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear})
+            if (there.status(mode) == rsValid)
+                found.valid.push_back(mode);
+        if (!found.valid.empty())
+            reading.otherEdition = std::move(found);
     }
-
-    // What is wrong with the characters themselves holds for every mode.
-    std::vector<Problem> common;
-    const std::size_t length = entry.text.size();
-    if (length != kSymbolCount) {
-        Problem problem{pkLength, {}, {}, {}};
-        if (length == 0) {
-            problem.message = "There is no password to read.";
-        } else {
-            problem.message = "The password has " + std::to_string(length) + " character"
-                + (length == 1 ? "" : "s") + "; it needs 8.";
-            for (std::size_t p = kSymbolCount; p < length; ++p)
-                problem.positions.push_back(int(p));
-        }
-        common.push_back(std::move(problem));
-    }
-    std::vector<int> foreign;
-    for (std::size_t p = 0; p < length; ++p) {
-        if (!usedBy(edition, entry.text[p])) {
-            foreign.push_back(int(p));
-            common.push_back(characterProblem(entry.text[p], int(p), edition));
-        }
-    }
-
-    const auto withCommon = [&common](auto &mode) {
-        mode.problems.insert(mode.problems.begin(), common.begin(), common.end());
-    };
-    reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
-    withCommon(reading.puzzle);
-    if (edition == svpuzzle::Skelvane) {
-        reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
-        withCommon(reading.vs);
-    } else {
-        reading.vs.status = rsUnavailable;
-    }
-    reading.stageClear = readMode<StageClearMode>(entry.text, foreign, edition, options);
-    withCommon(reading.stageClear);
     return reading;
 }
 

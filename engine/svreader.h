@@ -8,9 +8,15 @@
 // to their plain characters, spaces and dashes (typographic ones too)
 // dropped, and a character the edition never uses is replaced by the one it
 // is mistaken for where that is unambiguous ("I" reads "1" in Skelvane, "V"
-// reads "U" in Morrowick). Where a look-alike has two readings ("0" or "O"
-// for "D" or "Q"), each reading is tried and the checks decide; when none
-// of them is a password of any mode, the character is left as typed.
+// reads "U" in Morrowick, "|" reads "1"). Where a look-alike has two
+// readings ("0" or "O" for "D" or "Q", "|" for "1" or "I" in Morrowick),
+// each reading is tried and the checks decide; when none of them is a
+// password of any mode, the character is left as typed, and when more than
+// one fares as well, the others are kept beside the first (otherReadings).
+//
+// The work is bounded whatever comes in: an input of more than
+// kLongestInput bytes is not read as a password but told as too long, and
+// the problems of a long one are listed only in part.
 //
 // Positions count characters (not bytes) from 0, in the text after
 // forgiving entry. Messages are plain English for people and count
@@ -32,31 +38,52 @@ enum ReadStatus {
     rsUnavailable     // the mode does not exist for the edition (Vs. for Morrowick)
 };
 
+// The characters of a password.
+inline constexpr std::size_t kPasswordLength = 8;
+// The longest input, in bytes, that is read as a password; a longer one
+// is told as too long (pkTooLong) without being read.
+inline constexpr std::size_t kLongestInput = 4096;
+// The characters of a too-long input that are kept to show it by.
+inline constexpr std::size_t kTooLongShown = 16;
+// The characters the edition never uses that have a problem of their own;
+// those past them share one problem that counts them.
+inline constexpr std::size_t kForeignTold = 8;
+// The characters past the eighth that the length problem lists.
+inline constexpr std::size_t kExtraListed = 8;
+
 enum ProblemKind {
     pkLength,      // not eight characters
     pkCharacter,   // a character the edition never uses
     pkZeroBits,    // bits that are always zero are not
     pkCheck,       // the check value does not match
-    pkRange        // (beyond the window) a field outside the window's range
+    pkRange,       // (beyond the window) a field outside the window's range
+    pkTooLong      // more than kLongestInput bytes: not read at all
 };
+
+// The modes a reading tells, in the order every front end shows them.
+enum class ReadMode { Puzzle, Vs, StageClear };
 
 // "valid", "beyond_window", "invalid", "unavailable".
 std::string_view statusKey(ReadStatus status);
-// "length", "character", "zero_bits", "check", "range".
+// "length", "character", "zero_bits", "check", "range", "too_long".
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
 std::string_view editionKey(Edition edition);
 
 struct Problem {
     ProblemKind kind = pkCheck;
-    std::vector<int> positions;   // the characters at fault, ascending
+    // The characters at fault, ascending. pkLength lists at most
+    // kExtraListed of those past the eighth (every one past the eighth is
+    // too many); the pkCharacter problem that counts the foreign characters
+    // past the first kForeignTold lists them all.
+    std::vector<int> positions;
     std::string message;
     std::string field;            // pkRange only: "stage", "hours", "minutes", "seconds",
-                                  // "character", "score"
+                                  // "character", "score", "special_cleared"
     // A fault of the characters themselves (the length, a character the
-    // edition never uses): every mode lists it alike, so a front end shows
-    // it once for the whole password.
-    bool concernsEveryMode() const { return kind == pkLength || kind == pkCharacter; }
+    // edition never uses, too long an input): it holds for every mode, so
+    // Reading::problems carries it, once for the whole password.
+    bool concernsEveryMode() const { return kind == pkLength || kind == pkCharacter || kind == pkTooLong; }
     bool operator==(const Problem &) const = default;
 };
 
@@ -87,8 +114,13 @@ struct ModeReading {
     // makePassword(*fields, edition) gives the password again. Beyond the
     // window this is the only filling there is.
     std::optional<Inputs> fields;
-    std::vector<Problem> problems;         // empty when valid
-    std::vector<Correction> corrections;   // rsInvalid only
+    // This mode's own problems (the check, the zero bits, the ranges);
+    // those of the characters themselves are Reading::problems. Empty when
+    // valid.
+    std::vector<Problem> problems;
+    // rsInvalid: the passwords one character away that are this mode's,
+    // valid or beyond the window; rsBeyondWindow: those that are valid.
+    std::vector<Correction> corrections;
 };
 
 // Puzzle: one filling.
@@ -105,31 +137,68 @@ using VsReading = ModeReading<VsProgress, VsInputs>;
 // stage cleared", so it comes twice, unticked first.
 using StageClearReading = ModeReading<StageClearProgress, StageClearInputs>;
 
+// A password of the other edition: valid there in these modes.
+struct OtherEdition {
+    Edition edition = svpuzzle::Morrowick;
+    std::vector<ReadMode> valid;   // in ReadMode order, never empty
+    bool operator==(const OtherEdition &) const = default;
+};
+
+// An input of more than kLongestInput bytes, by its length and its start.
+struct TooLong {
+    long characters = 0;   // Unicode characters of the whole input
+    std::string start;     // its first kTooLongShown characters, as typed (UTF-8)
+    bool operator==(const TooLong &) const = default;
+};
+
 struct Reading {
     Edition edition = svpuzzle::Skelvane;
     // The text after forgiving entry (UTF-8); none when nothing readable was
-    // left (the input was empty or only spaces and dashes).
+    // left (the input was empty or only spaces and dashes) or the input was
+    // too long to read.
     std::optional<std::string> text;
     // For each character of text, the index of the character of the input it
     // came from (counting Unicode characters of the input from 0).
     std::vector<int> sourcePositions;
     std::vector<Change> changes;
+    // What is wrong with the characters themselves, for every mode alike:
+    // the length (or too long an input) first, then the characters the
+    // edition never uses in the order they come.
+    std::vector<Problem> problems;
+    std::optional<TooLong> tooLong;
     PuzzleReading puzzle;
     VsReading vs;
     StageClearReading stageClear;
+    // Where look-alikes had more than one reading that fares as well as this
+    // one (valid in as many modes, or, with none valid, beyond the window in
+    // as many), each of the others read in full, in the order tried; their
+    // own otherReadings and otherEdition are empty.
+    std::vector<Reading> otherReadings;
+    // Set when no mode is valid here but some is in the other edition.
+    std::optional<OtherEdition> otherEdition;
 
     // True when some mode is valid.
     bool anyValid() const;
+    // The status of one mode.
+    ReadStatus status(ReadMode mode) const;
 };
 
 struct ReadOptions {
     // Whether invalid modes list their corrections (the costly part of a
     // reading, about 250 trial passwords a mode).
     bool corrections = true;
+    // Characters of the input that followed the text given but were not
+    // kept (a line reader keeps only the start of a long line): the input
+    // is then too long, whatever the text holds.
+    long charactersDropped = 0;
 };
 
 // Reads one password as typed (any bytes; invalid UTF-8 reads as U+FFFD).
 // Uses only the engine's constant tables, and leaves the engine's state alone.
 Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
+
+// The Unicode characters of bytes as read() counts them (a bad sequence is
+// one U+FFFD a byte).
+long characterCount(std::string_view bytes);
 
 } // namespace svmodel

@@ -507,10 +507,11 @@ void TReadPasswordDialog::ShowEntry()
     // told in words.
     constexpr int kToldCharacters = 2;
     int characters = 0;
-    for (const svmodel::Problem &problem : m_reading.puzzle.problems) {
-        if (problem.kind == svmodel::pkLength)
+    for (const svmodel::Problem &problem : m_reading.problems) {
+        if (problem.kind == svmodel::pkLength || problem.kind == svmodel::pkTooLong)
             lines << FromUtf8(problem.message).toHtmlEscaped();
-        else if (problem.kind == svmodel::pkCharacter && ++characters <= kToldCharacters)
+        else if (problem.kind == svmodel::pkCharacter
+                 && (characters += int(problem.positions.size())) <= kToldCharacters)
             lines << FromUtf8(problem.message).toHtmlEscaped();
     }
     if (characters > kToldCharacters)
@@ -570,18 +571,16 @@ void TReadPasswordDialog::ShowLoads()
 
 void TReadPasswordDialog::MarkFaults()
 {
-    // Only what is wrong with the characters themselves is marked, each kind
-    // its own way: a character the edition never uses, a character past the
-    // eighth. The characters a correction would change are shown in the
-    // corrections' rows, not here: they are the edition's own.
     std::set<int> foreign;
     std::set<int> tooMany;
-    for (const svmodel::Problem &problem : m_reading.puzzle.problems) {
+    for (const svmodel::Problem &problem : m_reading.problems) {
         if (problem.kind == svmodel::pkCharacter)
             foreign.insert(problem.positions.begin(), problem.positions.end());
-        else if (problem.kind == svmodel::pkLength)
-            tooMany.insert(problem.positions.begin(), problem.positions.end());
     }
+    // The length problem names only the first few past the eighth; the field
+    // marks every one.
+    for (std::size_t p = svmodel::kPasswordLength; p < m_reading.sourcePositions.size(); ++p)
+        tooMany.insert(int(p));
     // From the reader's characters to the field's (the reader's characters
     // come from ascending characters of the field).
     const auto inField = [this](const std::set<int> &positions) {

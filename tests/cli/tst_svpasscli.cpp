@@ -5,12 +5,15 @@
 #include "capturedrun.h"
 #include "clirun.h"
 #include "clirunner.h"
+#include "linereader.h"
 #include "svmodel.h"
+#include "svreader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -137,6 +140,14 @@ private slots:
     void readTextHoldsUserTextAsIs();
     void readFromStandardInput();
     void readCsvQuotesOddInput();
+    void readTellsItOnce_data();
+    void readTellsItOnce();
+    void readJsonOtherReadings_data();
+    void readJsonOtherReadings();
+    void readCsvHolds_data();
+    void readCsvHolds();
+    void lineReaderKeepsTheStart_data();
+    void lineReaderKeepsTheStart();
     void madeJsonShape_data();
     void madeJsonShape();
     void madeCsvShape_data();
@@ -469,7 +480,8 @@ void tst_svpasscli::readJsonShape()
     QCOMPARE(lines.size(), 2);
 
     const QJsonObject reading = lines[0];
-    QCOMPARE(keysOf(reading), sorted({"input", "text", "edition", "changes", "modes"}));
+    QCOMPARE(keysOf(reading),
+             sorted({"input", "text", "edition", "changes", "modes", "other_readings", "other_edition"}));
     QCOMPARE(reading.value(QLatin1String("input")).toString(), typed);
     QCOMPARE(reading.value(QLatin1String("text")).toString(), finalStage);
     QCOMPARE(reading.value(QLatin1String("edition")).toString(), QStringLiteral("skelvane"));
@@ -644,10 +656,206 @@ void tst_svpasscli::readCsvQuotesOddInput()
     QCOMPARE(run.exitStatus, 1);
     const QList<QStringList> rows = csvRecords(QString::fromUtf8(run.out));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0], QStringList({"input", "text", "edition", "puzzle", "vs", "stage_clear"}));
+    QCOMPARE(rows[0].mid(0, 6), QStringList({"input", "text", "edition", "puzzle", "vs", "stage_clear"}));
     QCOMPARE(rows[1][0], odd);
-    QCOMPARE(rows[1].size(), 6);
-    QCOMPARE(rows[2].mid(2), QStringList({"skelvane", "valid", "invalid", "invalid"}));
+    QCOMPARE(rows[1].size(), rows[0].size());
+    QCOMPARE(rows[2].mid(2, 4), QStringList({"skelvane", "valid", "invalid", "invalid"}));
+}
+
+// What the text says of look-alikes with two readings, a password beyond
+// the window, the other edition, the bars and a long paste.
+void tst_svpasscli::readTellsItOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("told");   // in this order
+    QTest::addColumn<int>("exitStatus");
+
+    QTest::newRow("0 as D, and Q valid too")
+        << QStringList{"read", "%!?0%YY7"}
+        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4)\n",
+                       "freed Quellan,\n      Grusk, Vashtor and Ombrel",
+                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4)\n",
+                       "    Vs.: valid\n      stage Drisk, Very Hard, 92 continues, not the best ending, freed Quellan,\n"
+                       "        Fenwick, Vashtor and Ombrel, using Brannock\n"}
+        << 0;
+    QTest::newRow("Morrowick: O as D, and Q valid too")
+        << QStringList{"read", "--edition", "morrowick", "2EA1NO87"}
+        << QStringList{"\"2EA1NO87\" reads 2EA1ND87 (Morrowick)", "Also read as 2EA1NQ87:"} << 0;
+    QTest::newRow("two readings beyond the window")
+        << QStringList{"read", "%2?0NX3%"}
+        << QStringList{"\"%2?0NX3%\" reads %2?DNX3% (Skelvane)", "  Vs.: beyond the window\n",
+                       "  Also read as %2?QNX3%:\n", "    Vs.: beyond the window\n"}
+        << 1;
+    QTest::newRow("beyond the window, with a valid password one character away")
+        << QStringList{"read", "FP5529CK"}
+        << QStringList{"  Puzzle: beyond the window\n    stage 1-2, time 15:00:00, no extra puzzle set\n"
+                       "    Hours is 15; the window offers 0 to 9.\n    one character away: FP5129CK,",
+                       " FP5J29CK,"}
+        << 1;
+    QTest::newRow("the other edition first")
+        << QStringList{"read", "AD4JTBIS"}
+        << QStringList{"\"AD4JTBIS\" reads AD4JTB1S (Skelvane)\n  This is a Morrowick password: valid in Puzzle "
+                       "Mode.\n  Read I as 1 (character 7)\n"}
+        << 1;
+    QTest::newRow("bars as 1") << QStringList{"read", "FP|D29C\u00A6"}
+                               << QStringList{"Read | as 1 (character 3), \u00A6 as 1 (character 8)\n"} << 0;
+    QTest::newRow("foreign characters told once, the rest counted")
+        << QStringList{"read", QString(60, u'W')}
+        << QStringList{"  The password has 60 characters; it needs 8.\n  Character 1, \"W\", is never used",
+                       "  Character 8, \"W\", is never used in Skelvane passwords.\n"
+                       "  and 52 more characters that Skelvane passwords never use.\n  Puzzle: invalid\n  Vs.: "
+                       "invalid\n  Stage Clear: invalid\n"}
+        << 1;
+    QTest::newRow("too long an argument")
+        << QStringList{"read", QString(5000, u'%')}
+        << QStringList{"\"%%%%%%%%%%%%%%%%...\" (Skelvane)\n  The input has 5000 characters, too many to read as "
+                       "a password (a password has\n    8).\n  Puzzle: invalid\n"}
+        << 1;
+}
+
+void tst_svpasscli::readTellsItOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, told);
+    QFETCH(int, exitStatus);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitStatus, exitStatus);
+    const QString out = QString::fromUtf8(run.out);
+    qsizetype from = 0;
+    for (const QString &part : told) {
+        const qsizetype at = out.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + "\n---- in ----\n" + out));
+        from = at + part.size();
+    }
+}
+
+// JSON: every other reading with the keys of a reading, the other edition.
+void tst_svpasscli::readJsonOtherReadings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("otherEdition");   // JSON, "null" for none
+    QTest::newRow("Vs. both ways") << QStringList{"read", "--json", "%!?0%YY7"} << "%!?D%YY7"
+                                   << QStringList{"%!?Q%YY7"} << "null";
+    QTest::newRow("Morrowick both ways") << QStringList{"read", "--json", "--edition", "morrowick", "2EA1NO87"}
+                                         << "2EA1ND87" << QStringList{"2EA1NQ87"} << "null";
+    QTest::newRow("beyond both ways") << QStringList{"read", "--json", "%2?0NX3%"} << "%2?DNX3%"
+                                      << QStringList{"%2?QNX3%"} << "null";
+    QTest::newRow("the other edition") << QStringList{"read", "--json", "AD4JTBIS"} << "AD4JTB1S" << QStringList{}
+                                       << "{\"edition\":\"morrowick\",\"valid\":[\"puzzle\"]}";
+}
+
+void tst_svpasscli::readJsonOtherReadings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    QFETCH(QStringList, others);
+    QFETCH(QString, otherEdition);
+    const CliRun run = runCli(arguments);
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject reading = lines.front();
+    QCOMPARE(reading.value("text").toString(), text);
+    QStringList found;
+    for (const QJsonValue &value : reading.value("other_readings").toArray()) {
+        const QJsonObject other = value.toObject();
+        QCOMPARE(keysOf(other), sorted({"text", "edition", "changes", "modes"}));
+        QCOMPARE(keysOf(other.value("modes").toObject()), keysOf(reading.value("modes").toObject()));
+        QCOMPARE(other.value("changes").toArray().size(), reading.value("changes").toArray().size());
+        found << other.value("text").toString();
+    }
+    QCOMPARE(found, others);
+    const QJsonValue edition = reading.value("other_edition");
+    QCOMPARE(edition.isObject() ? QString::fromUtf8(QJsonDocument(edition.toObject()).toJson(QJsonDocument::Compact))
+                                : QStringLiteral("null"),
+             otherEdition);
+    QVERIFY(edition.isObject() || edition.isNull());
+}
+
+// CSV: what the password holds, a column per field of each mode.
+void tst_svpasscli::readCsvHolds_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    const QString valid = puzzlePassword({3, 7, 0, 12, 30, true});
+    QTest::newRow("Puzzle stage") << valid << "puzzle_stage" << "3-7";
+    QTest::newRow("Puzzle minutes") << valid << "puzzle_minutes" << "12";
+    QTest::newRow("Puzzle extra") << valid << "puzzle_extra" << "true";
+    QTest::newRow("an invalid mode is empty") << valid << "vs_stage" << "";
+    QTest::newRow("beyond the window: the hours") << "FP5529CK" << "puzzle_hours" << "15";
+    const QString vs = vsPassword(vsProgress(9, 1, svmodel::coStageSync, 2, {}, 3));
+    QTest::newRow("Vs. stage") << vs << "vs_stage" << "Tellimor";
+    QTest::newRow("Vs. use") << vs << "vs_use" << "Brannock";
+    QTest::newRow("Vs. continues") << vs << "vs_continues" << "3";
+    const QString clear = clearPassword({svmodel::ctCustom, 3, 5, false, 1200});
+    QTest::newRow("Stage Clear stage") << clear << "stage_clear_stage" << "3-5";
+    QTest::newRow("Stage Clear score") << clear << "stage_clear_score" << "1200";
+}
+
+void tst_svpasscli::readCsvHolds()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    const CliRun run = runCli({"read", "--csv", password});
+    const QList<QStringList> rows = csvRecords(QString::fromUtf8(run.out));
+    QCOMPARE(rows.size(), 2);
+    const qsizetype at = rows[0].indexOf(column);
+    QVERIFY(at >= 0);
+    QCOMPARE(rows[1].size(), rows[0].size());
+    QCOMPARE(rows[1][at], value);
+}
+
+// A long line is kept in its start, ending where a character ends, and
+// the rest counted as the reader counts characters, however the input
+// comes in pieces.
+void tst_svpasscli::lineReaderKeepsTheStart_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("piece");   // bytes a read gives at most
+    QByteArray random(70000, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    random.replace('\n', ' ');
+    QTest::newRow("short") << QByteArray("FP5D29C!") << 3;
+    QTest::newRow("as long as is read") << QByteArray(4096, 'A') << 1000;
+    QTest::newRow("as long as is read, and a carriage return") << QByteArray(4096, 'A') + '\r' << 5000;
+    QTest::newRow("one byte more") << QByteArray(4097, 'A') << 4097;
+    QTest::newRow("three-byte characters across the cut") << QByteArray("\xE2\x82\xAC").repeated(3000) << 7;
+    QTest::newRow("four-byte characters") << QByteArray("\xF0\x9F\x98\x80").repeated(3000) << 5;
+    QTest::newRow("random bytes in small pieces") << random << 3;
+    QTest::newRow("random bytes in large pieces") << random << 65536;
+    QTest::newRow("a long line with a carriage return") << QByteArray(10000, 'B') + '\r' << 4096;
+}
+
+void tst_svpasscli::lineReaderKeepsTheStart()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, piece);
+    const std::string input = line.toStdString() + "\n\nFP5D29C!";
+    svcli::LineReader reader([&input, piece, offset = std::size_t(0)](char *data, std::size_t size) mutable {
+        const std::size_t count = std::min({size, std::size_t(piece), input.size() - offset});
+        std::memcpy(data, input.data() + offset, count);
+        offset += count;
+        return long(count);
+    });
+    std::string whole = line.toStdString();
+    if (!whole.empty() && whole.back() == '\r')
+        whole.pop_back();
+    std::string kept;
+    QVERIFY(reader.next(kept));
+    QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
+    QVERIFY(whole.compare(0, kept.size(), kept) == 0);
+    QCOMPARE(svmodel::characterCount(kept) + reader.charactersDropped(), svmodel::characterCount(whole));
+    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
+             whole.size() > svmodel::kLongestInput);
+    QVERIFY(reader.next(kept));
+    QCOMPARE(kept, std::string("FP5D29C!"));
+    QCOMPARE(reader.charactersDropped(), 0L);
+    QVERIFY(!reader.next(kept));
 }
 
 void tst_svpasscli::madeJsonShape_data()

@@ -32,9 +32,14 @@ const Problem *findProblem(const Mode &mode, ProblemKind kind)
     return nullptr;
 }
 
-const std::vector<Problem> &problemsOf(const Reading &r, const QString &mode)
+// The problems that hold for a mode: the characters' own, then the mode's.
+std::vector<Problem> problemsOf(const Reading &r, const QString &mode)
 {
-    return mode == "puzzle" ? r.puzzle.problems : mode == "vs" ? r.vs.problems : r.stageClear.problems;
+    std::vector<Problem> problems = r.problems;
+    const std::vector<Problem> &own =
+        mode == "puzzle" ? r.puzzle.problems : mode == "vs" ? r.vs.problems : r.stageClear.problems;
+    problems.insert(problems.end(), own.begin(), own.end());
+    return problems;
 }
 
 QString changesOf(const Reading &r)
@@ -145,27 +150,28 @@ private slots:
         QTest::newRow("Stage Clear check: the score's high bits take no part")
             << Skelvane << QByteArray("SPDJN9C!") << "stage_clear" << int(pkCheck) << QList<int>{0, 1, 2, 3, 4, 6, 7}
             << "" << "The check does not match: the password holds 1470, its progress needs 1.";
+        QTest::newRow("range: hours") << Skelvane << QByteArray("FP5529CK") << "puzzle" << int(pkRange)
+                                      << QList<int>{3} << "hours" << "Hours is 15; the window offers 0 to 9.";
         QTest::newRow("range: minutes") << Skelvane << QByteArray("FPSJ82C!") << "puzzle" << int(pkRange)
                                         << QList<int>{4, 5} << "minutes"
-                                        << "The minutes 63 is beyond the window's 0 to 59.";
+                                        << "Minutes is 63; the window offers 0 to 59.";
         QTest::newRow("range: Vs. stage") << Skelvane << QByteArray("S4DJN%9!") << "vs" << int(pkRange)
                                           << QList<int>{5, 6} << "stage"
-                                          << "The stage \"Zintar\" is offered only from Normal on; the difficulty is Easy.";
+                                          << "Stage is \"Zintar\"; the window offers it from Normal on, and the difficulty is Easy.";
         QTest::newRow("range: Vs. character")
             << Skelvane << QByteArray("S!DJ&9C!") << "vs" << int(pkRange) << QList<int>{4, 5} << "character"
-            << "The character in use is code 7 of bank 0, none of the nine the window offers (Tobbin or a freeable character).";
+            << "Character in use is code 7 of bank 0; the window offers Tobbin and the eight freeable characters.";
         QTest::newRow("range: score") << Skelvane << QByteArray("XBDZ?B1!") << "stage_clear" << int(pkRange)
                                       << QList<int>{4, 5, 6, 7} << "score"
-                                      << "The score 105536 is beyond the window's 0 to 99999.";
+                                      << "Score is 105536; the window offers 0 to 99999.";
         QTest::newRow("range: special stage cleared below stage 4")
             << Skelvane << QByteArray("NJNZD924") << "stage_clear" << int(pkRange) << QList<int>{2, 3}
             << "special_cleared"
-            << "\"Special stage cleared\" is set for stage 2-3; the window offers it only from stage 4 on.";
+            << "Special stage cleared is set for stage 2-3; the window offers it from stage 4 on.";
         QTest::newRow("range: a stage no choice makes")
             << Morrowick << QByteArray("N7DJ29CI") << "stage_clear" << int(pkRange) << QList<int>{2, 3, 4} << "stage"
-            << "The stage fields hold 0-0 with round 0 and the special flag clear, which no stage of the window "
-               "makes (stages 1-1 to 6-5 with the round one less than the first number, the special stage, the "
-               "final stage).";
+            << "Stage is 0-0 with round 0 and the special flag clear; the window offers stages 1-1 to 6-5 with the "
+               "round one less than the first number, the special stage and the final stage.";
     }
 
     void problems()
@@ -178,7 +184,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, message);
         const Reading r = read(password.toStdString(), edition);
-        const std::vector<Problem> &found = problemsOf(r, mode);
+        const std::vector<Problem> found = problemsOf(r, mode);
         const auto problem = std::find_if(found.begin(), found.end(),
                                           [kind](const Problem &p) { return p.kind == kind; });
         QVERIFY(problem != found.end());
@@ -413,7 +419,201 @@ private slots:
         const Reading r = read(typed.toStdString(), Morrowick);
         QVERIFY(!r.text);
         QCOMPARE(statuses(r), QStringLiteral("invalid unavailable invalid"));
-        QVERIFY(findProblem(r.puzzle, pkLength));
+        QCOMPARE(r.problems.front().kind, pkLength);
+    }
+
+    // Look-alikes with more than one reading that fares as well: the first
+    // as before, every other read in full beside it.
+    void otherReadings_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("others");   // text: statuses
+        QTest::addColumn<QString>("statuses");
+
+        QTest::newRow("0 as D or Q, both valid Vs.")
+            << Skelvane << QByteArray("%!?0%YY7") << "%!?D%YY7" << QStringList{"%!?Q%YY7: invalid valid invalid"}
+            << "invalid valid invalid";
+        QTest::newRow("Morrowick: O as D or Q, both valid Stage Clear")
+            << Morrowick << QByteArray("2EA1NO87") << "2EA1ND87"
+            << QStringList{"2EA1NQ87: invalid unavailable valid"} << "invalid unavailable valid";
+        QTest::newRow("two readings beyond the window")
+            << Skelvane << QByteArray("%2?0NX3%") << "%2?DNX3%"
+            << QStringList{"%2?QNX3%: invalid beyond_window invalid"} << "invalid beyond_window invalid";
+        QTest::newRow("one reading valid, the other only beyond: not told")
+            << Morrowick << QByteArray("N7DJ29C|") << "N7DJ29CI" << QStringList{} << "valid unavailable beyond_window";
+        QTest::newRow("no look-alike") << Skelvane << QByteArray("FP5D29C!") << "FP5D29C!" << QStringList{}
+                                       << "valid invalid invalid";
+    }
+
+    void otherReadings()
+    {
+        QFETCH(int, edition);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, text);
+        QFETCH(QStringList, others);
+        QFETCH(QString, statuses);
+        const Reading r = read(typed.toStdString(), edition);
+        QCOMPARE(QString::fromStdString(r.text.value_or("")), text);
+        QCOMPARE(::statuses(r), statuses);
+        QStringList found;
+        for (const Reading &other : r.otherReadings) {
+            found << QString::fromStdString(other.text.value_or("")) + ": " + ::statuses(other);
+            // Each a reading of its own, the change that makes it noted.
+            QCOMPARE(other.changes.size(), r.changes.size());
+            QVERIFY(other.otherReadings.empty());
+        }
+        QCOMPARE(found, others);
+    }
+
+    // A mode beyond the window lists the valid passwords one character away.
+    void beyondWindowCorrections_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("correction");
+        QTest::newRow("Puzzle, 15 hours") << QByteArray("FP5529CK") << "puzzle" << "FP5J29CK";
+        QTest::newRow("Vs., a stage past the list") << QByteArray("%2?DNX3%") << "vs" << "";
+    }
+
+    void beyondWindowCorrections()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, mode);
+        QFETCH(QString, correction);
+        const Reading r = read(typed.toStdString(), Skelvane);
+        const auto &corrections = mode == "puzzle" ? r.puzzle.corrections : r.vs.corrections;
+        QCOMPARE(mode == "puzzle" ? r.puzzle.status : r.vs.status, rsBeyondWindow);
+        QVERIFY(correction.isEmpty() || !corrections.empty());
+        QStringList texts;
+        for (const Correction &c : corrections) {
+            QCOMPARE(c.status, rsValid);
+            texts << QString::fromStdString(c.text);
+        }
+        QVERIFY2(correction.isEmpty() || texts.contains(correction), qPrintable(texts.join(' ')));
+    }
+
+    // The other edition is told where this one has no valid mode.
+    void otherEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("other");   // -1 for none
+        QTest::addColumn<QList<int>>("valid");
+        QTest::newRow("Morrowick Puzzle read as Skelvane")
+            << Skelvane << QByteArray("AD4JTBIS") << Morrowick << QList<int>{int(ReadMode::Puzzle)};
+        QTest::newRow("Skelvane Puzzle read as Morrowick")
+            << Morrowick << QByteArray("FP5D29C!") << Skelvane << QList<int>{int(ReadMode::Puzzle)};
+        QTest::newRow("valid here: not told") << Skelvane << QByteArray("FP5D29C!") << -1 << QList<int>{};
+        QTest::newRow("valid nowhere") << Skelvane << QByteArray("2?JQRCLF") << -1 << QList<int>{};
+    }
+
+    void otherEdition()
+    {
+        QFETCH(int, edition);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, other);
+        QFETCH(QList<int>, valid);
+        const Reading r = read(typed.toStdString(), edition);
+        QCOMPARE(r.otherEdition.has_value(), other >= 0);
+        if (!r.otherEdition)
+            return;
+        QCOMPARE(int(r.otherEdition->edition), other);
+        QList<int> modes;
+        for (const ReadMode mode : r.otherEdition->valid)
+            modes << int(mode);
+        QCOMPARE(modes, valid);
+    }
+
+    // The bars are look-alikes of 1, and in Morrowick of I as well.
+    void bars_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("changes");
+        QTest::newRow("bar") << Skelvane << QByteArray("FP|D29C|") << "FP1D29C1" << "2:|>1 7:|>1";
+        QTest::newRow("broken bar") << Skelvane << QByteArray("FP\xC2\xA6""D29C1") << "FP1D29C1" << "2:\u00A6>1";
+        QTest::newRow("full-width bar") << Skelvane << QByteArray("FP\xEF\xBD\x9C""D29C1") << "FP1D29C1"
+                                        << "2:|>1";
+        QTest::newRow("full-width broken bar")
+            << Skelvane << QByteArray("FP\xEF\xBF\xA4""D29C1") << "FP1D29C1" << "2:\u00A6>1";
+        QTest::newRow("Morrowick: I by the checks") << Morrowick << QByteArray("N7DJ29C|") << "N7DJ29CI"
+                                                    << "7:|>I";
+    }
+
+    void bars()
+    {
+        QFETCH(int, edition);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, changes);
+        const Reading r = read(typed.toStdString(), edition);
+        QCOMPARE(QString::fromStdString(r.text.value_or("")), text);
+        QCOMPARE(changesOf(r), changes);
+        QVERIFY(r.anyValid());
+    }
+
+    // However long the input, the work is bounded: past kLongestInput bytes
+    // it is told by its length and its start; below, the problems of the
+    // characters are listed in part and counted.
+    void longInput_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<long>("tooLong");   // characters, 0 for read
+        QTest::addColumn<QString>("start");
+        QTest::newRow("one byte too many") << QByteArray(4097, 'A') << 4097L << QString(16, 'A');
+        QTest::newRow("two-byte characters") << QByteArray("\xC3\xA9").repeated(2049) << 2049L
+                                             << QString(16, QChar(0xE9));
+        QTest::newRow("a bad byte shown as U+FFFD") << QByteArray(5000, '\xFF') << 5000L << QString(16, QChar(0xFFFD));
+        QTest::newRow("as long as is read") << QByteArray(4096, 'A') << 0L << "";
+    }
+
+    void longInput()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(long, tooLong);
+        QFETCH(QString, start);
+        const Reading r = read(typed.toStdString(), Skelvane);
+        QCOMPARE(r.tooLong.has_value(), tooLong > 0);
+        if (r.tooLong) {
+            QCOMPARE(r.tooLong->characters, tooLong);
+            QCOMPARE(QString::fromStdString(r.tooLong->start), start);
+            QVERIFY(!r.text);
+            QCOMPARE(r.problems.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(r.problems.front().message),
+                     QStringLiteral("The input has %1 characters, too many to read as a password (a password has 8).")
+                         .arg(tooLong));
+            QCOMPARE(statuses(r), QStringLiteral("invalid invalid invalid"));
+            QVERIFY(r.puzzle.problems.empty() && r.puzzle.corrections.empty());
+            return;
+        }
+        // Read: the length with eight of the extra positions, eight foreign
+        // characters told one by one and the rest counted in one.
+        QCOMPARE(r.problems.size(), std::size_t(1 + 8 + 1));
+        QCOMPARE(r.problems.front().kind, pkLength);
+        QCOMPARE(qlist(r.problems.front().positions), (QList<int>{8, 9, 10, 11, 12, 13, 14, 15}));
+        QCOMPARE(QString::fromStdString(r.problems.back().message),
+                 QStringLiteral("and 4088 more characters that Skelvane passwords never use."));
+        QCOMPARE(r.problems.back().positions.size(), std::size_t(4088));
+        QCOMPARE(r.problems.back().positions.front(), 8);
+    }
+
+    // The characters' own problems are the reading's, told once; the
+    // modes hold only their own.
+    void charactersToldOnce()
+    {
+        const Reading r = read("N7DJ29CAXX", Skelvane);
+        QCOMPARE(r.problems.size(), std::size_t(2));
+        QCOMPARE(r.problems[0].kind, pkLength);
+        QCOMPARE(r.problems[1].kind, pkCharacter);
+        for (const auto *problems : {&r.puzzle.problems, &r.vs.problems, &r.stageClear.problems})
+            QVERIFY(problems->empty());
+        const Reading check = read("N7DJ29C!", Morrowick);
+        QCOMPARE(check.problems.size(), std::size_t(1));
+        QVERIFY(std::none_of(check.stageClear.problems.begin(), check.stageClear.problems.end(),
+                             [](const Problem &p) { return p.concernsEveryMode(); }));
     }
 
     // Any bytes, any length: a reading, never a crash.
@@ -425,8 +625,9 @@ private slots:
         for (const Edition edition : {Skelvane, Morrowick}) {
             QCOMPARE(read(everything, edition).puzzle.status, rsInvalid);
             const Reading longOne = read(std::string(10000, 'O'), edition);
-            QCOMPARE(longOne.text->size(), std::size_t(10000));
-            QCOMPARE(longOne.puzzle.problems.front().kind, pkLength);
+            QVERIFY(!longOne.text);
+            QCOMPARE(longOne.tooLong->characters, 10000L);
+            QCOMPARE(longOne.problems.front().kind, pkTooLong);
         }
         // Every single byte in every position of a valid password.
         for (int p = 0; p < 8; ++p)

@@ -132,18 +132,19 @@ void CheckCarriedOut(const CapturedRun &run, OutputFormat format, const char *wh
 
 // What `read` reads: the arguments, with standard input's lines at the
 // first "-".
-std::vector<std::string> PasswordsOf(const ReadRequest &request, std::string_view standardInput)
+// Each with the characters the line reader dropped of it.
+std::vector<std::pair<std::string, long>> PasswordsOf(const ReadRequest &request, std::string_view standardInput)
 {
-    std::vector<std::string> passwords;
+    std::vector<std::pair<std::string, long>> passwords;
     bool inputRead = false;
     for (const QString &argument : request.passwords) {
         if (argument != QLatin1String("-")) {
-            passwords.push_back(argument.toStdString());
+            passwords.emplace_back(argument.toStdString(), 0);
         } else if (!inputRead) {
             inputRead = true;
             LineReader lines = LineReader::fromText(standardInput);
             for (std::string line; lines.next(line);)
-                passwords.push_back(line);
+                passwords.emplace_back(line, lines.charactersDropped());
         }
     }
     return passwords;
@@ -153,6 +154,9 @@ std::vector<std::string> PasswordsOf(const ReadRequest &request, std::string_vie
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // The passwords the command line makes are held against the window's
+    // road through the engine, which needs the character tables.
+    svpuzzle::BuildCharTables();
     return 0;
 }
 
@@ -200,11 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(svmodel::isWindowValue(clear->progress), "%s: values the page cannot hold", what);
         CheckMade(run, svmodel::makePassword(clear->progress, clear->edition), what);
     } else if (const auto *reading = std::get_if<ReadRequest>(&parsed)) {
-        const std::vector<std::string> passwords = PasswordsOf(*reading, standardInput);
+        const auto passwords = PasswordsOf(*reading, standardInput);
         bool allValid = true;
-        for (const std::string &password : passwords)
+        for (const auto &[password, dropped] : passwords)
             allValid = allValid
-                && svmodel::read(password, reading->edition, {.corrections = false}).anyValid();
+                && svmodel::read(password, reading->edition, {.corrections = false, .charactersDropped = dropped})
+                       .anyValid();
         FUZZ_CHECK(run.exitStatus == (allValid ? kExitSuccess : kExitNotValid),
                    "%s: status %d for %zu passwords", what, run.exitStatus, passwords.size());
         FUZZ_CHECK(run.err.empty(), "%s: a message: %s", what, run.err.c_str());

@@ -122,6 +122,8 @@ std::string Make(const PuzzleProgress &p, Edition e) { return makePassword(p, e)
 std::string Make(const StageClearProgress &p, Edition e) { return makePassword(p, e); }
 std::string Make(const VsProgress &p, Edition e) { return makePassword(p, e).value_or("(none)"); }
 
+void CheckProblems(const char *name, const std::vector<Problem> &problems, std::size_t length);
+
 template <class Mode>
 void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, bool available,
                const ReadOptions &options)
@@ -137,8 +139,10 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
     const bool readable = mode.status == rsValid || mode.status == rsBeyondWindow;
     FUZZ_CHECK(readable == mode.fields.has_value(), "%s: status %d, fields %d", name,
                int(mode.status), int(mode.fields.has_value()));
-    FUZZ_CHECK(mode.problems.empty() == (mode.status == rsValid), "%s: status %d with %zu problems",
-               name, int(mode.status), mode.problems.size());
+    // An invalid mode's fault is its own or the characters'.
+    FUZZ_CHECK((mode.problems.empty() && reading.problems.empty()) == (mode.status == rsValid),
+               "%s: status %d with %zu problems and %zu of the characters", name, int(mode.status),
+               mode.problems.size(), reading.problems.size());
     FUZZ_CHECK((mode.status == rsValid) == !mode.fillings.empty(), "%s: status %d, %zu fillings",
                name, int(mode.status), mode.fillings.size());
     if (mode.fields) {
@@ -156,18 +160,13 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
                                [](const Problem &p) { return p.kind == pkRange; }),
                    "%s: \"%s\" beyond the window without a field out of range", name, text.c_str());
     }
-    const std::size_t length = Characters(text).size();
-    for (const Problem &problem : mode.problems) {
-        FUZZ_CHECK(!problem.message.empty(), "%s: a problem of kind %d without a message", name,
-                   int(problem.kind));
-        FUZZ_CHECK(std::is_sorted(problem.positions.begin(), problem.positions.end())
-                       && std::all_of(problem.positions.begin(), problem.positions.end(),
-                                      [length](int p) { return p >= 0 && std::size_t(p) < length; }),
-                   "%s: positions of \"%s\" outside its %zu characters", name,
-                   problem.message.c_str(), length);
-    }
+    CheckProblems(name, mode.problems, Characters(text).size());
+    FUZZ_CHECK(std::none_of(mode.problems.begin(), mode.problems.end(),
+                            [](const Problem &p) { return p.concernsEveryMode(); }),
+               "%s: a problem of the characters listed as the mode's own", name);
 
-    FUZZ_CHECK(mode.corrections.empty() || (mode.status == rsInvalid && options.corrections),
+    FUZZ_CHECK(mode.corrections.empty()
+                   || ((mode.status == rsInvalid || mode.status == rsBeyondWindow) && options.corrections),
                "%s: %zu corrections with status %d", name, mode.corrections.size(), int(mode.status));
     const std::vector<std::string> characters = Characters(text);
     for (const Correction &correction : mode.corrections) {
@@ -181,7 +180,7 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
             FUZZ_CHECK(k == p || corrected[k] == characters[k],
                        "%s: correction \"%s\" of \"%s\" changes character %zu too", name,
                        correction.text.c_str(), text.c_str(), k + 1);
-        FUZZ_CHECK(correction.status == rsValid || correction.status == rsBeyondWindow,
+        FUZZ_CHECK(correction.status == rsValid || (correction.status == rsBeyondWindow && mode.status == rsInvalid),
                    "%s: correction \"%s\" with status %d", name, correction.text.c_str(),
                    int(correction.status));
         const Reading again = read(correction.text, edition, {.corrections = false});
@@ -190,6 +189,34 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
                    "%s: correction \"%s\" listed with status %d reads with status %d", name,
                    correction.text.c_str(), int(correction.status), int(status));
     }
+}
+
+void CheckProblems(const char *name, const std::vector<Problem> &problems, std::size_t length)
+{
+    for (const Problem &problem : problems) {
+        FUZZ_CHECK(!problem.message.empty(), "%s: a problem of kind %d without a message", name,
+                   int(problem.kind));
+        FUZZ_CHECK(std::is_sorted(problem.positions.begin(), problem.positions.end())
+                       && std::all_of(problem.positions.begin(), problem.positions.end(),
+                                      [length](int p) { return p >= 0 && std::size_t(p) < length; }),
+                   "%s: positions of \"%s\" outside its %zu characters", name,
+                   problem.message.c_str(), length);
+    }
+}
+
+void CheckReading(const Reading &reading, Edition edition, const ReadOptions &options)
+{
+    const std::size_t length = reading.text ? Characters(*reading.text).size() : 0;
+    CheckProblems("the characters", reading.problems, length);
+    FUZZ_CHECK(std::all_of(reading.problems.begin(), reading.problems.end(),
+                           [](const Problem &p) { return p.concernsEveryMode(); }),
+               "a mode's own problem among the characters'");
+    CheckMode(&Reading::puzzle, "Puzzle", reading, true, options);
+    CheckMode(&Reading::vs, "Vs.", reading, edition == svpuzzle::Skelvane, options);
+    CheckMode(&Reading::stageClear, "Stage Clear", reading, true, options);
+    FUZZ_CHECK(reading.anyValid() == (reading.puzzle.status == rsValid || reading.vs.status == rsValid
+                                      || reading.stageClear.status == rsValid),
+               "anyValid disagrees with the modes");
 }
 
 // ---- Making a password and slipping on it ----
@@ -377,12 +404,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        && Characters(*reading.text)[std::size_t(change.position)] == change.to,
                    "a change to \"%s\" at %d", change.to.c_str(), change.position);
 
-    CheckMode(&Reading::puzzle, "Puzzle", reading, true, options);
-    CheckMode(&Reading::vs, "Vs.", reading, edition == svpuzzle::Skelvane, options);
-    CheckMode(&Reading::stageClear, "Stage Clear", reading, true, options);
-    FUZZ_CHECK(reading.anyValid() == (reading.puzzle.status == rsValid || reading.vs.status == rsValid
-                                      || reading.stageClear.status == rsValid),
-               "anyValid disagrees with the modes");
+    CheckReading(reading, edition, options);
+    // Too long an input is told, not read; anything shorter is read.
+    FUZZ_CHECK(reading.tooLong.has_value() == (typed.size() > kLongestInput), "%zu bytes, too long %d",
+               typed.size(), int(reading.tooLong.has_value()));
+    if (reading.tooLong)
+        FUZZ_CHECK(reading.tooLong->characters == characterCount(typed) && !reading.text,
+                   "too long: %ld characters told of %ld", reading.tooLong->characters, characterCount(typed));
+    // Every other reading of the look-alikes fares as well as the first,
+    // and is a reading of its own text.
+    for (const Reading &other : reading.otherReadings) {
+        CheckReading(other, edition, options);
+        FUZZ_CHECK(other.otherReadings.empty() && !other.otherEdition && other.text && other.text != reading.text
+                       && other.anyValid() == reading.anyValid(),
+                   "another reading \"%s\" of \"%s\"", other.text.value_or("(nothing)").c_str(),
+                   reading.text.value_or("(nothing)").c_str());
+        const Reading again = read(*other.text, edition, {.corrections = false});
+        FUZZ_CHECK(again.puzzle.status == other.puzzle.status && again.vs.status == other.vs.status
+                       && again.stageClear.status == other.stageClear.status,
+                   "another reading \"%s\" reads otherwise on its own", other.text->c_str());
+    }
+    // The other edition is told only where this one has no valid mode, and
+    // rightly.
+    if (reading.otherEdition) {
+        FUZZ_CHECK(!reading.anyValid() && reading.otherEdition->edition != edition
+                       && !reading.otherEdition->valid.empty(),
+                   "the other edition told of \"%s\"", typed.c_str());
+        const Reading there = read(typed, reading.otherEdition->edition, {.corrections = false});
+        for (const ReadMode mode : reading.otherEdition->valid)
+            FUZZ_CHECK(there.status(mode) == rsValid, "\"%s\" is not valid in the other edition's mode %d",
+                       typed.c_str(), int(mode));
+    }
 
     if (reading.text) {
         const Reading again = read(*reading.text, edition, options);

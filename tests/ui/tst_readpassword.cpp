@@ -524,16 +524,17 @@ void tst_readpassword::longPasteKeepsToTheScreen_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("told");
-    QTest::newRow("characters never used") << QString(10000, u'W') << "9999 more characters";
-    QTest::newRow("look-alikes") << QString(10000, u'I') << "(10001 characters)";
+    // As long as the reader reads: a longer paste is told as too long.
+    QTest::newRow("characters never used") << QString(4000, u'W') << "3999 more characters";
+    QTest::newRow("look-alikes") << QString(4000, u'I') << "(4001 characters)";
     QString mixed;
     const QString pieces = QStringLiteral("fp5o-29c! \u2013\uFF21\u00E9\u0661\u5E74\U0001F600");
-    for (int i = 0; mixed.size() < 10000; ++i)
+    for (int i = 0; mixed.size() < 1600; ++i)
         mixed += pieces.at(i * 7 % pieces.size());
     QTest::newRow("any text") << mixed << "characters are never used";
 }
 
-// Ten thousand characters pasted: the reports tell the start of what was
+// Thousands of characters pasted: the reports tell the start of what was
 // read and how much there is, and the dialog stays within the screen, with
 // every report shown whole and the faults marked.
 void tst_readpassword::longPasteKeepsToTheScreen()
@@ -876,14 +877,15 @@ void tst_readpassword::marksTellOneThingEach()
     }
 }
 
-// Ten thousand characters the edition never uses: wherever the cursor goes,
-// the characters the field shows are marked as foreign, past the eighth too.
+// Four thousand characters the edition never uses, near the most that is
+// read: wherever the cursor goes, the characters the field shows are marked
+// as foreign, past the eighth too.
 void tst_readpassword::longPasteMarkedWhereTheCursorIs()
 {
     TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QGuiApplication::clipboard()->setText(QString(10000, u'W'));
+    QGuiApplication::clipboard()->setText(QString(4000, u'W'));
     dialog.ePassword->setFocus();
     QTest::keyClick(dialog.ePassword, Qt::Key_V, Qt::ControlModifier);
     QLineEdit *field = dialog.ePassword;

@@ -51,17 +51,17 @@ void forEachStageClearInput(Visit &&visit)
             visit(progress);
 }
 
-std::string passwordOf(const PuzzleProgress &progress, Edition edition)
+std::string madePassword(const PuzzleProgress &progress, Edition edition)
 {
     return makePassword(progress, edition);
 }
 
-std::string passwordOf(const VsProgress &progress, Edition edition)
+std::string madePassword(const VsProgress &progress, Edition edition)
 {
     return makePassword(progress, edition).value_or(std::string());
 }
 
-std::string passwordOf(const StageClearProgress &progress, Edition edition)
+std::string madePassword(const StageClearProgress &progress, Edition edition)
 {
     return makePassword(progress, edition);
 }
@@ -81,14 +81,14 @@ public:
         if (m_seen++ % m_stride != 0)
             return;
         ++m_result.inputs;
-        const std::string password = passwordOf(input, m_edition);
+        const std::string password = madePassword(input, m_edition);
         const Reading reading = read(password, m_edition, ReadOptions{.corrections = false});
         const auto &mode = modeOf(reading, input);
         bool good = reading.text == password && reading.changes.empty() && mode.status == rsValid
             && std::find(mode.fillings.begin(), mode.fillings.end(), input) != mode.fillings.end();
         for (const Progress &filling : mode.fillings) {
             ++m_result.fillings;
-            good = good && passwordOf(filling, m_edition) == password;
+            good = good && madePassword(filling, m_edition) == password;
         }
         if (!good && m_result.failures++ == 0)
             m_result.firstFailure = "password " + password + " (input number "
@@ -110,7 +110,8 @@ RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 {
     Trip<PuzzleProgress> trip(edition, stride);
     svpuzzle::ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
-        trip({stage / 10 + 1, stage % 10 + 1, hours, minutes, seconds, extra != 0});
+        const StageParts parts = puzzleStageParts(stage);
+        trip({parts.high, parts.low, hours, minutes, seconds, extra != 0});
     });
     return trip.result();
 }

@@ -1,0 +1,387 @@
+#include "svwords.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace svmodel {
+
+namespace {
+
+constexpr ReadMode kModes[] = {ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
+
+std::string joined(const std::vector<std::string> &items, std::string_view separator, std::string_view last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? last : separator;
+        text += items[i];
+    }
+    return text;
+}
+
+std::string counted(long count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+std::string two(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = char(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string decapitalised(std::string text)
+{
+    // The sentences begin with a word ("Stage", "The"), never a name.
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < freed.size(); ++i)
+        if (freed[i])
+            names.emplace_back(FreeableNames[i]);
+    return names;
+}
+
+std::string score(const StageClearInputs &in)
+{
+    return "score " + std::to_string(long(in.scoreHigh) << 16 | in.scoreLow);
+}
+
+std::string stageClearStage(const StageClearProgress &progress)
+{
+    switch (progress.stageType) {
+    case ctSpecial:
+        return "the special stage";
+    case ctFinal:
+        return "the final stage";
+    case ctCustom:
+        break;
+    }
+    return "stage " + stageText(progress.stageHigh, progress.stageLow);
+}
+
+std::string puzzleSentence(const PuzzleInputs &in)
+{
+    return "Stage " + stageText(puzzleStageParts(in.stage)) + ", clear time " + std::to_string(in.hours) + ':'
+        + two(in.minutes) + ':' + two(in.seconds) + ", " + (in.extra ? "with" : "without")
+        + " the extra puzzle set.";
+}
+
+std::string vsCharacter(const VsInputs &in)
+{
+    if (const std::optional<int> character = characterOf(in))
+        return std::string(CharacterNames[std::size_t(*character)]);
+    return "character code " + std::to_string(in.character) + " of bank " + std::to_string(in.bank);
+}
+
+std::string vsSentence(const VsInputs &in)
+{
+    const std::string stage = in.stage < kVsStageCount ? std::string(VsStageNames[in.stage])
+                                                       : "number " + std::to_string(in.stage + 1);
+    const std::string difficulty = in.difficulty < DifficultyNames.size()
+        ? std::string(DifficultyNames[in.difficulty])
+        : "difficulty " + std::to_string(in.difficulty);
+    std::vector<std::string> freed;
+    for (std::size_t i = 0; i < kFreeableCount; ++i)
+        if (in.freed[i] != 0)
+            freed.emplace_back(FreeableNames[i]);
+    return "Stage " + stage + " at " + difficulty + ", " + counted(in.continues, "continue", "continues") + ", "
+        + (in.goodEnding ? "best ending" : "not the best ending") + ". Freed: "
+        + (freed.empty() ? std::string("none") : joined(freed, ", ", ", ")) + ". In use: " + vsCharacter(in) + '.';
+}
+
+std::string vsClause(const std::string &stage, int difficulty, int continues, bool bestEnding,
+                     const std::array<bool, kFreeableCount> &freed, std::string_view use)
+{
+    const std::vector<std::string> names = freedList(freed);
+    return "stage " + stage + ", " + std::string(DifficultyNames[std::size_t(difficulty)]) + ", "
+        + counted(continues, "continue", "continues") + (bestEnding ? ", best ending" : ", not the best ending")
+        + (names.empty() ? std::string(", no character freed") : ", freed " + joined(names, ", ", " and "))
+        + ", using " + std::string(use);
+}
+
+std::string modeList(const std::vector<ReadMode> &modes, std::string_view last)
+{
+    std::vector<std::string> names;
+    for (const ReadMode mode : modes)
+        names.emplace_back(modeName(mode));
+    return joined(names, ", ", last);
+}
+
+std::vector<ReadMode> modesWith(const Reading &reading, ReadStatus status)
+{
+    std::vector<ReadMode> modes;
+    for (const ReadMode mode : kModes)
+        if (reading.status(mode) == status)
+            modes.push_back(mode);
+    return modes;
+}
+
+template <class Mode>
+void addCorrections(std::vector<std::string> &texts, const Mode &mode)
+{
+    for (const Correction &correction : mode.corrections)
+        if (std::find(texts.begin(), texts.end(), correction.text) == texts.end())
+            texts.push_back(correction.text);
+}
+
+std::string progressOfMode(const Reading &reading, ReadMode mode)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        return progressWords(reading.puzzle);
+    case ReadMode::Vs:
+        return progressWords(reading.vs);
+    case ReadMode::StageClear:
+        break;
+    }
+    return progressWords(reading.stageClear);
+}
+
+const std::vector<Problem> &problemsOfMode(const Reading &reading, ReadMode mode)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        return reading.puzzle.problems;
+    case ReadMode::Vs:
+        return reading.vs.problems;
+    case ReadMode::StageClear:
+        break;
+    }
+    return reading.stageClear.problems;
+}
+
+// The modes the lead sentence tells by name.
+std::vector<ReadMode> leadModes(const Reading &reading)
+{
+    if (reading.anyValid())
+        return modesWith(reading, rsValid);
+    if (!reading.otherEdition)
+        return modesWith(reading, rsBeyondWindow);
+    return {};
+}
+
+} // namespace
+
+std::string_view modeName(ReadMode mode)
+{
+    static constexpr std::string_view names[] = {"Puzzle Mode", "Vs. Mode", "Stage Clear Mode"};
+    return names[std::size_t(mode)];
+}
+
+std::string_view modeShortName(ReadMode mode)
+{
+    static constexpr std::string_view names[] = {"Puzzle", "Vs.", "Stage Clear"};
+    return names[std::size_t(mode)];
+}
+
+std::string_view statusWords(ReadStatus status)
+{
+    static constexpr std::string_view words[] = {"valid", "beyond the window", "invalid", "unavailable"};
+    return words[std::size_t(status)];
+}
+
+std::string fillingName(const PuzzleProgress &)
+{
+    return std::string(modeName(ReadMode::Puzzle));
+}
+
+std::string fillingName(const VsProgress &filling)
+{
+    return std::string(modeName(ReadMode::Vs)) + ", " + std::string(CharOptionNames[std::size_t(filling.option)]);
+}
+
+std::string fillingName(const StageClearProgress &filling)
+{
+    std::string name = std::string(modeName(ReadMode::StageClear)) + ", " + stageClearStage(filling);
+    if (filling.specialCleared)
+        name += ", special stage cleared";
+    return name;
+}
+
+std::string progressWords(const PuzzleReading &reading)
+{
+    return reading.fields ? puzzleSentence(*reading.fields) : std::string();
+}
+
+std::string progressWords(const VsReading &reading)
+{
+    // Every filling differs only in the character option, which the
+    // password does not hold.
+    return reading.fields ? vsSentence(*reading.fields) : std::string();
+}
+
+std::string progressWords(const StageClearReading &reading)
+{
+    if (!reading.fields)
+        return {};
+    const StageClearInputs &in = *reading.fields;
+    if (reading.fillings.empty()) {
+        return "Stage fields " + stageText(in.stageHigh, in.stageLow) + ", round " + std::to_string(in.round)
+            + ", special flag " + (in.special ? "set" : "clear") + ", " + score(in) + '.';
+    }
+    // The stages this password stands for, each told once: the final stage
+    // comes twice when it does not carry "Special stage cleared".
+    const bool finalTwice = std::count_if(reading.fillings.begin(), reading.fillings.end(),
+                                          [](const auto &f) { return f.stageType == ctFinal; })
+        > 1;
+    std::vector<std::string> stages;
+    for (const StageClearProgress &filling : reading.fillings) {
+        std::string stage = stageClearStage(filling);
+        if (filling.stageType == ctFinal && finalTwice)
+            stage += " (with or without the special stage cleared)";
+        else if (filling.specialCleared)
+            stage += ", special stage cleared";
+        if (std::find(stages.begin(), stages.end(), stage) == stages.end())
+            stages.push_back(std::move(stage));
+    }
+    std::string text = capitalised(stages.front());
+    stages.erase(stages.begin());
+    if (!stages.empty())
+        text += ", the same password as " + joined(stages, " and ", " and ");
+    return text + ", " + score(in) + '.';
+}
+
+std::string fillingWords(const PuzzleProgress &p)
+{
+    return "stage " + stageText(p.stageHigh, p.stageLow) + ", time " + std::to_string(p.hours) + ':'
+        + two(p.minutes) + ':' + two(p.seconds) + (p.extra ? ", extra puzzle set" : ", no extra puzzle set");
+}
+
+std::string fillingWords(const VsProgress &p)
+{
+    return vsClause(std::string(VsStageNames[std::size_t(p.stage)]), p.difficulty, p.continues, p.bestEnding,
+                    p.freed, CharacterNames[std::size_t(p.character.value_or(0))]);
+}
+
+std::string fillingWords(const StageClearProgress &p, std::optional<bool> specialCleared)
+{
+    std::string text = stageClearStage(p);
+    if (specialCleared)
+        text += *specialCleared ? ", special stage cleared" : ", special stage not cleared";
+    else
+        text += ", special stage cleared or not";
+    return text + ", score " + std::to_string(p.score);
+}
+
+std::string fieldWords(const PuzzleInputs &fields)
+{
+    return fillingWords(progressOf(fields));
+}
+
+std::string fieldWords(const VsInputs &fields)
+{
+    const VsProgress f = progressOf(fields);
+    const std::string stage = std::size_t(f.stage) < kVsStageCount ? std::string(VsStageNames[std::size_t(f.stage)])
+                                                                    : "number " + std::to_string(f.stage + 1);
+    return vsClause(stage, f.difficulty, f.continues, f.bestEnding, f.freed,
+                    f.character ? CharacterNames[std::size_t(*f.character)]
+                                : std::string_view("a character the window does not offer"));
+}
+
+std::string fieldWords(const StageClearInputs &fields)
+{
+    const bool final = fields.stageHigh == 6 && fields.stageLow == 1 && fields.round == 6;
+    return "stage fields " + (final ? std::string("final") : stageText(fields.stageHigh, fields.stageLow))
+        + ", round " + std::to_string(fields.round) + ", special flag " + (fields.special ? "set" : "clear")
+        + ", " + score(fields);
+}
+
+std::string changeWords(const Change &change)
+{
+    return change.from + " as " + change.to + " (character " + std::to_string(change.position + 1) + ')';
+}
+
+std::string otherEditionSentence(const OtherEdition &other)
+{
+    return "This is a " + std::string(EditionNames[std::size_t(other.edition)]) + " password: valid in "
+        + modeList(other.valid, " and ") + '.';
+}
+
+std::string leadSentence(const Reading &reading)
+{
+    for (const Problem &problem : reading.problems) {
+        if (problem.kind == pkTooLong && reading.tooLong)
+            return "Too long to be a password: " + counted(reading.tooLong->characters, "character", "characters")
+                + '.';
+        if (problem.kind == pkLength && !reading.text)
+            return problem.message;
+    }
+    if (!reading.otherReadings.empty()) {
+        std::vector<std::string> texts{reading.text.value_or(std::string())};
+        for (const Reading &other : reading.otherReadings)
+            texts.push_back(other.text.value_or(std::string()));
+        return "An ambiguous password: " + counted(long(texts.size()), "reading is", "readings are")
+            + (reading.anyValid() ? " valid in " : " beyond what the window offers in ")
+            + modeList(leadModes(reading), " and ") + " (" + joined(texts, ", ", " and ") + ").";
+    }
+    const std::vector<ReadMode> valid = modesWith(reading, rsValid);
+    if (valid.size() == 1)
+        return "A valid " + std::string(modeName(valid.front())) + " password: "
+            + decapitalised(progressOfMode(reading, valid.front()));
+    if (valid.size() > 1)
+        return "A valid password of " + counted(long(valid.size()), "mode", "modes") + ": "
+            + modeList(valid, " and ") + '.';
+    if (reading.otherEdition)
+        return otherEditionSentence(*reading.otherEdition);
+    const std::vector<ReadMode> beyond = modesWith(reading, rsBeyondWindow);
+    if (beyond.size() == 1) {
+        std::string sentence = "A " + std::string(modeName(beyond.front())) + " password beyond what the window offers";
+        for (const Problem &problem : problemsOfMode(reading, beyond.front()))
+            if (problem.kind == pkRange)
+                return sentence + ": " + problem.message;
+        return sentence + '.';
+    }
+    if (beyond.size() > 1)
+        return "A password beyond what the window offers, in " + modeList(beyond, " and ") + '.';
+    std::vector<std::string> corrections;
+    addCorrections(corrections, reading.puzzle);
+    addCorrections(corrections, reading.vs);
+    addCorrections(corrections, reading.stageClear);
+    std::string sentence = "Not a password of either edition";
+    if (reading.text && characterCount(*reading.text) != long(kPasswordLength))
+        sentence = "Not a password: it has " + counted(characterCount(*reading.text), "character", "characters")
+            + ", and a password has 8";
+    if (corrections.empty())
+        return sentence + '.';
+    return sentence + "; " + counted(long(corrections.size()), "password", "passwords") + " one character away "
+        + (corrections.size() == 1 ? "is." : "are.");
+}
+
+std::string otherModesLine(const Reading &reading)
+{
+    const std::vector<ReadMode> told = leadModes(reading);
+    if (told.empty() && !reading.anyValid() && reading.otherReadings.empty() && !reading.otherEdition)
+        return {};   // "not a password": the lead says it of every mode
+    std::vector<ReadMode> beyond, invalid;
+    for (const ReadMode mode : kModes) {
+        if (std::find(told.begin(), told.end(), mode) != told.end())
+            continue;
+        if (reading.status(mode) == rsBeyondWindow)
+            beyond.push_back(mode);
+        else if (reading.status(mode) == rsInvalid)
+            invalid.push_back(mode);
+    }
+    std::vector<std::string> parts;
+    if (!beyond.empty())
+        parts.push_back("beyond the window in " + modeList(beyond, " and "));
+    if (!invalid.empty())
+        parts.push_back("not valid in " + modeList(invalid, " or "));
+    if (parts.empty())
+        return {};
+    return capitalised(joined(parts, "; ", "; ")) + '.';
+}
+
+} // namespace svmodel

@@ -1,0 +1,173 @@
+// The UTF-8 codec of the reader and the command line against Qt's own
+// decoding, which the window uses: every table row must read as Qt reads it,
+// U+FFFD for U+FFFD.
+
+#include "utf8.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string_view viewOf(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+QList<uint> toList(const std::u32string &text)
+{
+    QList<uint> list;
+    for (const char32_t c : text)
+        list.append(uint(c));
+    return list;
+}
+
+} // namespace
+
+class tst_utf8 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreesWithQt_data();
+    void agreesWithQt();
+    void agreesWithQtDecoder_data() { agreesWithQt_data(); }
+    void agreesWithQtDecoder();
+    void printableReplacesControls_data() { agreesWithQt_data(); }
+    void printableReplacesControls();
+    void stepsOneCharacterAtATime_data() { agreesWithQt_data(); }
+    void stepsOneCharacterAtATime();
+    void encodesEveryScalarValue();
+};
+
+void tst_utf8::agreesWithQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("replacements");   // how many U+FFFD both read
+
+    const auto row = [](const char *name, const QByteArray &bytes, int replacements) {
+        QTest::newRow(name) << bytes << replacements;
+    };
+    row("empty", QByteArray(), 0);
+    row("ascii", "FP5D29C!", 0);
+    row("two, three and four bytes", "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 0);
+    row("highest scalar value", "\xF4\x8F\xBF\xBF", 0);
+    row("below the surrogates", "\xED\x9F\xBF", 0);
+    row("above the surrogates", "\xEE\x80\x80", 0);
+    row("nul inside", QByteArray("A\0B", 3), 0);
+    row("control characters", "\x1B[2J\x7F\xC2\x85", 0);
+    row("byte-order mark first", "\xEF\xBB\xBF" "ABC", 0);
+    row("byte-order mark inside", "A\xEF\xBB\xBF" "B", 0);
+    row("two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF", 0);
+
+    row("overlong two-byte slash", "\xC0\xAF", 2);
+    row("overlong two-byte C1", "\xC1\x81", 2);
+    row("overlong three-byte", "\xE0\x80\xAF", 3);
+    row("overlong three-byte edge", "\xE0\x9F\xBF", 3);
+    row("overlong four-byte", "\xF0\x80\x80\xAF", 4);
+    row("overlong four-byte edge", "\xF0\x8F\xBF\xBF", 4);
+    row("overlong nul", "\xC0\x80", 2);
+
+    row("high surrogate", "\xED\xA0\x80", 3);
+    row("low surrogate", "\xED\xBF\xBF", 3);
+    row("surrogate pair as two", "\xED\xA0\xBD\xED\xB8\x80", 6);
+
+    row("past U+10FFFF", "\xF4\x90\x80\x80", 4);
+    row("lead F5", "\xF5\x80\x80\x80", 4);
+    row("lead F7", "\xF7\xBF\xBF\xBF", 4);
+    row("five-byte form", "\xF8\x88\x80\x80\x80", 5);
+    row("six-byte form", "\xFC\x84\x80\x80\x80\x80", 6);
+    row("FE", "\xFE", 1);
+    row("FF", "\xFF", 1);
+
+    row("lone continuation", "\x80", 1);
+    row("two continuations", "\x80\xBF", 2);
+    row("continuation between letters", "A\x9F" "B", 1);
+
+    row("two-byte cut at the end", "AB\xC3", 1);
+    row("three-byte cut at the end", "\xE2\x82", 2);
+    row("four-byte cut at the end", "\xF0\x9F\x98", 3);
+    row("three-byte cut by a letter", "\xE2\x82X", 2);
+    row("four-byte cut by a letter", "\xF0\x9F\x98X", 3);
+    row("lead followed by a lead", "\xC3\xC3\xA9", 1);
+    row("surrogate cut by a letter", "\xED\xA0X", 2);
+    row("past U+10FFFF cut by a letter", "\xF4\x90X", 2);
+    row("bad then good", "\xFF\xC3\xA9\x80Z", 2);
+}
+
+void tst_utf8::agreesWithQt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, replacements);
+
+    const QString qt = QString::fromUtf8(bytes);
+    const std::u32string ours = svtext::decodeUtf8(viewOf(bytes));
+    QCOMPARE(toList(ours), qt.toUcs4());
+    QCOMPARE(int(std::count(ours.begin(), ours.end(), svtext::kReplacementCharacter)), replacements);
+    QCOMPARE(QByteArray::fromStdString(svtext::validUtf8(viewOf(bytes))), qt.toUtf8());
+}
+
+void tst_utf8::agreesWithQtDecoder()
+{
+    QFETCH(QByteArray, bytes);
+
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString qt = decoder(bytes);
+    QVERIFY(!decoder.hasError() || qt.contains(QChar::ReplacementCharacter));
+    QCOMPARE(toList(svtext::decodeUtf8(viewOf(bytes))), qt.toUcs4());
+}
+
+void tst_utf8::printableReplacesControls()
+{
+    QFETCH(QByteArray, bytes);
+
+    QString expected = QString::fromUtf8(bytes);
+    std::replace_if(expected.begin(), expected.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; },
+                    QChar(QChar::ReplacementCharacter));
+    // As bytes: decoding the result again would drop a byte-order mark it
+    // starts with.
+    QCOMPARE(QByteArray::fromStdString(svtext::printableText(viewOf(bytes))), expected.toUtf8());
+}
+
+// The reader steps character by character and keeps a leading byte-order
+// mark (it drops it later as a space, but counts it as typed).
+void tst_utf8::stepsOneCharacterAtATime()
+{
+    QFETCH(QByteArray, bytes);
+
+    const std::string_view view = viewOf(bytes);
+    std::u32string stepped;
+    for (std::size_t i = 0; i < view.size();) {
+        const std::size_t before = i;
+        stepped += svtext::nextCharacter(view, i);
+        QVERIFY(i > before && i <= view.size());
+    }
+    const bool mark = view.starts_with("\xEF\xBB\xBF");
+    QCOMPARE(mark ? stepped.substr(1) : stepped, svtext::decodeUtf8(view));
+}
+
+void tst_utf8::encodesEveryScalarValue()
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::string encoded = svtext::utf8(c);
+        std::size_t i = 0;
+        if (svtext::nextCharacter(encoded, i) != c || i != encoded.size()) {
+            QFAIL(qPrintable(QStringLiteral("U+%1 does not read back").arg(uint(c), 4, 16, QLatin1Char('0'))));
+        }
+        if (c % 0x1000 == 0 || c == 0x10FFFF) {
+            const QString qt = QString::fromUcs4(&c, 1);
+            QCOMPARE(QByteArray::fromStdString(encoded), qt.toUtf8());
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_utf8)
+#include "tst_utf8.moc"
