@@ -3,7 +3,6 @@
 
 #include "fillings.h"
 #include "formatter.h"
-#include "keys.h"
 #include "outputstream.h"
 #include "utf8.h"
 
@@ -60,8 +59,8 @@ void appendRow(std::string &row, const svmodel::PuzzleProgress &p)
 void appendRow(std::string &row, const svmodel::VsProgress &p)
 {
     appendFields(row, {svmodel::VsStageNames[std::size_t(p.stage)],
-                       keyOf(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
-                       boolText(p.bestEnding), keyOf(svmodel::CharOptionNames[std::size_t(p.option)]),
+                       svmodel::nameKey(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
+                       boolText(p.bestEnding), svmodel::nameKey(svmodel::CharOptionNames[std::size_t(p.option)]),
                        joined(freedNames(p.freed)),
                        svmodel::CharacterNames[std::size_t(p.character.value_or(0))]});
 }
@@ -102,7 +101,7 @@ void appendHeld(std::string &row, const svmodel::VsReading &mode)
         appendFields(row, {std::size_t(p.stage) < svmodel::kVsStageCount
                                ? std::string(svmodel::VsStageNames[std::size_t(p.stage)])
                                : std::to_string(p.stage),
-                           keyOf(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
+                           svmodel::nameKey(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
                            boolText(p.bestEnding), std::string_view(), joined(freedNames(p.freed)),
                            p.character ? svmodel::CharacterNames[std::size_t(*p.character)] : std::string_view()});
     } else {

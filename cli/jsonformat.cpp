@@ -2,7 +2,6 @@
 
 #include "fillings.h"
 #include "formatter.h"
-#include "keys.h"
 #include "outputstream.h"
 #include "utf8.h"
 
@@ -115,10 +114,10 @@ void appendFilling(std::string &out, const svmodel::VsProgress &progress)
 {
     Object o(out);
     appendString(o["stage"], svmodel::VsStageNames[std::size_t(progress.stage)]);
-    appendString(o["difficulty"], keyOf(svmodel::DifficultyNames[std::size_t(progress.difficulty)]));
+    appendString(o["difficulty"], svmodel::nameKey(svmodel::DifficultyNames[std::size_t(progress.difficulty)]));
     appendNumber(o["continues"], progress.continues);
     appendBool(o["best_ending"], progress.bestEnding);
-    appendString(o["option"], keyOf(svmodel::CharOptionNames[std::size_t(progress.option)]));
+    appendString(o["option"], svmodel::nameKey(svmodel::CharOptionNames[std::size_t(progress.option)]));
     appendStrings(o["freed"], freedNames(progress.freed));
     appendString(o["use"], svmodel::CharacterNames[std::size_t(progress.character.value_or(0))]);
 }
@@ -153,7 +152,7 @@ void appendFields(std::string &out, const svmodel::VsInputs &fields)
         appendString(o["stage"], svmodel::VsStageNames[std::size_t(shown.stage)]);
     else
         appendNumber(o["stage"], shown.stage);
-    appendString(o["difficulty"], keyOf(svmodel::DifficultyNames[std::size_t(shown.difficulty)]));
+    appendString(o["difficulty"], svmodel::nameKey(svmodel::DifficultyNames[std::size_t(shown.difficulty)]));
     appendNumber(o["continues"], shown.continues);
     appendBool(o["best_ending"], shown.bestEnding);
     o["option"] += "null";   // the password does not hold it
@@ -229,19 +228,6 @@ void appendMode(std::string &out, const Reading &mode, const std::vector<svmodel
                 [&corrections](const svmodel::Correction &c) { appendString(corrections, c.text); });
 }
 
-Mode modeOf(svmodel::ReadMode mode)
-{
-    switch (mode) {
-    case svmodel::ReadMode::Puzzle:
-        return Mode::Puzzle;
-    case svmodel::ReadMode::Vs:
-        return Mode::Vs;
-    case svmodel::ReadMode::StageClear:
-        break;
-    }
-    return Mode::StageClear;
-}
-
 // What a reading holds, the same keys for the one at the top and the others.
 void appendReading(Object &o, const svmodel::Reading &reading)
 {
@@ -276,8 +262,7 @@ public:
                 Object o(m_line);
                 appendString(o["password"], one.password);
                 appendString(o["edition"], svmodel::editionKey(one.edition));
-                const Mode mode = Mode(one.filling.index());
-                appendString(o["mode"], modeKey(mode));
+                appendString(o["mode"], svmodel::modeKey(svmodel::ReadMode(one.filling.index())));
                 std::string &fillings = o["fillings"];
                 fillings += '[';
                 std::visit([&fillings](const auto &filling) { appendFilling(fillings, filling); }, one.filling);
@@ -305,7 +290,7 @@ public:
                 appendString(e["edition"], svmodel::editionKey(reading.otherEdition->edition));
                 std::string &valid = e["valid"];
                 appendArray(valid, reading.otherEdition->valid,
-                            [&valid](svmodel::ReadMode mode) { appendString(valid, modeKey(modeOf(mode))); });
+                            [&valid](svmodel::ReadMode mode) { appendString(valid, svmodel::modeKey(mode)); });
             } else {
                 edition += "null";
             }

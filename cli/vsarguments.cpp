@@ -3,7 +3,6 @@
 // for use).
 
 #include "commandparser.h"
-#include "keys.h"
 #include "valueparsing.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ QString text(std::string_view name)
 
 QString key(std::string_view name)
 {
-    return QString::fromStdString(keyOf(name));
+    return QString::fromStdString(svmodel::nameKey(name));
 }
 
 template <class Names>

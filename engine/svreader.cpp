@@ -813,6 +813,12 @@ std::string_view editionKey(Edition edition)
     return edition == svpuzzle::Morrowick ? "morrowick" : "skelvane";
 }
 
+std::string_view modeKey(ReadMode mode)
+{
+    static constexpr std::array<std::string_view, 3> keys{"puzzle", "vs", "stage_clear"};
+    return keys[std::size_t(mode)];
+}
+
 bool Reading::anyValid() const
 {
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;

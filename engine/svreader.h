@@ -69,6 +69,8 @@ std::string_view statusKey(ReadStatus status);
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
 std::string_view editionKey(Edition edition);
+// "puzzle", "vs", "stage_clear".
+std::string_view modeKey(ReadMode mode);
 
 struct Problem {
     ProblemKind kind = pkCheck;
