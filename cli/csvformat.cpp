@@ -61,7 +61,7 @@ void appendRow(std::string &row, const svmodel::VsProgress &p)
     appendFields(row, {svmodel::VsStageNames[std::size_t(p.stage)],
                        svmodel::nameKey(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
                        boolText(p.bestEnding), svmodel::nameKey(svmodel::CharOptionNames[std::size_t(p.option)]),
-                       joined(freedNames(p.freed)),
+                       joined(svmodel::freedNames(p.freed)),
                        svmodel::CharacterNames[std::size_t(p.character.value_or(0))]});
 }
 
@@ -102,7 +102,7 @@ void appendHeld(std::string &row, const svmodel::VsReading &mode)
                                ? std::string(svmodel::VsStageNames[std::size_t(p.stage)])
                                : std::to_string(p.stage),
                            svmodel::nameKey(svmodel::DifficultyNames[std::size_t(p.difficulty)]), std::to_string(p.continues),
-                           boolText(p.bestEnding), std::string_view(), joined(freedNames(p.freed)),
+                           boolText(p.bestEnding), std::string_view(), joined(svmodel::freedNames(p.freed)),
                            p.character ? svmodel::CharacterNames[std::size_t(*p.character)] : std::string_view()});
     } else {
         appendEmpty(row, kVsColumns);

@@ -34,20 +34,10 @@ std::vector<ClearFilling> mergedFillings(const std::vector<svmodel::StageClearPr
     return merged;
 }
 
-std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeableCount> &freed)
-{
-    std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < freed.size(); ++i) {
-        if (freed[i])
-            names.push_back(svmodel::FreeableNames[i]);
-    }
-    return names;
-}
-
 ClearFields clearFields(const svmodel::StageClearInputs &fields)
 {
     ClearFields shown;
-    const bool final = fields.stageHigh == 6 && fields.stageLow == 1 && fields.round == 6;
+    const bool final = svmodel::isFinalStage(fields);
     shown.stage = final ? std::string("final") : svmodel::stageText(fields.stageHigh, fields.stageLow);
     shown.special = fields.special != 0;
     shown.score = long(fields.scoreHigh) << 16 | fields.scoreLow;

@@ -24,10 +24,6 @@ struct ClearFilling {
 };
 std::vector<ClearFilling> mergedFillings(const std::vector<svmodel::StageClearProgress> &fillings);
 
-// The names of the freed characters, in list order, as the freed list
-// spells them.
-std::vector<std::string_view> freedNames(const std::array<bool, svmodel::kFreeableCount> &freed);
-
 // ---- Beyond the window ----
 // A password beyond the window holds field values no page shows; these carry
 // them in the page's terms where it has them.

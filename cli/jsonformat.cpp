@@ -118,7 +118,7 @@ void appendFilling(std::string &out, const svmodel::VsProgress &progress)
     appendNumber(o["continues"], progress.continues);
     appendBool(o["best_ending"], progress.bestEnding);
     appendString(o["option"], svmodel::nameKey(svmodel::CharOptionNames[std::size_t(progress.option)]));
-    appendStrings(o["freed"], freedNames(progress.freed));
+    appendStrings(o["freed"], svmodel::freedNames(progress.freed));
     appendString(o["use"], svmodel::CharacterNames[std::size_t(progress.character.value_or(0))]);
 }
 
@@ -156,7 +156,7 @@ void appendFields(std::string &out, const svmodel::VsInputs &fields)
     appendNumber(o["continues"], shown.continues);
     appendBool(o["best_ending"], shown.bestEnding);
     o["option"] += "null";   // the password does not hold it
-    appendStrings(o["freed"], freedNames(shown.freed));
+    appendStrings(o["freed"], svmodel::freedNames(shown.freed));
     if (shown.character)
         appendString(o["use"], svmodel::CharacterNames[std::size_t(*shown.character)]);
     else

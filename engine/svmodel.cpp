@@ -149,6 +149,21 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
     return inputs;
 }
 
+bool isFinalStage(const StageClearInputs &inputs)
+{
+    return inputs.stageHigh == kFinalStage.high && inputs.stageLow == kFinalStage.low
+        && inputs.round == kFinalStage.high;
+}
+
+std::vector<std::string_view> freedNames(const std::array<bool, kFreeableCount> &freed)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < freed.size(); ++i)
+        if (freed[i])
+            names.push_back(FreeableNames[i]);
+    return names;
+}
+
 std::string makePassword(const PuzzleInputs &inputs, Edition edition)
 {
     svpuzzle::GameEdition = edition;

@@ -78,6 +78,10 @@ bool isClearStage(int high, int low);
 inline constexpr StageParts kSpecialStage{4, 1};
 inline constexpr StageParts kFinalStage{6, 1};
 
+// The names of the freed characters, in list order, as the freed list
+// spells them.
+std::vector<std::string_view> freedNames(const std::array<bool, kFreeableCount> &freed);
+
 // ---- Progress values ----
 
 // The Puzzle page. The window's ranges: stage 1-1 to 6-10, hours 0..9,
@@ -134,6 +138,10 @@ using svpuzzle::VsInputs;
 PuzzleInputs engineInputs(const PuzzleProgress &progress);
 VsInputs engineInputs(const VsProgress &progress);
 StageClearInputs engineInputs(const StageClearProgress &progress, Edition edition);
+
+// Whether Stage Clear engine inputs hold the final stage: its stage fields in
+// a round of its own, past the custom stages' rounds.
+bool isFinalStage(const StageClearInputs &inputs);
 
 // The engine inputs of the character in use (CharacterNames index 0..8).
 void setCharacter(VsInputs &inputs, int character);

@@ -47,11 +47,8 @@ std::string decapitalised(std::string text)
 
 std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed)
 {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < freed.size(); ++i)
-        if (freed[i])
-            names.emplace_back(FreeableNames[i]);
-    return names;
+    const std::vector<std::string_view> names = freedNames(freed);
+    return {names.begin(), names.end()};
 }
 
 std::string score(const StageClearInputs &in)
@@ -93,10 +90,7 @@ std::string vsSentence(const VsInputs &in)
     const std::string difficulty = in.difficulty < DifficultyNames.size()
         ? std::string(DifficultyNames[in.difficulty])
         : "difficulty " + std::to_string(in.difficulty);
-    std::vector<std::string> freed;
-    for (std::size_t i = 0; i < kFreeableCount; ++i)
-        if (in.freed[i] != 0)
-            freed.emplace_back(FreeableNames[i]);
+    const std::vector<std::string> freed = freedList(progressOf(in).freed);
     return "Stage " + stage + " at " + difficulty + ", " + counted(in.continues, "continue", "continues") + ", "
         + (in.goodEnding ? "best ending" : "not the best ending") + ". Freed: "
         + (freed.empty() ? std::string("none") : joined(freed, ", ", ", ")) + ". In use: " + vsCharacter(in) + '.';
@@ -293,7 +287,7 @@ std::string fieldWords(const VsInputs &fields)
 
 std::string fieldWords(const StageClearInputs &fields)
 {
-    const bool final = fields.stageHigh == 6 && fields.stageLow == 1 && fields.round == 6;
+    const bool final = isFinalStage(fields);
     return "stage fields " + (final ? std::string("final") : stageText(fields.stageHigh, fields.stageLow))
         + ", round " + std::to_string(fields.round) + ", special flag " + (fields.special ? "set" : "clear")
         + ", " + score(fields);
