@@ -110,12 +110,18 @@ struct Check {
     bool passes() const { return zeroBits == 0 && checkMatches(); }
 };
 
-// The fields of the words as the layout places them, and its checks.
+// A layout as a type, for the modes to hand to the code that unpacks by it.
 template <const Layout &L>
-Check checkOf(const PasswordWords &words, FieldValues &values)
+struct LayoutOf {
+    static constexpr const Layout &value = L;
+};
+
+// The layout's checks of the words, taken from the words alone.
+template <const Layout &L>
+SVPUZZLE_INLINE Check checkOf(const PasswordWords &words)
 {
-    values = svpuzzle::unpack<L>(words);
-    return {svpuzzle::zeroBitsSet<L>(words), values[L.checkField], svpuzzle::checkOf<L>(values)};
+    return {svpuzzle::zeroBitsSet<L>(words), svpuzzle::fieldOf<L, L.checkField>(words),
+            svpuzzle::checkOfWords<L>(words)};
 }
 
 struct Verdict {
@@ -204,10 +210,11 @@ struct PuzzleMode {
         return edition == svpuzzle::Morrowick ? svpuzzle::PuzzleMorrowickLayout : svpuzzle::PuzzleSkelvaneLayout;
     }
 
-    static Check check(const PasswordWords &w, Edition edition, FieldValues &values)
+    template <class F>
+    static decltype(auto) withLayout(Edition edition, F &&f)
     {
-        return edition == svpuzzle::Morrowick ? checkOf<svpuzzle::PuzzleMorrowickLayout>(w, values)
-                                              : checkOf<svpuzzle::PuzzleSkelvaneLayout>(w, values);
+        return edition == svpuzzle::Morrowick ? f(LayoutOf<svpuzzle::PuzzleMorrowickLayout>{})
+                                              : f(LayoutOf<svpuzzle::PuzzleSkelvaneLayout>{});
     }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::puzzleInputsOf(values); }
@@ -256,10 +263,8 @@ struct VsMode {
 
     static const Layout &layout(Edition) { return svpuzzle::VsLayout; }
 
-    static Check check(const PasswordWords &w, Edition, FieldValues &values)
-    {
-        return checkOf<svpuzzle::VsLayout>(w, values);
-    }
+    template <class F>
+    static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::VsLayout>{}); }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::vsInputsOf(values); }
 
@@ -325,10 +330,8 @@ struct StageClearMode {
 
     static const Layout &layout(Edition) { return svpuzzle::StageClearLayout; }
 
-    static Check check(const PasswordWords &w, Edition, FieldValues &values)
-    {
-        return checkOf<svpuzzle::StageClearLayout>(w, values);
-    }
+    template <class F>
+    static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::StageClearLayout>{}); }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::stageClearInputsOf(values); }
 
@@ -496,11 +499,14 @@ std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
 template <class Mode>
 ReadStatus statusOf(std::uint64_t number, Edition edition)
 {
-    FieldValues values;
-    const Check check = Mode::check(wordsOf(number), edition, values);
-    if (!check.passes())
-        return rsInvalid;
-    return Mode::judge(Mode::inputsOf(values), check).status();
+    const PasswordWords words = wordsOf(number);
+    return Mode::withLayout(edition, [&words](auto layout) {
+        constexpr const Layout &l = decltype(layout)::value;
+        const Check check = checkOf<l>(words);
+        if (!check.passes())
+            return rsInvalid;
+        return Mode::judge(Mode::inputsOf(svpuzzle::unpack<l>(words)), check).status();
+    });
 }
 
 std::string characterName(char32_t c)
@@ -581,9 +587,11 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
             correct<Mode>(text, foreign, edition, out);
         return out;   // the problems are the same for every mode; read() adds them
     }
-    FieldValues values;
-    const Check check = Mode::check(wordsOf(numberOf(*symbolsOf(text, edition))), edition, values);
-    const typename Mode::Inputs inputs = Mode::inputsOf(values);
+    const PasswordWords words = wordsOf(numberOf(*symbolsOf(text, edition)));
+    const auto [inputs, check] = Mode::withLayout(edition, [&words](auto layout) {
+        constexpr const Layout &l = decltype(layout)::value;
+        return std::pair{Mode::inputsOf(svpuzzle::unpack<l>(words)), checkOf<l>(words)};
+    });
     const Verdict verdict = Mode::judge(inputs, check);
     const Layout &layout = Mode::layout(edition);
     const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
