@@ -124,6 +124,13 @@ SVPUZZLE_INLINE Check checkOf(const PasswordWords &words)
             svpuzzle::checkOfWords<L>(words)};
 }
 
+// The mode's layout in an edition, where no code is generated for it.
+template <class Mode>
+const Layout &layoutOf(Edition edition)
+{
+    return Mode::withLayout(edition, [](auto layout) -> const Layout & { return decltype(layout)::value; });
+}
+
 struct Verdict {
     Check check;
     unsigned outOfRange = 0;   // one bit per field of the mode
@@ -205,11 +212,6 @@ struct PuzzleMode {
     enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
 
     // Skelvane keeps a check word, Morrowick a second copy of W0.
-    static const Layout &layout(Edition edition)
-    {
-        return edition == svpuzzle::Morrowick ? svpuzzle::PuzzleMorrowickLayout : svpuzzle::PuzzleSkelvaneLayout;
-    }
-
     template <class F>
     static decltype(auto) withLayout(Edition edition, F &&f)
     {
@@ -232,7 +234,7 @@ struct PuzzleMode {
     static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
         using namespace svpuzzle;
-        const Layout &l = layout(edition);
+        const Layout &l = layoutOf<PuzzleMode>(edition);
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
                 "The stage " + stageText(puzzleStageParts(in.stage)) + " is beyond the window's 1-1 to 6-10."));
@@ -260,8 +262,6 @@ struct VsMode {
     static constexpr std::string_view name = "Vs.";
 
     enum { fStage = 1, fCharacter = 2 };
-
-    static const Layout &layout(Edition) { return svpuzzle::VsLayout; }
 
     template <class F>
     static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::VsLayout>{}); }
@@ -327,8 +327,6 @@ struct StageClearMode {
     static constexpr std::string_view name = "Stage Clear";
 
     enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
-
-    static const Layout &layout(Edition) { return svpuzzle::StageClearLayout; }
 
     template <class F>
     static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::StageClearLayout>{}); }
@@ -593,7 +591,7 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
         return std::pair{Mode::inputsOf(svpuzzle::unpack<l>(words)), checkOf<l>(words)};
     });
     const Verdict verdict = Mode::judge(inputs, check);
-    const Layout &layout = Mode::layout(edition);
+    const Layout &layout = layoutOf<Mode>(edition);
     const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
     out.status = verdict.status();
     if (verdict.check.zeroBits != 0)
