@@ -170,23 +170,49 @@ inline constexpr std::array<std::uint8_t, 256> BitCounts = [] {
 
 static_assert(BitCounts[0] == 0 && BitCounts[0xFF] == 8 && BitCounts[0xA5] == 4);
 
+// One field as the words hold it.
+template <const Layout &L, std::size_t F>
+SVPUZZLE_INLINE constexpr unsigned fieldOf(const PasswordWords &words)
+{
+    unsigned value = 0;
+    forEachIndex<2>([&](auto r) {
+        constexpr BitRun run = L.fields[F].runs[r];
+        if constexpr (run.width != 0)
+            value |= (unsigned(words[run.word]) >> run.at & ((1u << run.width) - 1u)) << run.from;
+    });
+    return value;
+}
+
 // The check that the other fields (cut to their widths) need, cut to the
-// check's width.
-template <const Layout &L>
-SVPUZZLE_INLINE constexpr unsigned checkOf(const FieldValues &values)
+// check's width; field(std::integral_constant<std::size_t, f>) gives field f.
+template <const Layout &L, class Field>
+SVPUZZLE_INLINE constexpr unsigned checkFrom(Field &&field)
 {
     unsigned sum = 0;
     forEachIndex<L.check.termCount>([&](auto t) {
         constexpr CheckTerm term = L.check.terms[t];
-        const unsigned bits = values[term.field] & term.mask;
+        const unsigned bits = field(std::integral_constant<std::size_t, term.field>{}) & term.mask;
         if constexpr (term.count) {
             static_assert(L.fields[term.field].width() <= 8, "a counted field is a byte at most");
             sum += BitCounts[bits];
-        }
-        else
+        } else {
             sum += bits << term.shift;
+        }
     });
     return (sum ^ L.check.xorWith) & L.fields[L.checkField].mask();
+}
+
+template <const Layout &L>
+SVPUZZLE_INLINE constexpr unsigned checkOf(const FieldValues &values)
+{
+    return checkFrom<L>([&values](auto f) { return values[f]; });
+}
+
+// The same, straight from the words: what a reader tries first.
+template <const Layout &L>
+SVPUZZLE_INLINE constexpr unsigned checkOfWords(const PasswordWords &words)
+{
+    return checkFrom<L>([&words](auto f) { return fieldOf<L, f>(words); });
 }
 
 // values (any widths) cut to their fields, with their check, packed.
@@ -212,13 +238,7 @@ template <const Layout &L>
 SVPUZZLE_INLINE constexpr FieldValues unpack(const PasswordWords &words)
 {
     FieldValues values{};
-    forEachIndex<L.fieldCount>([&](auto f) {
-        forEachIndex<2>([&](auto r) {
-            constexpr BitRun run = L.fields[f].runs[r];
-            if constexpr (run.width != 0)
-                values[f] |= (unsigned(words[run.word]) >> run.at & ((1u << run.width) - 1u)) << run.from;
-        });
-    });
+    forEachIndex<L.fieldCount>([&](auto f) { values[f] = fieldOf<L, f>(words); });
     return values;
 }
 

@@ -110,12 +110,25 @@ struct Check {
     bool passes() const { return zeroBits == 0 && checkMatches(); }
 };
 
-// The fields of the words as the layout places them, and its checks.
+// A layout as a type, for the modes to hand to the code that unpacks by it.
 template <const Layout &L>
-Check checkOf(const PasswordWords &words, FieldValues &values)
+struct LayoutOf {
+    static constexpr const Layout &value = L;
+};
+
+// The layout's checks of the words, taken from the words alone.
+template <const Layout &L>
+SVPUZZLE_INLINE Check checkOf(const PasswordWords &words)
 {
-    values = svpuzzle::unpack<L>(words);
-    return {svpuzzle::zeroBitsSet<L>(words), values[L.checkField], svpuzzle::checkOf<L>(values)};
+    return {svpuzzle::zeroBitsSet<L>(words), svpuzzle::fieldOf<L, L.checkField>(words),
+            svpuzzle::checkOfWords<L>(words)};
+}
+
+// The mode's layout in an edition, where no code is generated for it.
+template <class Mode>
+const Layout &layoutOf(Edition edition)
+{
+    return Mode::withLayout(edition, [](auto layout) -> const Layout & { return decltype(layout)::value; });
 }
 
 struct Verdict {
@@ -212,15 +225,11 @@ struct PuzzleMode {
     enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
 
     // Skelvane keeps a check word, Morrowick a second copy of W0.
-    static const Layout &layout(Edition edition)
+    template <class F>
+    static decltype(auto) withLayout(Edition edition, F &&f)
     {
-        return edition == svpuzzle::Morrowick ? svpuzzle::PuzzleMorrowickLayout : svpuzzle::PuzzleSkelvaneLayout;
-    }
-
-    static Check check(const PasswordWords &w, Edition edition, FieldValues &values)
-    {
-        return edition == svpuzzle::Morrowick ? checkOf<svpuzzle::PuzzleMorrowickLayout>(w, values)
-                                              : checkOf<svpuzzle::PuzzleSkelvaneLayout>(w, values);
+        return edition == svpuzzle::Morrowick ? f(LayoutOf<svpuzzle::PuzzleMorrowickLayout>{})
+                                              : f(LayoutOf<svpuzzle::PuzzleSkelvaneLayout>{});
     }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::puzzleInputsOf(values); }
@@ -238,7 +247,7 @@ struct PuzzleMode {
     static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
         using namespace svpuzzle;
-        const Layout &l = layout(edition);
+        const Layout &l = layoutOf<PuzzleMode>(edition);
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
                 beyond("Stage", stageText(puzzleStageParts(in.stage)), "1-1 to 6-10")));
@@ -265,12 +274,8 @@ struct VsMode {
 
     enum { fStage = 1, fCharacter = 2 };
 
-    static const Layout &layout(Edition) { return svpuzzle::VsLayout; }
-
-    static Check check(const PasswordWords &w, Edition, FieldValues &values)
-    {
-        return checkOf<svpuzzle::VsLayout>(w, values);
-    }
+    template <class F>
+    static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::VsLayout>{}); }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::vsInputsOf(values); }
 
@@ -332,12 +337,8 @@ struct StageClearMode {
 
     enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
 
-    static const Layout &layout(Edition) { return svpuzzle::StageClearLayout; }
-
-    static Check check(const PasswordWords &w, Edition, FieldValues &values)
-    {
-        return checkOf<svpuzzle::StageClearLayout>(w, values);
-    }
+    template <class F>
+    static decltype(auto) withLayout(Edition, F &&f) { return f(LayoutOf<svpuzzle::StageClearLayout>{}); }
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::stageClearInputsOf(values); }
 
@@ -509,11 +510,14 @@ std::optional<Symbols> symbolsOf(const std::u32string &text, Edition edition)
 template <class Mode>
 ReadStatus statusOf(std::uint64_t number, Edition edition)
 {
-    FieldValues values;
-    const Check check = Mode::check(wordsOf(number), edition, values);
-    if (!check.passes())
-        return rsInvalid;
-    return Mode::judge(Mode::inputsOf(values), check).status();
+    const PasswordWords words = wordsOf(number);
+    return Mode::withLayout(edition, [&words](auto layout) {
+        constexpr const Layout &l = decltype(layout)::value;
+        const Check check = checkOf<l>(words);
+        if (!check.passes())
+            return rsInvalid;
+        return Mode::judge(Mode::inputsOf(svpuzzle::unpack<l>(words)), check).status();
+    });
 }
 
 std::string characterName(char32_t c)
@@ -597,11 +601,13 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
             correct<Mode>(text, foreign, edition, false, out);
         return out;   // the problems are the characters' own: Reading::problems
     }
-    FieldValues values;
-    const Check check = Mode::check(wordsOf(numberOf(*symbolsOf(text, edition))), edition, values);
-    const typename Mode::Inputs inputs = Mode::inputsOf(values);
+    const PasswordWords words = wordsOf(numberOf(*symbolsOf(text, edition)));
+    const auto [inputs, check] = Mode::withLayout(edition, [&words](auto layout) {
+        constexpr const Layout &l = decltype(layout)::value;
+        return std::pair{Mode::inputsOf(svpuzzle::unpack<l>(words)), checkOf<l>(words)};
+    });
     const Verdict verdict = Mode::judge(inputs, check);
-    const Layout &layout = Mode::layout(edition);
+    const Layout &layout = layoutOf<Mode>(edition);
     const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
     out.status = verdict.status();
     if (verdict.check.zeroBits != 0)

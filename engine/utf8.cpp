@@ -33,59 +33,6 @@ std::string reencoded(std::string_view bytes, Keep &&keep)
 
 } // namespace
 
-char32_t nextCharacter(std::string_view bytes, std::size_t &i)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t c = 0, lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1Fu, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0Fu, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07u, lowest = 0x10000;
-    }
-    bool good = length > 0 && i + length <= bytes.size();
-    for (std::size_t k = 1; good && k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + k]);
-        good = (next & 0xC0u) == 0x80u;
-        c = c << 6 | (next & 0x3Fu);
-    }
-    good = good && c >= lowest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    i += good ? length : 1;
-    return good ? c : kReplacementCharacter;
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | c >> 6);
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | c >> 12);
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | c >> 18);
-        out += char(0x80 | (c >> 12 & 0x3F));
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    appendUtf8(out, c);
-    return out;
-}
-
 std::u32string decodeUtf8(std::string_view bytes)
 {
     if (bytes.starts_with(kByteOrderMark))
