@@ -234,7 +234,6 @@ void write(Json &json, const Reading &reading)
         json.string(*reading.text);
     else
         json.null();
-    json.key("sources").array(reading.sourcePositions, [&json](int p) { json.number(p); });
     json.key("changes").array(reading.changes, [&json](const Change &c) {
         json.open('{').key("position").number(c.position).key("from").string(c.from).key("to").string(c.to);
         json.key("words").string(changeWords(c)).close('}');

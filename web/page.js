@@ -132,16 +132,36 @@
     }
 
     // A change the user made: a new entry in the history, except that
-    // typing on in the same field replaces the entry it began.
-    function record(kind, replace) {
+    // typing on in the same field replaces the entry it began. That
+    // replacement waits for a pause in the typing, so that a keystroke
+    // costs no history write and a fast typist never meets the browser's
+    // limit on them.
+    let typedOn = 0;   // the timer of a replacement still to write
+    function write(kind, replace) {
       const fragment = fragmentOf(state);
       if (fragment === location.hash) return;
-      if (replace && kind === lastChange) history.replaceState(null, '', fragment);
+      if (replace) history.replaceState(null, '', fragment);
       else history.pushState(null, '', fragment);
       lastChange = kind;
     }
+    function writeTyped() {
+      if (!typedOn) return;
+      clearTimeout(typedOn);
+      typedOn = 0;
+      write(lastChange, true);
+    }
+    function record(kind, replace) {
+      if (replace && kind === lastChange) {
+        if (!typedOn) typedOn = setTimeout(writeTyped, 150);
+        return;
+      }
+      writeTyped();
+      write(kind, false);
+    }
 
     function restore() {
+      clearTimeout(typedOn);   // the typing belongs to the entry left
+      typedOn = 0;
       state = stateOf(location.hash);
       lastChange = '';
       settle();
@@ -454,6 +474,10 @@
         }
       }
       const list = $('read-corrections');
+      // Typing on often leaves them as they were: the list stays.
+      const shown = [...corrections.values()].map((c) => [c.text, ...c.words].join('\n')).join('\n\n');
+      if (list.shown === shown) return;
+      list.shown = shown;
       list.replaceChildren(...[...corrections.values()].map((c) => {
         const li = document.createElement('li');
         const button = document.createElement('button');
@@ -565,6 +589,9 @@
       read();
       record('read', true);
     });
+    // Any other change begins by leaving the field: the typing is written
+    // to its own entry first.
+    $('read-input').addEventListener('blur', writeTyped);
     $('read-load').addEventListener('click', load);
 
     // ---- Start ----
@@ -579,5 +606,14 @@
     $('app').hidden = false;
     document.documentElement.dataset.ready = '1';
     performance.mark('svpass-ready');
+    // The browser compiles each part of the WebAssembly when it first runs:
+    // reading once each kind of password (look-alikes in every place, and a
+    // valid one of each mode) while the page waits for its first keystroke
+    // keeps that off the keystrokes.
+    setTimeout(() => {
+      core.read('00000000', state.edition);
+      for (const made of [core.makePuzzle(state.edition, names.defaults.puzzle),
+                          core.makeClear(state.edition, names.defaults.clear)]) core.read(made.password, state.edition);
+    }, 0);
   }
 })();
