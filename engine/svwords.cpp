@@ -378,4 +378,20 @@ std::string otherModesLine(const Reading &reading)
     return capitalised(joined(parts, "; ", "; ")) + '.';
 }
 
+std::string correctionWords(ReadMode mode, const Correction &correction)
+{
+    return std::string(modeName(mode)) + ", character " + std::to_string(correction.position + 1)
+        + (correction.status == rsBeyondWindow ? " (beyond the window)" : "");
+}
+
+std::string changesSentence(const std::vector<Change> &changes)
+{
+    if (changes.empty())
+        return {};
+    std::vector<std::string> words;
+    for (const Change &change : changes)
+        words.push_back(changeWords(change));
+    return "Read " + joined(words, ", ", " and ") + '.';
+}
+
 } // namespace svmodel

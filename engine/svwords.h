@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace svmodel {
 
@@ -69,5 +70,14 @@ std::string leadSentence(const Reading &reading);
 std::string otherModesLine(const Reading &reading);
 // "This is a Morrowick password: valid in Puzzle Mode."
 std::string otherEditionSentence(const OtherEdition &other);
+
+// ---- The page's notes ----
+
+// Where a password one character away is this mode's: "Puzzle Mode,
+// character 4", with " (beyond the window)" where it is so there.
+std::string correctionWords(ReadMode mode, const Correction &correction);
+// The characters forgiving entry replaced, as one sentence ("Read 0 as D
+// (character 4) and I as 1 (character 7)."); empty when none was.
+std::string changesSentence(const std::vector<Change> &changes);
 
 } // namespace svmodel

@@ -6,9 +6,9 @@
 // A text argument is written into the buffer sv_input() gives; a text answer
 // stays valid until the next call.
 
-#include "svdescribe.h"
 #include "svmodel.h"
 #include "svreader.h"
+#include "svwords.h"
 
 #include <string>
 #include <string_view>
@@ -194,48 +194,86 @@ void write(Json &json, const StageClearProgress &p)
 }
 
 // ---- Readings ----
+// Every word the page shows of a reading is the words unit's (svwords.h).
 
-// What a progress value holds, in words: the page's one road to them.
-template <class Progress>
-std::string progressWords(const Progress &progress)
-{
-    return svmodel::describeProgress(progress);
-}
+// The page's keys of the modes, in ReadMode order.
+constexpr std::array<std::string_view, 3> ModeKeys{"puzzle", "vs", "clear"};
+constexpr std::array<ReadMode, 3> Modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
 
-// Beyond the window the fields are told as they stand where the page has
-// terms for them; Stage Clear's range problems say what is beyond.
-std::string beyondWords(const PuzzleInputs &fields)
+void write(Json &json, const Problem &problem)
 {
-    return progressWords(progressOf(fields));
-}
-std::string beyondWords(const VsInputs &fields)
-{
-    return progressWords(progressOf(fields));
-}
-std::string beyondWords(const StageClearInputs &)
-{
-    return {};
+    json.open('{').key("kind").string(problemKey(problem.kind)).key("message").string(problem.message);
+    if (problem.kind == pkRange)
+        json.key("field").string(problem.field);
+    json.key("positions").array(problem.positions, [&json](int p) { json.number(p); }).close('}');
 }
 
 template <class Mode>
-void write(Json &json, const Mode &mode)
+void write(Json &json, ReadMode which, const Mode &mode)
 {
-    json.open('{').key("status").string(statusKey(mode.status));
+    json.open('{').key("status").string(statusKey(mode.status)).key("words").string(progressWords(mode));
     json.key("fillings").array(mode.fillings, [&json](const auto &filling) {
-        json.open('{').key("words").string(progressWords(filling)).key("value");
+        json.open('{').key("name").string(fillingName(filling)).key("value");
         write(json, filling);
         json.close('}');
     });
-    json.key("words").string(mode.status == rsBeyondWindow && mode.fields ? beyondWords(*mode.fields) : "");
-    json.key("problems").array(mode.problems, [&json](const Problem &problem) {
-        json.open('{').key("kind").string(problemKey(problem.kind)).key("message").string(problem.message);
-        json.key("everyMode").boolean(problem.concernsEveryMode());
-        json.key("positions").array(problem.positions, [&json](int p) { json.number(p); }).close('}');
-    });
-    json.key("corrections").array(mode.corrections, [&json](const Correction &c) {
+    json.key("problems").array(mode.problems, [&json](const Problem &problem) { write(json, problem); });
+    json.key("corrections").array(mode.corrections, [&json, which](const Correction &c) {
         json.open('{').key("text").string(c.text).key("position").number(c.position);
-        json.key("status").string(statusKey(c.status)).close('}');
+        json.key("status").string(statusKey(c.status)).key("words").string(correctionWords(which, c)).close('}');
     });
+    json.close('}');
+}
+
+// A reading and, at the top, the other readings of its look-alikes, each
+// told the same way.
+void write(Json &json, const Reading &reading)
+{
+    json.open('{').key("text");
+    if (reading.text)
+        json.string(*reading.text);
+    else
+        json.null();
+    json.key("changes").array(reading.changes, [&json](const Change &c) {
+        json.open('{').key("position").number(c.position).key("from").string(c.from).key("to").string(c.to);
+        json.key("words").string(changeWords(c)).close('}');
+    });
+    json.key("changesWords").string(changesSentence(reading.changes));
+    json.key("problems").array(reading.problems, [&json](const Problem &problem) { write(json, problem); });
+    json.key("tooLong");
+    if (reading.tooLong)
+        json.open('{').key("characters").number(reading.tooLong->characters).key("start")
+            .string(reading.tooLong->start).close('}');
+    else
+        json.null();
+    json.key("lead").string(leadSentence(reading)).key("others").string(otherModesLine(reading));
+    // What this reading holds on its own, as the list of every reading
+    // tells it: where there are others, the lead speaks of them all.
+    json.key("holds");
+    if (reading.otherReadings.empty()) {
+        json.null();
+    } else {
+        Reading alone = reading;
+        alone.otherReadings.clear();
+        json.string(leadSentence(alone));
+    }
+    json.key("otherEdition");
+    if (const auto &other = reading.otherEdition) {
+        json.open('{').key("value").number(other->edition).key("key").string(editionKey(other->edition));
+        json.key("name").string(EditionNames[std::size_t(other->edition)]);
+        json.key("valid").array(other->valid, [&json](ReadMode mode) { json.string(ModeKeys[std::size_t(mode)]); });
+        json.key("sentence").string(otherEditionSentence(*other)).close('}');
+    } else {
+        json.null();
+    }
+    json.key("modes").open('{').key("puzzle");
+    write(json, ReadMode::Puzzle, reading.puzzle);
+    json.key("vs");
+    write(json, ReadMode::Vs, reading.vs);
+    json.key("clear");
+    write(json, ReadMode::StageClear, reading.stageClear);
+    json.close('}');
+    json.key("otherReadings").array(reading.otherReadings, [&json](const Reading &other) { write(json, other); });
     json.close('}');
 }
 
@@ -278,8 +316,12 @@ const char *sv_names()
     json.key("stageTypes").names(ClearStageTypeKeys);
     json.key("statuses").array(std::array{rsValid, rsBeyondWindow, rsInvalid, rsUnavailable},
                                [&json](ReadStatus status) {
-        json.open('{').key("key").string(statusKey(status)).key("words").string(describeStatus(status));
+        json.open('{').key("key").string(statusKey(status)).key("words").string(statusWords(status));
         json.close('}');
+    });
+    json.key("modes").array(Modes, [&json](ReadMode mode) {
+        json.open('{').key("key").string(ModeKeys[std::size_t(mode)]).key("name").string(modeName(mode));
+        json.key("shortName").string(modeShortName(mode)).close('}');
     });
     json.key("fields").names(FieldIds);
     json.key("ranges").array(PageFieldRanges, [&json](FieldRange r) {
@@ -362,23 +404,7 @@ const char *sv_read(int edition)
     const Reading reading = read(std::string_view(input.c_str()), editionOf(edition));
     answer.clear();
     Json json(answer);
-    json.open('{').key("text");
-    if (reading.text)
-        json.string(*reading.text);
-    else
-        json.null();
-    json.key("sources").array(reading.sourcePositions, [&json](int p) { json.number(p); });
-    json.key("changes").array(reading.changes, [&json](const Change &c) {
-        json.open('{').key("position").number(c.position).key("from").string(c.from).key("to").string(c.to);
-        json.close('}');
-    });
-    json.key("modes").open('{').key("puzzle");
-    write(json, reading.puzzle);
-    json.key("vs");
-    write(json, reading.vs);
-    json.key("clear");
-    write(json, reading.stageClear);
-    json.close('}').close('}');
+    write(json, reading);
     return finished();
 }
 

@@ -132,16 +132,36 @@
     }
 
     // A change the user made: a new entry in the history, except that
-    // typing on in the same field replaces the entry it began.
-    function record(kind, replace) {
+    // typing on in the same field replaces the entry it began. That
+    // replacement waits for a pause in the typing, so that a keystroke
+    // costs no history write and a fast typist never meets the browser's
+    // limit on them.
+    let typedOn = 0;   // the timer of a replacement still to write
+    function write(kind, replace) {
       const fragment = fragmentOf(state);
       if (fragment === location.hash) return;
-      if (replace && kind === lastChange) history.replaceState(null, '', fragment);
+      if (replace) history.replaceState(null, '', fragment);
       else history.pushState(null, '', fragment);
       lastChange = kind;
     }
+    function writeTyped() {
+      if (!typedOn) return;
+      clearTimeout(typedOn);
+      typedOn = 0;
+      write(lastChange, true);
+    }
+    function record(kind, replace) {
+      if (replace && kind === lastChange) {
+        if (!typedOn) typedOn = setTimeout(writeTyped, 150);
+        return;
+      }
+      writeTyped();
+      write(kind, false);
+    }
 
     function restore() {
+      clearTimeout(typedOn);   // the typing belongs to the entry left
+      typedOn = 0;
       state = stateOf(location.hash);
       lastChange = '';
       settle();
@@ -225,7 +245,9 @@
         box.checked = (vs.freed >> i & 1) === 1;
         box.disabled = !vsShown.freedEditable;
       });
-      $('vs-freed-note').textContent = vsShown.freedEditable ? '' : 'Set by the option chosen.';
+      $('vs-freed-note').hidden = vsShown.freedEditable;
+      $('vs-freed').toggleAttribute('aria-describedby', !vsShown.freedEditable);
+      if (!vsShown.freedEditable) $('vs-freed').setAttribute('aria-describedby', 'vs-freed-note');
       setOptions($('vs-use'), vsShown.offered, (i) => names.characters[i]);
       $('vs-use').value = vs.character;
 
@@ -370,8 +392,9 @@
     $('copy').addEventListener('click', copyPassword);
 
     // ---- Reading ----
+    // Every word shown of a reading is the core's; the page only places it.
 
-    const modeNames = Object.fromEntries(tabs.map((t) => [t, $('tab-' + t).textContent]));
+    names.modes.forEach((m) => { $(`read-${m.key}-name`).textContent = m.name; });
     const statusWords = Object.fromEntries(names.statuses.map((s) => [s.key, s.words]));
 
     function item(text) {
@@ -379,31 +402,41 @@
       li.textContent = text;
       return li;
     }
+    const code = (text) => {
+      const c = document.createElement('code');
+      c.textContent = text;
+      return c;
+    };
 
     // The text after forgiving entry, a character a box, those at fault
     // (for every mode alike) and those read as another marked in place.
     function showMarked(target, r) {
       target.replaceChildren();
-      if (r.text === null) return;
-      const faults = new Set();
-      for (const mode of Object.values(r.modes)) {
-        for (const p of mode.problems) if (p.everyMode) p.positions.forEach((i) => faults.add(i));
+      target.classList.toggle('cut', !!(r && r.tooLong));
+      if (!r) return;
+      if (r.tooLong) {
+        target.textContent = r.tooLong.start;
+        return;
       }
-      const changes = new Map(r.changes.map((c) => [c.position, c]));
-      [...r.text].forEach((character, i) => {
+      if (r.text === null) return;
+      const faults = new Map();
+      for (const p of r.problems) {
+        for (const i of p.positions) faults.set(i, faults.has(i) ? `${faults.get(i)}\n${p.message}` : p.message);
+      }
+      const changes = new Map(r.changes.map((c) => [c.position, c.words]));
+      const spans = [...r.text].map((character, i) => {
         const span = document.createElement('span');
         span.textContent = character;
         if (faults.has(i)) {
           span.className = 'fault';
-          span.title = `Character ${i + 1} is at fault`;
+          span.title = faults.get(i);
         } else if (changes.has(i)) {
           span.className = 'changed';
-          span.title = `“${changes.get(i).from}” read as “${character}”`;
+          span.title = changes.get(i);
         }
-        target.append(span);
+        return span;
       });
-      const label = faults.size ? ` Characters at fault: ${[...faults].sort((a, b) => a - b).map((i) => i + 1).join(', ')}.` : '';
-      target.setAttribute('aria-label', `Read as ${r.text}.${label}`);
+      target.append(...spans);
     }
 
     function read() {
@@ -412,70 +445,103 @@
       showReading();
     }
 
-    function showReading() {
-      const r = reading;
-      showMarked($('read-text'), r || { text: null });
-      const common = $('read-common');
-      common.replaceChildren();
-      const corrections = new Map();
-      const fillings = [];
-      const seen = new Set();
-      if (r) {
-        for (const c of r.changes) common.append(item(`“${c.from}” at character ${c.position + 1} is read as “${c.to}”.`));
+    // Each reading of the password (more than one where look-alikes read
+    // as well either way), its own text first.
+    const readingsOf = (r) => (r ? [r, ...r.otherReadings] : []);
+
+    function showModes(r) {
+      for (const m of names.modes) {
+        const box = $('read-' + m.key);
+        const mode = r && r.modes[m.key];
+        box.dataset.status = mode ? mode.status
+          : (m.key === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
+        box.toggleAttribute('data-idle', !mode);
+        box.querySelector('.state').textContent = mode ? statusWords[mode.status] : '';
+        box.querySelector('.words').textContent = mode ? mode.words : '';
+        box.querySelector('.problems').replaceChildren(...(mode ? mode.problems.map((p) => item(p.message)) : []));
       }
-      for (const mode of tabs) {
-        const box = $('read-' + mode);
-        const m = r && r.modes[mode];
-        box.dataset.status = m ? m.status : (mode === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
-        box.toggleAttribute('data-idle', !m);
-        box.querySelector('.state').textContent = m ? statusWords[m.status] : '';
-        box.querySelector('.words').textContent = m
-          ? (m.fillings.length ? m.fillings[0].words : m.words) : 'Type a password above.';
-        const problems = box.querySelector('.problems');
-        problems.replaceChildren();
-        if (!m) continue;
-        for (const p of m.problems) {
-          if (!p.everyMode) problems.append(item(p.message));
-          else if (!seen.has(p.message)) { seen.add(p.message); common.append(item(p.message)); }
-        }
-        for (const c of m.corrections) {
-          const known = corrections.get(c.text) || { text: c.text, position: c.position, modes: [] };
-          known.modes.push(modeNames[mode]);
+    }
+
+    // The passwords one character away, each once, with every mode it is a
+    // password of.
+    function showCorrections(r) {
+      const corrections = new Map();
+      for (const m of names.modes) {
+        for (const c of r ? r.modes[m.key].corrections : []) {
+          const known = corrections.get(c.text) || { text: c.text, position: c.position, words: [] };
+          known.words.push(c.words);
           corrections.set(c.text, known);
         }
-        m.fillings.forEach((f, i) => fillings.push({ mode, index: i, value: f.value, words: f.words }));
       }
-
       const list = $('read-corrections');
+      // Typing on often leaves them as they were: the list stays.
+      const shown = [...corrections.values()].map((c) => [c.text, ...c.words].join('\n')).join('\n\n');
+      if (list.shown === shown) return;
+      list.shown = shown;
       list.replaceChildren(...[...corrections.values()].map((c) => {
         const li = document.createElement('li');
         const button = document.createElement('button');
         button.type = 'button';
+        button.dataset.text = c.text;
         // The character that differs stands out.
         const characters = [...c.text];
         const changedOne = document.createElement('b');
         changedOne.textContent = characters[c.position];
         button.append(characters.slice(0, c.position).join(''), changedOne, characters.slice(c.position + 1).join(''));
-        button.setAttribute('aria-label', `Read ${c.text} instead`);
-        button.addEventListener('click', () => {
-          state.read = c.text;
-          $('read-input').value = c.text;
-          read();
-          record('correction');
-          $('read-input').focus();
-        });
         const where = document.createElement('span');
         where.className = 'note';
-        where.textContent = ` ${c.modes.join(', ')}, character ${c.position + 1}`;
+        where.append(...c.words.map((w) => { const line = document.createElement('span'); line.textContent = w; return line; }));
         li.append(button, where);
         return li;
       }));
       $('read-corrections-box').hidden = corrections.size === 0;
+    }
 
+    function showReading() {
+      const r = reading;
+      const readings = readingsOf(r);
+      showMarked($('read-text'), r);
+      $('read-idle').hidden = !!r;
+      $('read-lead').textContent = r ? r.lead : '';
+      $('read-others').textContent = r ? r.others : '';
+
+      const other = r && r.otherEdition;
+      $('read-other-edition').hidden = !other;
+      if (other) {
+        // The lead sentence tells it already where no other reading leads.
+        $('read-other-edition-words').textContent = other.sentence === r.lead ? '' : other.sentence;
+        $('read-switch-edition').textContent = other.name;
+      }
+
+      $('read-common').replaceChildren(...(r ? [r.changesWords, ...r.problems.map((p) => p.message)] : [])
+        .filter((text) => text).map(item));
+
+      $('read-readings-box').hidden = readings.length < 2;
+      $('read-readings').replaceChildren(...(readings.length < 2 ? [] : readings.map((one) => {
+        const li = document.createElement('li');
+        const words = document.createElement('span');
+        words.textContent = one.holds ?? one.lead;
+        li.append(code(one.text), words);
+        return li;
+      })));
+
+      showModes(r);
+      showCorrections(r);
+
+      // What Load can fill in: every valid mode's fillings, of every reading.
+      const fillings = [];
+      readings.forEach((one, at) => {
+        for (const m of names.modes) {
+          const mode = one.modes[m.key];
+          if (mode.status !== 'valid') continue;
+          mode.fillings.forEach((f, index) => fillings.push({ key: `${at}:${m.key}:${index}`, mode: m.key, text: one.text, ...f }));
+        }
+      });
       const box = $('read-fillings');
       box.querySelectorAll('label').forEach((l) => l.remove());
       fillings.forEach((f, i) => {
-        const label = choice('radio', 'read-filling', `${f.mode}:${f.index}`, `${modeNames[f.mode]}: ${f.words}`);
+        const label = choice('radio', 'read-filling', f.key, f.name);
+        if (readings.length > 1) label.insertBefore(code(f.text), label.lastChild);
         label.querySelector('input').checked = i === 0;
         box.append(label);
       });
@@ -488,21 +554,44 @@
     function load() {
       const fillings = $('read-fillings').fillings || [];
       const chosen = document.querySelector('input[name=read-filling]:checked');
-      const f = chosen ? fillings.find((x) => `${x.mode}:${x.index}` === chosen.value) : fillings[0];
+      const f = chosen ? fillings.find((x) => x.key === chosen.value) : fillings[0];
       if (!f) return;
       state.tab = f.mode;
       state[f.mode] = { ...f.value };
       if (f.mode === 'vs' && state.vs.character === null) state.vs.character = 0;
       changed('load');
-      $('read-status').textContent = `Loaded into the ${modeNames[f.mode]} tab; Make Password gives it again.`;
+      $('read-status').textContent = $('read-status').dataset.loaded;
       $('make').focus();
     }
+
+    function readInstead(text) {
+      state.read = text;
+      $('read-input').value = text;
+      read();
+      record('correction');
+      $('read-input').focus();
+    }
+    $('read-corrections').addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (button) readInstead(button.dataset.text);
+    });
+    $('read-switch').addEventListener('click', () => {
+      const other = reading && reading.otherEdition;
+      if (!other) return;
+      state.edition = other.value;
+      changed('edition');
+      read();
+      $('read-input').focus();
+    });
 
     $('read-input').addEventListener('input', () => {
       state.read = $('read-input').value;
       read();
       record('read', true);
     });
+    // Any other change begins by leaving the field: the typing is written
+    // to its own entry first.
+    $('read-input').addEventListener('blur', writeTyped);
     $('read-load').addEventListener('click', load);
 
     // ---- Start ----
@@ -517,5 +606,14 @@
     $('app').hidden = false;
     document.documentElement.dataset.ready = '1';
     performance.mark('svpass-ready');
+    // The browser compiles each part of the WebAssembly when it first runs:
+    // reading once each kind of password (look-alikes in every place, and a
+    // valid one of each mode) while the page waits for its first keystroke
+    // keeps that off the keystrokes.
+    setTimeout(() => {
+      core.read('00000000', state.edition);
+      for (const made of [core.makePuzzle(state.edition, names.defaults.puzzle),
+                          core.makeClear(state.edition, names.defaults.clear)]) core.read(made.password, state.edition);
+    }, 0);
   }
 })();

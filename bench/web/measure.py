@@ -24,8 +24,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 SITE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web" / "site")
 
 # Typed one character at a time, as from a note: spaces, a look-alike, a
-# mistake and its fix, so that every kind of reading is timed.
-TYPED = "fp?d-tb!s  fp5o 29c! FP?DTB2S ＦＰ５Ｄ"
+# mistake and its fix, a look-alike with two readings, one beyond the window
+# and one of the other edition, so that every kind of reading is timed.
+TYPED = "fp?d-tb!s  fp5o 29c! FP?DTB2S ＦＰ５Ｄ %!?0%YY7 FP5529CK N7DJ29CI"
 
 KEYSTROKES = r"""
 const field = document.getElementById('read-input');

@@ -1,8 +1,6 @@
 // The page rules in the form a page front end applies them (the whole state
-// of a page after a change), against the window's rules for the same events;
-// and the words for what a value holds.
+// of a page after a change), against the window's rules for the same events.
 
-#include "svdescribe.h"
 #include "svmodel.h"
 #include "windowvalue.h"
 
@@ -37,7 +35,6 @@ private slots:
     void stageClear();
     void fieldRanges();
     void keysAndEditions();
-    void words();
 };
 
 void tst_svpagerules::stageForDifficulty_data()
@@ -142,19 +139,6 @@ void tst_svpagerules::keysAndEditions()
     QCOMPARE(nameKey(CharOptionNames[coStageSync]), std::string("stage-sync"));
     QVERIFY(hasVsMode(svpuzzle::Skelvane));
     QVERIFY(!hasVsMode(svpuzzle::Morrowick));
-}
-
-void tst_svpagerules::words()
-{
-    QCOMPARE(describeProgress(PuzzleProgress{3, 7, 1, 2, 3, true}),
-             std::string("Stage 3-7, clear time 1:02:03, extra puzzle set"));
-    QCOMPARE(describeProgress(StageClearProgress{ctFinal, 6, 1, true, 500}),
-             std::string("The final stage, special stage cleared, score 500"));
-    const VsProgress vs{.stage = 12, .difficulty = dfHard, .continues = 1, .bestEnding = true,
-                        .option = coCustom, .freed = firstFreed(2), .character = std::nullopt};
-    QCOMPARE(describeProgress(vs), std::string("Stage number 13, Hard, 1 continue, best ending; freed: Quellan, "
-                                               "Brannock; in use: a character none of the nine (Custom)"));
-    QCOMPARE(describeStatus(rsValid), std::string_view("Valid"));
 }
 
 QTEST_APPLESS_MAIN(tst_svpagerules)

@@ -193,6 +193,20 @@ private slots:
         QCOMPARE(q(otherEditionSentence(OtherEdition{Morrowick, {ReadMode::Puzzle, ReadMode::StageClear}})),
                  QStringLiteral("This is a Morrowick password: valid in Puzzle Mode and Stage Clear Mode."));
     }
+
+    // The page's notes: a correction by its mode and place, and the
+    // characters read as others in one sentence.
+    void pageNotes()
+    {
+        QCOMPARE(q(correctionWords(ReadMode::Puzzle, Correction{"FP5J29CK", 3, rsValid})),
+                 QStringLiteral("Puzzle Mode, character 4"));
+        QCOMPARE(q(correctionWords(ReadMode::StageClear, Correction{"N7DJ29CI", 7, rsBeyondWindow})),
+                 QStringLiteral("Stage Clear Mode, character 8 (beyond the window)"));
+        QCOMPARE(q(changesSentence({})), QString());
+        QCOMPARE(q(changesSentence(read("%!?0%YY7", Skelvane).changes)), QStringLiteral("Read 0 as D (character 4)."));
+        QCOMPARE(q(changesSentence({Change{0, "I", "1"}, Change{3, "0", "D"}, Change{6, "|", "1"}})),
+                 QStringLiteral("Read I as 1 (character 1), 0 as D (character 4) and | as 1 (character 7)."));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_svwords)

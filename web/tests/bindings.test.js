@@ -119,6 +119,55 @@ function nativeFilling(core, mode, f) {
 }
 const clearKey = (f) => ({ stage: f.stageType === 0 ? `${f.stageHigh}-${f.stageLow}` : ['custom', 'special', 'final'][f.stageType], score: f.score });
 
+const modeKeys = [['puzzle', 'puzzle'], ['vs', 'vs'], ['clear', 'stage_clear']];
+const problemOf = (p) => [p.kind, p.positions, p.message, p.field];
+
+// One reading of the page's core against the native one, its other
+// readings too; seen collects what the table covered.
+function assertAgrees(core, value, web, cliReading, what, seen = new Set()) {
+  assert.strictEqual(web.text, cliReading.text, what);
+  assert.deepStrictEqual(web.changes.map(({ position, from, to }) => ({ position, from, to })), cliReading.changes, what);
+  assert.ok(web.lead.length > 0, what);
+  assert.strictEqual(web.changesWords === '', web.changes.length === 0, what);
+  for (const [mode, key] of modeKeys) {
+    const w = web.modes[mode];
+    const c = cliReading.modes[key];
+    assert.strictEqual(w.status, c.status, `${what} ${mode}`);
+    seen.add(w.status);
+    if (w.corrections.length) seen.add('corrections');
+    if (web.changes.length) seen.add('changes');
+    // The characters' own problems come once for the whole reading; the
+    // command line lists them in every mode, before the mode's own.
+    assert.deepStrictEqual([...web.problems, ...w.problems].map(problemOf), c.problems.map(problemOf), `${what} ${mode}`);
+    assert.deepStrictEqual(w.corrections.map((x) => x.text), c.corrections, `${what} ${mode}`);
+    for (const x of w.corrections) assert.ok(x.words.length > 0, `${what} ${mode} ${x.text}`);
+    assert.strictEqual(w.words === '', w.status !== 'valid' && w.status !== 'beyond_window', `${what} ${mode}`);
+    if (c.status !== 'valid') continue;
+    const expectedFillings = c.fillings.map((f) => nativeFilling(core, mode, f));
+    const webFillings = mode === 'clear' ? w.fillings.map((f) => clearKey(f.value)) : w.fillings.map((f) => f.value);
+    const unique = (list) => [...new Map(list.map((x) => [JSON.stringify(x), x])).values()];
+    assert.deepStrictEqual(unique(webFillings), expectedFillings, `${what} ${mode}`);
+    // Each filling makes the password read, as Load and Make Password do.
+    for (const f of w.fillings) {
+      const again = mode === 'puzzle' ? core.makePuzzle(value, f.value)
+        : mode === 'vs' ? core.makeVs(value, f.value) : core.makeClear(value, f.value);
+      assert.strictEqual(again.password, web.text, `${what} ${mode} ${f.name}`);
+      assert.ok(f.name.length > 0);
+    }
+  }
+  const other = web.otherEdition;
+  assert.deepStrictEqual(other && { edition: other.key, valid: other.valid.map((m) => modeKeys.find(([k]) => k === m)[1]) },
+                         cliReading.other_edition ?? null, what);
+  if (other) assert.ok(other.sentence.length > 0 && other.name.length > 0, what);
+  assert.strictEqual(web.otherReadings.length, (cliReading.other_readings || []).length, what);
+  web.otherReadings.forEach((one, i) => {
+    assertAgrees(core, value, one, cliReading.other_readings[i], `${what} reading ${i + 2}`, seen);
+    assert.deepStrictEqual([one.otherReadings, one.otherEdition, one.holds], [[], null, null], what);
+  });
+  if (web.otherReadings.length) assert.ok(web.holds && web.holds !== web.lead, what);
+  return seen;
+}
+
 test('Read agrees with svpass-cli read --json: statuses, fillings, problems, corrections', async () => {
   const core = await started;
   for (const edition of editions) {
@@ -133,37 +182,49 @@ test('Read agrees with svpass-cli read --json: statuses, fillings, problems, cor
     const expected = nativeReadings(edition, inputs);
     const seen = new Set();
     inputs.forEach((input, i) => {
-      const web = core.read(input, value);
-      const cliReading = expected[i];
-      const what = `${edition} ${JSON.stringify(input)}`;
-      assert.strictEqual(web.text, cliReading.text, what);
-      assert.deepStrictEqual(web.changes, cliReading.changes, what);
-      for (const [mode, key] of [['puzzle', 'puzzle'], ['vs', 'vs'], ['clear', 'stage_clear']]) {
-        const w = web.modes[mode];
-        const c = cliReading.modes[key];
-        assert.strictEqual(w.status, c.status, `${what} ${mode}`);
-        seen.add(w.status);
-        if (w.corrections.length) seen.add('corrections');
-        if (web.changes.length) seen.add('changes');
-        assert.deepStrictEqual(w.problems.map((p) => [p.kind, p.positions, p.message]),
-                               c.problems.map((p) => [p.kind, p.positions, p.message]), `${what} ${mode}`);
-        assert.deepStrictEqual(w.corrections.map((x) => x.text), c.corrections, `${what} ${mode}`);
-        if (c.status !== 'valid') continue;
-        const expectedFillings = c.fillings.map((f) => nativeFilling(core, mode, f));
-        const webFillings = mode === 'clear' ? w.fillings.map((f) => clearKey(f.value)) : w.fillings.map((f) => f.value);
-        const unique = (list) => [...new Map(list.map((x) => [JSON.stringify(x), x])).values()];
-        assert.deepStrictEqual(unique(webFillings), expectedFillings, `${what} ${mode}`);
-        // Each filling makes the password read, as Load and Make Password do.
-        for (const f of w.fillings) {
-          const again = mode === 'puzzle' ? core.makePuzzle(value, f.value)
-            : mode === 'vs' ? core.makeVs(value, f.value) : core.makeClear(value, f.value);
-          assert.strictEqual(again.password, web.text, `${what} ${mode} ${f.words}`);
-          assert.ok(f.words.length > 0);
-        }
-      }
+      assertAgrees(core, value, core.read(input, value), expected[i], `${edition} ${JSON.stringify(input)}`, seen);
     });
     // The table covers what it is for, in each edition.
     assert.deepStrictEqual([...seen].sort(), ['beyond_window', 'changes', 'corrections', 'invalid', 'unavailable', 'valid']
       .filter((k) => edition === 'morrowick' || k !== 'unavailable'));
+  }
+});
+
+test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the window and a long input', async () => {
+  const core = await started;
+  const morrowickOnly = native('puzzle', '--stage', '2-3', '--edition', 'morrowick');
+  const long = 'FP5D29CK'.repeat(625);
+  const cases = [
+    // [edition, input, what the reading must show]
+    ['skelvane', '%!?0%YY7', (r) => assert.deepStrictEqual([r.text, ...r.otherReadings.map((o) => o.text)], ['%!?D%YY7', '%!?Q%YY7'])],
+    ['morrowick', '2EA1NO87', (r) => {
+      assert.deepStrictEqual([r.text, ...r.otherReadings.map((o) => o.text)], ['2EA1ND87', '2EA1NQ87']);
+      assert.strictEqual(r.modes.vs.status, 'unavailable');
+    }],
+    ['skelvane', 'FP5529CK', (r) => {
+      assert.strictEqual(r.modes.puzzle.status, 'beyond_window');
+      const fix = r.modes.puzzle.corrections.find((c) => c.text === 'FP5J29CK');
+      assert.deepStrictEqual(fix && [fix.position, fix.status, fix.words], [3, 'valid', 'Puzzle Mode, character 4']);
+    }],
+    ['skelvane', morrowickOnly, (r) => {
+      assert.deepStrictEqual([r.otherEdition.key, r.otherEdition.value, r.otherEdition.valid], ['morrowick', 1, ['puzzle']]);
+      assert.strictEqual(r.lead, r.otherEdition.sentence);
+    }],
+    ['skelvane', long, (r) => {
+      assert.deepStrictEqual([r.text, r.tooLong.characters, r.problems.map((p) => p.kind)], [null, 5000, ['too_long']]);
+      assert.match(r.lead, /5000/);
+    }],
+  ];
+  for (const edition of editions) {
+    const mine = cases.filter(([e]) => e === edition);
+    const expected = nativeReadings(edition, mine.map(([, input]) => input));
+    const value = core.names.editions.find((e) => e.key === edition).value;
+    mine.forEach(([, input, check], i) => {
+      const web = core.read(input, value);
+      const what = `${edition} ${input.slice(0, 16)}`;
+      assertAgrees(core, value, web, expected[i], what);
+      if (web.tooLong) assert.strictEqual(web.tooLong.start, expected[i].input, what);
+      check(web);
+    });
   }
 });

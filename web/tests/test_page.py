@@ -226,6 +226,36 @@ class PageTest(unittest.TestCase):
         Select(self.el("edition")).select_by_value("morrowick")
         self.assertEqual(self.el("read-vs").get_attribute("data-status"), "unavailable")
 
+    def test_every_reading_of_a_look_alike_and_the_other_edition(self):
+        field = self.el("read-input")
+        field.click()
+        field.send_keys("%!?0%YY7")
+        readings = [item.text for item in self.el("read-readings").find_elements(By.TAG_NAME, "li")]
+        self.assertEqual([text[:8] for text in readings], ["%!?D%YY7", "%!?Q%YY7"])
+        self.assertTrue(all("Vs. Mode" in text for text in readings), readings)
+        self.assertIn("ambiguous", self.el("read-lead").text)
+        # Loading the second reading fills the Vs. tab with it, and Make Password gives exactly it.
+        second = next(label for label in self.driver.find_elements(By.CSS_SELECTOR, "#read-fillings label")
+                      if label.text.startswith("%!?Q%YY7"))
+        second.click()
+        self.el("read-load").click()
+        self.assertEqual(self.el("tab-vs").get_attribute("aria-selected"), "true")
+        self.assertEqual(self.make(), "%!?Q%YY7")
+
+        # A password of the other edition offers to switch the page to it.
+        password = native("puzzle", "--stage", "2-3", "--time", "0:00:45", "--edition", "morrowick")
+        field.clear()
+        field.send_keys(password)
+        self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "invalid")
+        self.assertIn("Morrowick", self.el("read-lead").text)
+        self.el("read-switch").click()
+        self.assertEqual(Select(self.el("edition")).first_selected_option.get_attribute("value"), "morrowick")
+        self.assertFalse(self.el("read-other-edition").is_displayed())
+        self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "valid")
+        self.assertEqual(self.el("read-vs").get_attribute("data-status"), "unavailable")
+        self.el("read-load").click()
+        self.assertEqual(self.make(), password)
+
     def test_address_restores_a_state_and_back_undoes_a_change(self):
         self.open(self.url + "#edition=morrowick&tab=clear&clear-stage-type=final&clear-special-cleared=1&clear-score=500")
         self.assertEqual(self.el("tab-clear").get_attribute("aria-selected"), "true")
