@@ -14,12 +14,12 @@
 #include "pagecontrol.h"
 #include "panel.h"
 #include "passwordload.h"
-#include "progresswords.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
 #include "readmarks.h"
 #include "readpassworddialog.h"
 #include "svmodel.h"
+#include "svwords.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -115,6 +115,27 @@ int Width(const QList<QPair<int, int>> &runs)
 QColor MarkColour(ReadMark mark, const QWidget *widget)
 {
     return ReadMarkFormat(mark, widget->palette()).background().color();
+}
+
+QString FillingName(const TPasswordLoad::Filling &filling)
+{
+    return std::visit([](const auto &f) { return QString::fromStdString(svmodel::fillingName(f)); }, filling);
+}
+
+QString ModeName(svmodel::ReadMode mode)
+{
+    return QString::fromUtf8(svmodel::modeName(mode).data(), qsizetype(svmodel::modeName(mode).size()));
+}
+
+// The report's texts that are shown.
+QList<QLabel *> ReportLabels(const TReadPasswordDialog *dialog)
+{
+    QList<QLabel *> shown;
+    for (QLabel *label : {dialog->lLead, dialog->lReadings, dialog->lEntry, dialog->lOtherModes, dialog->lPuzzle,
+                          dialog->lVs, dialog->lStageClear})
+        if (label->isVisible())
+            shown << label;
+    return shown;
 }
 
 QStringList Entries(const QComboBox *combo)
@@ -421,14 +442,17 @@ void tst_readpassword::reportsFollowEachKeystroke()
     // Long reports are shown whole in the report area, which scrolls: laid
     // out at the keystroke that makes them longer, before any layout request
     // is served.
+    // (Each mode's details shown, so that they are laid out too.)
     dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Skelvane"));
+    QTest::mouseClick(dialog.btnDetails, Qt::LeftButton);
+    QVERIFY(dialog.wDetails->isVisible());
     for (const QString &text : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq")}) {
         dialog.ePassword->setFocus();
         dialog.ePassword->selectAll();
         QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
         for (const QChar typed : text) {
             QTest::keyClick(dialog.ePassword, typed.toLatin1());
-            for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+            for (QLabel *report : ReportLabels(&dialog))
                 QVERIFY2(report->height() >= report->heightForWidth(report->width()),
                          qPrintable(dialog.ePassword->text() + ": " + report->objectName()));
         }
@@ -556,7 +580,9 @@ void tst_readpassword::longPasteKeepsToTheScreen()
              qPrintable(entry.left(400)));
     QVERIFY2(dialog.height() < 2 * shortHeight, qPrintable(QString::number(dialog.height())));
     QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
-    for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+    QTest::mouseClick(dialog.btnDetails, Qt::LeftButton);
+    QCOMPARE(ReportLabels(&dialog).size(), 5);   // the lead, the note and each mode
+    for (QLabel *report : ReportLabels(&dialog))
         QVERIFY2(report->height() >= report->heightForWidth(report->width()),
                  qPrintable(report->objectName()));
     QVERIFY(MarkedPixels(dialog.ePassword) > 0);
@@ -742,9 +768,9 @@ void tst_readpassword::userTextIsNeverAFormat()
                     + QString::number(correction.position + 1)
                     + (correction.status == svmodel::rsBeyondWindow ? " (beyond the window)" : "");
     };
-    add(reading.puzzle.corrections, PuzzleModeName());
-    add(reading.vs.corrections, VsModeName());
-    add(reading.stageClear.corrections, StageClearModeName());
+    add(reading.puzzle.corrections, ModeName(svmodel::ReadMode::Puzzle));
+    add(reading.vs.corrections, ModeName(svmodel::ReadMode::Vs));
+    add(reading.stageClear.corrections, ModeName(svmodel::ReadMode::StageClear));
     QStringList listed;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         listed << dialog.lbCorrections->item(row)->text();
