@@ -738,8 +738,11 @@ void TReadPasswordDialog::btnDetailsToggled(bool shown)
     btnDetails->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
     wDetails->setVisible(shown);
     LayOutReport();
-    if (shown)
+    // As much of the details as there is room for, the button kept in view.
+    if (shown) {
         saReport->ensureWidgetVisible(wDetails);
+        saReport->ensureWidgetVisible(btnDetails);
+    }
 }
 
 void TReadPasswordDialog::TintOtherModes()
