@@ -262,6 +262,28 @@ QColor QuietColour(const QPalette &palette)
                   mix(text.blue(), window.blue()));
 }
 
+// `sentence` with the readings' passwords in it kept whole on a line: a
+// line may break after a "?" or a "!" otherwise.
+QString Unbroken(QString sentence, const svmodel::Reading &reading)
+{
+    const auto keep = [&sentence](const std::optional<std::string> &text) {
+        if (!text || text->empty())
+            return;
+        const QString password = FromUtf8(*text);
+        QString joined;
+        for (qsizetype i = 0; i < password.size(); ++i) {
+            if (i > 0 && !password.at(i).isLowSurrogate())
+                joined += u'\u2060';   // word joiner
+            joined += password.at(i);
+        }
+        sentence.replace(password, joined);
+    };
+    keep(reading.text);
+    for (const svmodel::Reading &other : reading.otherReadings)
+        keep(other.text);
+    return sentence;
+}
+
 // The part of the screen a window of `widget`'s may take, its frame left
 // out (the frame is not known before the window is shown).
 QSize RoomOnScreen(const QWidget *widget)
@@ -520,7 +542,9 @@ void TReadPasswordDialog::ShowLead()
 {
     // An empty field has no answer yet; the note under it says what to do.
     const bool typed = !ePassword->text().isEmpty();
-    lLead->setText(typed ? FromUtf8(svmodel::leadSentence(m_reading)) : QString());
+    const QString lead = typed ? FromUtf8(svmodel::leadSentence(m_reading)) : QString();
+    lLead->setText(Unbroken(lead, m_reading));
+    lLead->setAccessibleName(lead);
     lLead->setVisible(typed);
     lOtherModes->setText(FromUtf8(svmodel::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
@@ -738,11 +762,8 @@ void TReadPasswordDialog::btnDetailsToggled(bool shown)
     btnDetails->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
     wDetails->setVisible(shown);
     LayOutReport();
-    // As much of the details as there is room for, the button kept in view.
-    if (shown) {
-        saReport->ensureWidgetVisible(wDetails);
-        saReport->ensureWidgetVisible(btnDetails);
-    }
+    // The report stays where it is, the answer in view: the details follow
+    // the button, and the report scrolls to them if the user wants.
 }
 
 void TReadPasswordDialog::TintOtherModes()
