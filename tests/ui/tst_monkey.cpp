@@ -12,10 +12,11 @@
 // clipboard while it is offered, and leaves the clipboard alone otherwise.
 // While the dialog is open the window stays as it was, and the dialog shows
 // the reading of its field as it stands, offers Load exactly when some mode
-// is valid, for every reading of a look-alike, and lists every reading's
-// corrections; a password loaded (the text of one of the readings) is shown
-// on its page, whose Make Password makes it again, and a dialog closed
-// without Load leaves the window as it was.
+// is valid, for every reading of a look-alike, leads with the sentence
+// that tells the reading, and lists every reading's corrections (shown
+// exactly while there are some); a password loaded (the text of one of
+// the readings) is shown on its page, whose Make Password makes it again,
+// and a dialog closed without Load leaves the window as it was.
 //
 // Environment:
 //   SVPASS_MONKEY_EVENTS  events to run (20000 unless set)
@@ -36,6 +37,7 @@
 #include "svmodel.h"
 #include "svpuzzle.h"
 #include "svreader.h"
+#include "svwords.h"
 #include "tmain.h"
 #include "windowvalue.h"
 
@@ -46,6 +48,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -620,6 +623,16 @@ QString TMonkey::CheckDialog()
     if (listed != corrections)
         return QStringLiteral("the corrections listed are %1 for \"%2\"")
             .arg(listed.join(u' '), d.ePassword->text());
+    if (d.wCorrections->isHidden() != listed.isEmpty())
+        return QStringLiteral("the corrections are %1 with %2 rows for \"%3\"")
+            .arg(d.wCorrections->isHidden() ? "hidden" : "shown")
+            .arg(listed.size())
+            .arg(d.ePassword->text());
+    // The answer leads: what the reading is, in one sentence.
+    const QString lead = d.ePassword->text().isEmpty() ? QString()
+                                                       : QString::fromStdString(svmodel::leadSentence(reading));
+    if (d.lLead->accessibleName() != lead || d.lLead->isHidden() != lead.isEmpty())
+        return QStringLiteral("the dialog leads with \"%1\" for \"%2\"").arg(d.lLead->accessibleName(), d.ePassword->text());
     return {};
 }
 
