@@ -974,7 +974,8 @@ void tst_readpassword::holdsStillAndResizes()
     const QRect opened = dialog.geometry();
     QVERIFY(opened.height() <= dialog.screen()->availableGeometry().height());
     for (const QString &typed : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq"),
-                                 QStringLiteral("FPWDWWWWWWWWWWWW")}) {
+                                 QStringLiteral("FPWDWWWWWWWWWWWW"), QStringLiteral("%!?0%YY7"),
+                                 QStringLiteral("ad4jtbis")}) {
         dialog.ePassword->selectAll();
         QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
         for (const QChar c : typed) {
