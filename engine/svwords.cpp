@@ -1,5 +1,7 @@
 #include "svwords.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -157,6 +159,24 @@ const std::vector<Problem> &problemsOfMode(const Reading &reading, ReadMode mode
     return reading.stageClear.problems;
 }
 
+std::string quoted(std::string_view text)
+{
+    return '"' + std::string(text) + '"';
+}
+
+// The character numbered `position` of text (UTF-8), empty past its end.
+std::string characterAt(std::string_view text, int position)
+{
+    std::size_t i = 0;
+    for (int n = 0; i < text.size(); ++n) {
+        const std::size_t start = i;
+        svtext::nextCharacter(text, i);
+        if (n == position)
+            return std::string(text.substr(start, i - start));
+    }
+    return {};
+}
+
 // The modes the lead sentence tells by name.
 std::vector<ReadMode> leadModes(const Reading &reading)
 {
@@ -306,13 +326,7 @@ std::string otherEditionSentence(const OtherEdition &other)
 
 std::string leadSentence(const Reading &reading)
 {
-    for (const Problem &problem : reading.problems) {
-        if (problem.kind == pkTooLong && reading.tooLong)
-            return "Too long to be a password: " + counted(reading.tooLong->characters, "character", "characters")
-                + '.';
-        if (problem.kind == pkLength && !reading.text)
-            return problem.message;
-    }
+    // A reading with others has a text of eight characters.
     if (!reading.otherReadings.empty()) {
         std::vector<std::string> texts{reading.text.value_or(std::string())};
         for (const Reading &other : reading.otherReadings)
@@ -320,6 +334,18 @@ std::string leadSentence(const Reading &reading)
         return "An ambiguous password: " + counted(long(texts.size()), "reading is", "readings are")
             + (reading.anyValid() ? " valid in " : " beyond what the window offers in ")
             + modeList(leadModes(reading), " and ") + " (" + joined(texts, ", ", " and ") + ").";
+    }
+    return readingSentence(reading);
+}
+
+std::string readingSentence(const Reading &reading)
+{
+    for (const Problem &problem : reading.problems) {
+        if (problem.kind == pkTooLong && reading.tooLong)
+            return "Too long to be a password: " + counted(reading.tooLong->characters, "character", "characters")
+                + '.';
+        if (problem.kind == pkLength && !reading.text)
+            return problem.message;
     }
     const std::vector<ReadMode> valid = modesWith(reading, rsValid);
     if (valid.size() == 1)
@@ -392,6 +418,115 @@ std::string changesSentence(const std::vector<Change> &changes)
     for (const Change &change : changes)
         words.push_back(changeWords(change));
     return "Read " + joined(words, ", ", " and ") + '.';
+}
+
+std::string ambiguitySentence(const Reading &reading)
+{
+    if (reading.otherReadings.empty())
+        return {};
+    // Each position some reading changed, with what each reading made of
+    // it, in the order the readings come.
+    struct Differing {
+        int position;
+        std::string from;
+        std::vector<std::string> to;
+    };
+    std::vector<Differing> positions;
+    const auto note = [&positions](const Reading &one) {
+        for (const Change &change : one.changes) {
+            auto at = std::find_if(positions.begin(), positions.end(),
+                                   [&change](const Differing &d) { return d.position == change.position; });
+            if (at == positions.end()) {
+                positions.push_back({change.position, change.from, {}});
+                at = positions.end() - 1;
+            }
+            if (std::find(at->to.begin(), at->to.end(), change.to) == at->to.end())
+                at->to.push_back(change.to);
+        }
+    };
+    note(reading);
+    for (const Reading &other : reading.otherReadings)
+        note(other);
+    std::sort(positions.begin(), positions.end(),
+              [](const Differing &a, const Differing &b) { return a.position < b.position; });
+    std::vector<std::string> clauses;
+    for (const Differing &d : positions) {
+        if (d.to.size() < 2)
+            continue;
+        std::vector<std::string> to;
+        for (const std::string &character : d.to)
+            to.push_back(quoted(character));
+        clauses.push_back("character " + std::to_string(d.position + 1) + ", " + quoted(d.from) + ", may be "
+                          + joined(to, ", ", " or "));
+    }
+    if (clauses.empty())
+        return {};
+    return capitalised(joined(clauses, "; ", "; ")) + '.';
+}
+
+std::string statusSentence(ReadStatus status, Edition edition)
+{
+    switch (status) {
+    case rsValid:
+        return "Valid.";
+    case rsBeyondWindow:
+        return "Beyond what the window offers.";
+    case rsInvalid:
+        break;
+    case rsUnavailable:
+        return "The " + std::string(EditionNames[std::size_t(edition)]) + " edition has no Vs. mode.";
+    }
+    return "Not a password of this mode.";
+}
+
+std::string quotedChangeWords(const Change &change)
+{
+    return quoted(change.from) + " as " + quoted(change.to);
+}
+
+ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges)
+{
+    ReadAsWords words{"Read as ", reading.text.value_or(std::string()), {}};
+    const long characters = characterCount(words.text);
+    if (characters > long(shown)) {
+        std::size_t cut = 0;
+        for (std::size_t n = 0; n < shown; ++n)
+            svtext::nextCharacter(words.text, cut);
+        words.text = words.text.substr(0, cut) + "\xE2\x80\xA6";
+        words.after = " (" + counted(characters, "character", "characters") + ')';
+    }
+    std::vector<std::string> changes;
+    for (std::size_t i = 0; i < std::min(reading.changes.size(), toldChanges); ++i)
+        changes.push_back(quotedChangeWords(reading.changes[i]));
+    if (reading.changes.size() > toldChanges)
+        changes.push_back(std::to_string(reading.changes.size() - toldChanges) + " more");
+    if (!changes.empty())
+        words.after += " (" + joined(changes, ", ", ", ") + ')';
+    words.after += '.';
+    return words;
+}
+
+std::string moreForeignSentence(long count, Edition edition)
+{
+    return std::to_string(count) + " more " + (count == 1 ? "character is" : "characters are") + " never used in "
+        + std::string(EditionNames[std::size_t(edition)]) + " passwords.";
+}
+
+std::string correctionRow(const Correction &correction, ReadMode mode)
+{
+    return correction.text + "  " + correctionWords(mode, correction);
+}
+
+std::string correctionTip(const Correction &correction, const Reading &reading)
+{
+    return "Character " + std::to_string(correction.position + 1) + " changed from "
+        + quoted(characterAt(reading.text.value_or(std::string()), correction.position)) + " to "
+        + quoted(characterAt(correction.text, correction.position));
+}
+
+std::string readingChoice(const Reading &reading, std::string_view fillingName)
+{
+    return reading.text.value_or(std::string()) + ": " + std::string(fillingName);
 }
 
 } // namespace svmodel

@@ -70,6 +70,42 @@ std::string leadSentence(const Reading &reading);
 std::string otherModesLine(const Reading &reading);
 // "This is a Morrowick password: valid in Puzzle Mode."
 std::string otherEditionSentence(const OtherEdition &other);
+// What one reading is, as leadSentence tells it, whatever other readings
+// there are: how the dialog tells each reading of an ambiguous password.
+std::string readingSentence(const Reading &reading);
+// Where the readings differ, which characters a look-alike may be:
+// "Character 4, "0", may be "D" or "Q"."; empty without other readings.
+std::string ambiguitySentence(const Reading &reading);
+
+// ---- The dialog's report ----
+
+// A mode's status as the first sentence of its details: "Valid.",
+// "Beyond what the window offers.", "Not a password of this mode.", "The
+// Morrowick edition has no Vs. mode."
+std::string statusSentence(ReadStatus status, Edition edition);
+// A change as the note on forgiving entry tells it, in quotes: "I" as "1".
+std::string quotedChangeWords(const Change &change);
+// What forgiving entry read, in three parts so that a front end can set the
+// text apart: "Read as ", the text (a long one by its first `shown`
+// characters and an ellipsis), then its length when cut and the first
+// `toldChanges` changes: " (19 characters) ("I" as "1", 2 more).".
+struct ReadAsWords {
+    std::string before;
+    std::string text;
+    std::string after;
+};
+ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges);
+// "3 more characters are never used in Skelvane passwords."
+std::string moreForeignSentence(long count, Edition edition);
+// A correction's row: "F3LG?F%1  Puzzle Mode, character 6", and
+// " (beyond the window)" after it when it is.
+std::string correctionRow(const Correction &correction, ReadMode mode);
+// A correction of `reading` as its tip tells it: Character 7 changed from
+// "D" to "1".
+std::string correctionTip(const Correction &correction, const Reading &reading);
+// A choice of what to load when the password has more than one reading:
+// the reading's text before the filling's name ("%!?Q%YY7: Vs. Mode, Custom").
+std::string readingChoice(const Reading &reading, std::string_view fillingName);
 
 // ---- The page's notes ----
 

@@ -1,6 +1,9 @@
-// Writes a picture of each page of the window, with a password made, and one
-// of the Read Password dialog reading a mistyped password back, to the folder
-// given (default: the current one). Used for the pictures in docs/.
+// Writes a picture of each page of the window, with a password made, and
+// pictures of the Read Password dialog reading back a valid password, a
+// mistyped one, an ambiguous one and one of the other edition, at scale 1
+// and (run again by itself, as a scale is the whole program's) at scale 2,
+// to the folder given (default: the current one). Used for the pictures in
+// docs/.
 //   svpass_screenshots [folder]
 
 #include "dsEdit.h"
@@ -15,6 +18,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,8 +29,43 @@
 
 #include <functional>
 
+namespace {
+
+constexpr const char *kScaleTwo = "--dialog-at-scale-2";
+
+// The Read Password dialog reading each kind of password: typed as a user
+// would, in the edition given, with the details shown where asked.
+bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix, const QString &mistyped)
+{
+    const struct { const char *file; svmodel::Edition edition; QString typed; bool details; } shots[] = {
+        {"screenshot-read-valid", svpuzzle::Skelvane, QStringLiteral("F3LG?F%1"), false},
+        {"screenshot-read-invalid", svpuzzle::Skelvane, mistyped, true},
+        {"screenshot-read-ambiguous", svpuzzle::Skelvane, QStringLiteral("%!?0%YY7"), false},
+        {"screenshot-read-other-edition", svpuzzle::Skelvane, QStringLiteral("ad4j-tbis"), false},
+    };
+    for (const auto &shot : shots) {
+        TReadPasswordDialog reader(shot.edition, window);
+        reader.show();
+        if (!QTest::qWaitForWindowExposed(&reader))
+            return false;
+        QTest::keyClicks(reader.ePassword, shot.typed);
+        if (shot.details)
+            QTest::mouseClick(reader.btnDetails, Qt::LeftButton);
+        reader.ePassword->setFocus();
+        QTest::qWait(50);
+        if (!reader.grab().save(folder.filePath(QLatin1String(shot.file) + suffix + QStringLiteral(".png"))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const bool scaleTwo = argc > 2 && qstrcmp(argv[2], kScaleTwo) == 0;
+    if (scaleTwo)
+        qputenv("QT_SCALE_FACTOR", "2");
     svpuzzle::BuildCharTables();
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -69,14 +111,29 @@ int main(int argc, char *argv[])
     QString written = puzzlePassword.toLower();
     written[5] = written.at(5) == u'k' ? u'x' : u'k';
     written.insert(4, u'-');
-    TReadPasswordDialog reader(svpuzzle::Skelvane, &window);
-    reader.show();
-    if (!QTest::qWaitForWindowExposed(&reader))
-        return 1;
-    QTest::keyClicks(reader.ePassword, written);
-    QTest::qWait(50);
-    if (!reader.grab().save(folder.filePath(QStringLiteral("screenshot-read.png"))))
+    if (scaleTwo)
+        return ReadDialogShots(&window, folder, QStringLiteral("@2x"), written) ? 0 : 1;
+    if (!ReadDialogShots(&window, folder, QString(), written))
         return 1;
     svpuzzle::ReleaseCharTables();
-    return 0;
+    // The dialog at scale 2, from a run of its own. Off screen, on a screen
+    // of twice the pixels of this one, so that it has the same room.
+    QProcess scaled;
+    QTemporaryFile screens;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && screens.open()) {
+        const QSize size = QGuiApplication::primaryScreen()->geometry().size() * 2;
+        screens.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                     "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toUtf8());
+        screens.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + screens.fileName());
+        scaled.setProcessEnvironment(environment);
+    }
+    scaled.setProcessChannelMode(QProcess::ForwardedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(), {folder.absolutePath(), QLatin1String(kScaleTwo)});
+    return scaled.waitForFinished(60000) && scaled.exitCode() == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "readpassworddialog.h"
 
-#include "progresswords.h"
 #include "readmarks.h"
+#include "svwords.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTextCharFormat>
@@ -33,15 +34,22 @@
 
 namespace {
 
-QString FromUtf8(const std::string &text)
+QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Straight double quotes, as the reader's own messages quote characters.
-QString Quoted(const QString &text)
+QString Escaped(std::string_view text)
 {
-    return u'"' + text + u'"';
+    return FromUtf8(text).toHtmlEscaped();
+}
+
+constexpr svmodel::ReadMode kModes[] = {svmodel::ReadMode::Puzzle, svmodel::ReadMode::Vs,
+                                        svmodel::ReadMode::StageClear};
+
+QString ModeName(svmodel::ReadMode mode)
+{
+    return FromUtf8(svmodel::modeName(mode));
 }
 
 // The password's characters in a fixed-width face a little larger than the
@@ -209,39 +217,71 @@ QString CharacterAt(const QString &text, int character)
     return text.mid(i, i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1);
 }
 
-template <class ModeReading> QString ModeReport(const ModeReading &mode, const QString &words)
+template <class ModeReading>
+QString ModeReport(const ModeReading &mode, svmodel::Edition edition)
 {
-    QStringList lines;
-    switch (mode.status) {
-    case svmodel::rsValid:
-        return QStringLiteral("<b>Valid.</b> ") + words.toHtmlEscaped();
-    case svmodel::rsBeyondWindow:
-        lines << QStringLiteral("<b>Beyond what the window offers.</b> ") + words.toHtmlEscaped();
-        break;
-    case svmodel::rsInvalid:
-        lines << QStringLiteral("<b>Not a password of this mode.</b>");
-        break;
-    case svmodel::rsUnavailable:
-        return QStringLiteral("The Morrowick edition has no Vs. mode.");
-    }
+    const QString status = QStringLiteral("<b>") + Escaped(svmodel::statusSentence(mode.status, edition))
+        + QStringLiteral("</b>");
+    if (mode.status == svmodel::rsUnavailable)
+        return Escaped(svmodel::statusSentence(mode.status, edition));
+    QStringList lines{status};
+    if (mode.status != svmodel::rsInvalid)
+        lines.first() += u' ' + Escaped(svmodel::progressWords(mode));
+    if (mode.status == svmodel::rsValid)
+        return lines.first();
     for (const svmodel::Problem &problem : mode.problems)
-        if (!problem.concernsEveryMode())
-            lines << FromUtf8(problem.message).toHtmlEscaped();
+        lines << Escaped(problem.message);
     return lines.join(QStringLiteral("<br>"));
+}
+
+QLabel *CreateLabel(QWidget *parent, const char *name, Qt::TextFormat format)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(format);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }
 
 QLabel *CreateModeReport(QGroupBox *group, const char *name)
 {
-    auto *label = new QLabel(group);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::RichText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for a report of three lines, so that the dialog opens with room
-    // for what most passwords make each mode say.
-    label->setMinimumHeight(3 * label->fontMetrics().lineSpacing());
+    QLabel *label = CreateLabel(group, name, Qt::RichText);
     (new QVBoxLayout(group))->addWidget(label);
     return label;
+}
+
+// The quiet line's ink: the text's colour most of the way, the rest the
+// window's, so that it reads as secondary and still reads easily.
+QColor QuietColour(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    const auto mix = [](int ink, int paper) { return (ink * 3 + paper) / 4; };
+    return QColor(mix(text.red(), window.red()), mix(text.green(), window.green()),
+                  mix(text.blue(), window.blue()));
+}
+
+// `sentence` with the readings' passwords in it kept whole on a line: a
+// line may break after a "?" or a "!" otherwise.
+QString Unbroken(QString sentence, const svmodel::Reading &reading)
+{
+    const auto keep = [&sentence](const std::optional<std::string> &text) {
+        if (!text || text->empty())
+            return;
+        const QString password = FromUtf8(*text);
+        QString joined;
+        for (qsizetype i = 0; i < password.size(); ++i) {
+            if (i > 0 && !password.at(i).isLowSurrogate())
+                joined += u'\u2060';   // word joiner
+            joined += password.at(i);
+        }
+        sentence.replace(password, joined);
+    };
+    keep(reading.text);
+    for (const svmodel::Reading &other : reading.otherReadings)
+        keep(other.text);
+    return sentence;
 }
 
 // The part of the screen a window of `widget`'s may take, its frame left
@@ -282,20 +322,25 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     };
     connect(lbCorrections, &QListWidget::itemClicked, this, takeCorrection);
     connect(lbCorrections, &QListWidget::itemActivated, this, takeCorrection);
+    connect(btnOtherEdition, &QPushButton::clicked, this, &TReadPasswordDialog::btnOtherEditionClick);
+    connect(btnDetails, &QToolButton::toggled, this, &TReadPasswordDialog::btnDetailsToggled);
     connect(btnLoad, &QPushButton::clicked, this, &TReadPasswordDialog::btnLoadClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    ReadPassword();
+    TintOtherModes();
     // Its size is set once, within the screen: wide enough for the longest
-    // correction's row, with room for a few more lines of report than an
-    // empty one needs. The report scrolls inside it rather than the dialog
-    // growing as the user types.
+    // correction's row, tall enough for the list of corrections and a few
+    // lines of report more than an empty one needs. The report scrolls
+    // inside it, and takes the list's room while there is no list, rather
+    // than the dialog growing or shrinking as the user types.
+    wCorrections->setVisible(true);
     const int row = lbCorrections->fontMetrics().horizontalAdvance(
         QStringLiteral("MMMMMMMM  Stage Clear Mode, character 8 (beyond the window)"));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
-                       sizeHint().height() + 4 * fontMetrics().lineSpacing());
+                       sizeHint().height() + 7 * fontMetrics().lineSpacing());
     resize(wanted.expandedTo(minimumSizeHint()).boundedTo(RoomOnScreen(this)));
+    ReadPassword();
     ePassword->setFocus();
 }
 
@@ -310,8 +355,7 @@ void TReadPasswordDialog::CreateControls()
     cbEdition = new QComboBox(this);
     cbEdition->setObjectName(QStringLiteral("cbEdition"));
     for (const svmodel::Edition edition : {svpuzzle::Skelvane, svpuzzle::Morrowick})
-        cbEdition->addItem(FromUtf8(std::string(svmodel::EditionNames[std::size_t(edition)])),
-                           edition);
+        cbEdition->addItem(FromUtf8(svmodel::EditionNames[std::size_t(edition)]), edition);
 
     ePassword = new QLineEdit(this);
     ePassword->setObjectName(QStringLiteral("ePassword"));
@@ -337,7 +381,9 @@ void TReadPasswordDialog::CreateControls()
     saReport->widget()->setAutoFillBackground(false);
     saReport->viewport()->setAutoFillBackground(false);
 
-    lbCorrections = new QListWidget(this);
+    wCorrections = new QWidget(this);
+    wCorrections->setObjectName(QStringLiteral("wCorrections"));
+    lbCorrections = new QListWidget(wCorrections);
     lbCorrections->setObjectName(QStringLiteral("lbCorrections"));
     lbCorrections->setAccessibleName(QStringLiteral("Passwords one character away"));
     lbCorrections->setFont(PasswordFont(font()));
@@ -345,11 +391,19 @@ void TReadPasswordDialog::CreateControls()
     lbCorrections->setMaximumHeight(4 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
-    auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), this);
+    auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), wCorrections);
     correctionsLabel->setBuddy(lbCorrections);
+    auto *corrections = new QVBoxLayout(wCorrections);
+    corrections->setContentsMargins(0, 0, 0, 0);
+    corrections->addWidget(correctionsLabel);
+    corrections->addWidget(lbCorrections);
 
     cbLoadAs = new QComboBox(this);
     cbLoadAs->setObjectName(QStringLiteral("cbLoadAs"));
+    // A choice names its reading too when there are several; the combo box
+    // fits the dialog rather than the longest name.
+    cbLoadAs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbLoadAs->setMinimumContentsLength(24);
     auto *load = new QFormLayout;
     load->addRow(QStringLiteral("Load &as:"), cbLoadAs);
 
@@ -363,15 +417,18 @@ void TReadPasswordDialog::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addWidget(saReport, 1);
-    layout->addWidget(correctionsLabel);
-    layout->addWidget(lbCorrections);
+    layout->addWidget(wCorrections);
     layout->addLayout(load);
     layout->addWidget(buttons);
 
     setMinimumWidth(std::min(fontMetrics().averageCharWidth() * 64, RoomOnScreen(this).width()));
+    // From the field to what acts on it: the other edition, the
+    // corrections; then the details, and what loads.
     setTabOrder(cbEdition, ePassword);
-    setTabOrder(ePassword, lbCorrections);
-    setTabOrder(lbCorrections, cbLoadAs);
+    setTabOrder(ePassword, btnOtherEdition);
+    setTabOrder(btnOtherEdition, lbCorrections);
+    setTabOrder(lbCorrections, btnDetails);
+    setTabOrder(btnDetails, cbLoadAs);
     setTabOrder(cbLoadAs, btnLoad);
     setTabOrder(btnLoad, btnClose);
 }
@@ -381,36 +438,67 @@ QWidget *TReadPasswordDialog::CreateReport()
     auto *report = new QWidget;
     report->setObjectName(QStringLiteral("wReport"));
 
-    lEntry = new QLabel(report);
-    lEntry->setObjectName(QStringLiteral("lEntry"));
-    lEntry->setWordWrap(true);
-    lEntry->setTextFormat(Qt::RichText);
-    lEntry->setMinimumHeight(2 * lEntry->fontMetrics().lineSpacing());
-    lEntry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The answer, in the dialog's text a little larger and bold.
+    lLead = CreateLabel(report, "lLead", Qt::PlainText);
+    QFont leadFont = lLead->font();
+    leadFont.setBold(true);
+    lLead->setFont(leadFont);
+    lLead->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    gbPuzzle = new QGroupBox(PuzzleModeName(), report);
+    btnOtherEdition = new QPushButton(report);
+    btnOtherEdition->setObjectName(QStringLiteral("btnOtherEdition"));
+    btnOtherEdition->setAutoDefault(false);
+    btnOtherEdition->hide();
+    auto *otherEdition = new QHBoxLayout;
+    otherEdition->addWidget(btnOtherEdition);
+    otherEdition->addStretch(1);
+
+    lReadings = CreateLabel(report, "lReadings", Qt::RichText);
+    lReadings->hide();
+    lEntry = CreateLabel(report, "lEntry", Qt::RichText);
+    lMarks = CreateLabel(report, "lMarks", Qt::RichText);
+    lMarks->hide();
+    lOtherModes = CreateLabel(report, "lOtherModes", Qt::PlainText);
+
+    btnDetails = new QToolButton(report);
+    btnDetails->setObjectName(QStringLiteral("btnDetails"));
+    btnDetails->setText(QStringLiteral("&Details"));
+    btnDetails->setAccessibleName(QStringLiteral("Details of each mode"));
+    btnDetails->setToolTip(QStringLiteral("The checks and the other details of each mode"));
+    btnDetails->setCheckable(true);
+    btnDetails->setAutoRaise(true);
+    btnDetails->setArrowType(Qt::RightArrow);
+    btnDetails->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnDetails->setFocusPolicy(Qt::StrongFocus);
+
+    wDetails = new QWidget(report);
+    wDetails->setObjectName(QStringLiteral("wDetails"));
+    gbPuzzle = new QGroupBox(ModeName(svmodel::ReadMode::Puzzle), wDetails);
     gbPuzzle->setObjectName(QStringLiteral("gbPuzzle"));
     lPuzzle = CreateModeReport(gbPuzzle, "lPuzzle");
-    gbVs = new QGroupBox(VsModeName(), report);
+    gbVs = new QGroupBox(ModeName(svmodel::ReadMode::Vs), wDetails);
     gbVs->setObjectName(QStringLiteral("gbVs"));
     lVs = CreateModeReport(gbVs, "lVs");
-    gbStageClear = new QGroupBox(StageClearModeName(), report);
+    gbStageClear = new QGroupBox(ModeName(svmodel::ReadMode::StageClear), wDetails);
     gbStageClear->setObjectName(QStringLiteral("gbStageClear"));
     lStageClear = CreateModeReport(gbStageClear, "lStageClear");
-
-    lMarks = new QLabel(report);
-    lMarks->setObjectName(QStringLiteral("lMarks"));
-    lMarks->setWordWrap(true);
-    lMarks->setTextFormat(Qt::RichText);
-    lMarks->hide();
+    auto *details = new QVBoxLayout(wDetails);
+    details->setContentsMargins(0, 0, 0, 0);
+    details->addWidget(gbPuzzle);
+    details->addWidget(gbVs);
+    details->addWidget(gbStageClear);
+    wDetails->hide();
 
     auto *layout = new QVBoxLayout(report);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lLead);
+    layout->addLayout(otherEdition);
+    layout->addWidget(lReadings);
     layout->addWidget(lEntry);
     layout->addWidget(lMarks);
-    layout->addWidget(gbPuzzle);
-    layout->addWidget(gbVs);
-    layout->addWidget(gbStageClear);
+    layout->addWidget(lOtherModes);
+    layout->addWidget(btnDetails, 0, Qt::AlignLeft);
+    layout->addWidget(wDetails);
     layout->addStretch(1);
     return report;
 }
@@ -433,10 +521,13 @@ void TReadPasswordDialog::ReadPassword()
 
 void TReadPasswordDialog::ShowReport()
 {
+    ShowLead();
+    ShowReadings();
     ShowEntry();
-    lPuzzle->setText(ModeReport(m_reading.puzzle, ProgressWords(m_reading.puzzle)));
-    lVs->setText(ModeReport(m_reading.vs, ProgressWords(m_reading.vs)));
-    lStageClear->setText(ModeReport(m_reading.stageClear, ProgressWords(m_reading.stageClear)));
+    const svmodel::Edition edition = Edition();
+    lPuzzle->setText(ModeReport(m_reading.puzzle, edition));
+    lVs->setText(ModeReport(m_reading.vs, edition));
+    lStageClear->setText(ModeReport(m_reading.stageClear, edition));
     if (!m_reading.text) {
         // Nothing typed yet: no mode has anything to say.
         for (QLabel *report : {lPuzzle, lVs, lStageClear})
@@ -447,6 +538,47 @@ void TReadPasswordDialog::ShowReport()
     LayOutReport();
 }
 
+void TReadPasswordDialog::ShowLead()
+{
+    // An empty field has no answer yet; the note under it says what to do.
+    const bool typed = !ePassword->text().isEmpty();
+    const QString lead = typed ? FromUtf8(svmodel::leadSentence(m_reading)) : QString();
+    lLead->setText(Unbroken(lead, m_reading));
+    lLead->setAccessibleName(lead);
+    lLead->setVisible(typed);
+    lOtherModes->setText(FromUtf8(svmodel::otherModesLine(m_reading)));
+    lOtherModes->setVisible(!lOtherModes->text().isEmpty());
+    if (const std::optional<svmodel::OtherEdition> &other = m_reading.otherEdition) {
+        btnOtherEdition->setText(QStringLiteral("Read as ") + u'&'
+                                 + FromUtf8(svmodel::EditionNames[std::size_t(other->edition)]));
+        btnOtherEdition->show();
+    } else {
+        btnOtherEdition->hide();
+    }
+    btnDetails->setVisible(m_reading.text.has_value());
+    wDetails->setVisible(btnDetails->isVisible() && btnDetails->isChecked());
+}
+
+void TReadPasswordDialog::ShowReadings()
+{
+    if (m_reading.otherReadings.empty()) {
+        lReadings->clear();
+        lReadings->hide();
+        return;
+    }
+    // Each reading by its text and what it is, the one the lead names first.
+    QStringList lines{Escaped(svmodel::ambiguitySentence(m_reading))};
+    const auto add = [&lines](const svmodel::Reading &reading) {
+        lines << QStringLiteral("\u2022 <b>") + Escaped(reading.text.value_or(std::string()))
+                + QStringLiteral("</b>: ") + Escaped(svmodel::readingSentence(reading));
+    };
+    add(m_reading);
+    for (const svmodel::Reading &other : m_reading.otherReadings)
+        add(other);
+    lReadings->setText(lines.join(QStringLiteral("<br>")));
+    lReadings->show();
+}
+
 void TReadPasswordDialog::LayOutReport()
 {
     if (!isVisible())
@@ -455,7 +587,7 @@ void TReadPasswordDialog::LayOutReport()
     // tells the report its new height, which tells the scroll area: take
     // those requests now, inner first, so that the report is shown whole at
     // the keystroke that changed it.
-    for (QWidget *group : {gbPuzzle, gbVs, gbStageClear})
+    for (QWidget *group : std::initializer_list<QWidget *>{gbPuzzle, gbVs, gbStageClear, wDetails})
         QCoreApplication::sendPostedEvents(group, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(saReport->widget(), QEvent::LayoutRequest);
     QEvent request(QEvent::LayoutRequest);
@@ -464,107 +596,94 @@ void TReadPasswordDialog::LayOutReport()
 
 void TReadPasswordDialog::ShowEntry()
 {
-    if (!m_reading.text) {
+    if (!m_reading.text && ePassword->text().isEmpty()) {
         lEntry->setText(QStringLiteral("Type or paste the password; case, spaces and dashes "
                                        "do not matter."));
         return;
     }
     QStringList lines;
-    const QString text = FromUtf8(*m_reading.text);
-    if (text != ePassword->text()) {
+    if (m_reading.text && FromUtf8(*m_reading.text) != ePassword->text()) {
         // A long paste is told by its start and its length, and the first
         // few characters taken for others, so that the report keeps to a
         // few lines (the marks in the field show the rest).
-        constexpr qsizetype kShownCharacters = 16;
+        constexpr std::size_t kShownCharacters = 16;
         constexpr std::size_t kToldChanges = 3;
-        QString line;
-        if (text.size() > kShownCharacters) {
-            const qsizetype cut = text.at(kShownCharacters - 1).isHighSurrogate()
-                ? kShownCharacters - 1
-                : kShownCharacters;
-            line = QStringLiteral("Read as <b>") + (text.left(cut) + u'\u2026').toHtmlEscaped()
-                + QStringLiteral("</b> (") + QString::number(m_reading.sourcePositions.size())
-                + QStringLiteral(" characters)");
-        } else {
-            line = QStringLiteral("Read as <b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
-        }
-        QStringList changes;
-        for (std::size_t i = 0; i < std::min(m_reading.changes.size(), kToldChanges); ++i) {
-            const svmodel::Change &change = m_reading.changes[i];
-            changes << (Quoted(FromUtf8(change.from)) + QStringLiteral(" as ")
-                        + Quoted(FromUtf8(change.to)))
-                           .toHtmlEscaped();
-        }
-        if (m_reading.changes.size() > kToldChanges)
-            changes << QString::number(m_reading.changes.size() - kToldChanges)
-                    + QStringLiteral(" more");
-        if (!changes.isEmpty())
-            line += QStringLiteral(" (") + changes.join(QStringLiteral(", ")) + u')';
-        lines << line + u'.';
+        const svmodel::ReadAsWords words = svmodel::readAsWords(m_reading, kShownCharacters, kToldChanges);
+        lines << Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text) + QStringLiteral("</b>")
+                + Escaped(words.after);
     }
     // The same for every mode that the edition has: told once, here. The
     // marks in the field show every character at fault; the first few are
-    // told in words.
+    // told in words. (The lead tells when there is no text at all.)
     constexpr int kToldCharacters = 2;
     int characters = 0;
     for (const svmodel::Problem &problem : m_reading.problems) {
-        if (problem.kind == svmodel::pkLength || problem.kind == svmodel::pkTooLong)
-            lines << FromUtf8(problem.message).toHtmlEscaped();
+        if ((problem.kind == svmodel::pkLength && m_reading.text) || problem.kind == svmodel::pkTooLong)
+            lines << Escaped(problem.message);
         else if (problem.kind == svmodel::pkCharacter
                  && (characters += int(problem.positions.size())) <= kToldCharacters)
-            lines << FromUtf8(problem.message).toHtmlEscaped();
+            lines << Escaped(problem.message);
     }
     if (characters > kToldCharacters)
-        lines << QString::number(characters - kToldCharacters)
-                + QStringLiteral(" more characters are never used in ")
-                + cbEdition->currentText().toHtmlEscaped() + QStringLiteral(" passwords.");
+        lines << Escaped(svmodel::moreForeignSentence(characters - kToldCharacters, Edition()));
     lEntry->setText(lines.join(QStringLiteral("<br>")));
+    lEntry->setVisible(!lines.isEmpty());
 }
 
 void TReadPasswordDialog::ShowCorrections()
 {
     lbCorrections->clear();
-    const QString typed = FromUtf8(m_reading.text.value_or(std::string()));
-    const auto add = [&](const std::vector<svmodel::Correction> &corrections,
-                         const QString &mode) {
+    // The corrections of every reading, each password once.
+    QSet<QString> listed;
+    const auto add = [&](const svmodel::Reading &reading, const std::vector<svmodel::Correction> &corrections,
+                         svmodel::ReadMode mode) {
         for (const svmodel::Correction &correction : corrections) {
             const QString text = FromUtf8(correction.text);
-            QString row = text + QStringLiteral("  ") + mode + QStringLiteral(", character ")
-                + QString::number(correction.position + 1);
-            if (correction.status == svmodel::rsBeyondWindow)
-                row += QStringLiteral(" (beyond the window)");
-            auto *item = new QListWidgetItem(row, lbCorrections);
+            if (listed.contains(text))
+                continue;
+            listed.insert(text);
+            auto *item = new QListWidgetItem(FromUtf8(svmodel::correctionRow(correction, mode)), lbCorrections);
             item->setData(Qt::UserRole, text);
-            const int changed = *Utf16Indexes(text, {correction.position}).begin();
-            item->setData(kChangedRole, changed);
-            item->setToolTip(QStringLiteral("Character ") + QString::number(correction.position + 1)
-                             + QStringLiteral(" changed from ")
-                             + Quoted(CharacterAt(typed, correction.position))
-                             + QStringLiteral(" to ") + Quoted(CharacterAt(text, correction.position)));
+            item->setData(kChangedRole, *Utf16Indexes(text, {correction.position}).begin());
+            item->setToolTip(FromUtf8(svmodel::correctionTip(correction, reading)));
         }
     };
-    add(m_reading.puzzle.corrections, PuzzleModeName());
-    add(m_reading.vs.corrections, VsModeName());
-    add(m_reading.stageClear.corrections, StageClearModeName());
+    const auto addReading = [&](const svmodel::Reading &reading) {
+        add(reading, reading.puzzle.corrections, svmodel::ReadMode::Puzzle);
+        add(reading, reading.vs.corrections, svmodel::ReadMode::Vs);
+        add(reading, reading.stageClear.corrections, svmodel::ReadMode::StageClear);
+    };
+    addReading(m_reading);
+    for (const svmodel::Reading &other : m_reading.otherReadings)
+        addReading(other);
     lbCorrections->setEnabled(lbCorrections->count() > 0);
+    wCorrections->setVisible(lbCorrections->count() > 0);
 }
 
 void TReadPasswordDialog::ShowLoads()
 {
     m_loads.clear();
     cbLoadAs->clear();
-    const std::string password = m_reading.text.value_or(std::string());
-    const auto add = [&](const auto &mode) {
-        if (mode.status != svmodel::rsValid)
-            return;
-        for (const auto &filling : mode.fillings) {
-            m_loads.push_back({Edition(), filling, password});
-            cbLoadAs->addItem(FillingName(filling));
-        }
+    // With more than one reading, each choice names the reading it loads.
+    const bool named = !m_reading.otherReadings.empty();
+    const auto addReading = [&](const svmodel::Reading &reading) {
+        const std::string password = reading.text.value_or(std::string());
+        const auto add = [&](const auto &mode) {
+            if (mode.status != svmodel::rsValid)
+                return;
+            for (const auto &filling : mode.fillings) {
+                m_loads.push_back({Edition(), filling, password});
+                const std::string name = svmodel::fillingName(filling);
+                cbLoadAs->addItem(FromUtf8(named ? svmodel::readingChoice(reading, name) : name));
+            }
+        };
+        add(reading.puzzle);
+        add(reading.vs);
+        add(reading.stageClear);
     };
-    add(m_reading.puzzle);
-    add(m_reading.vs);
-    add(m_reading.stageClear);
+    addReading(m_reading);
+    for (const svmodel::Reading &other : m_reading.otherReadings)
+        addReading(other);
     cbLoadAs->setEnabled(!m_loads.empty());
     btnLoad->setEnabled(!m_loads.empty());
 }
@@ -628,6 +747,32 @@ void TReadPasswordDialog::UseCorrection(const QString &password)
     ePassword->setFocus(Qt::OtherFocusReason);
 }
 
+void TReadPasswordDialog::btnOtherEditionClick()
+{
+    if (!m_reading.otherEdition)
+        return;
+    // The button goes with the reading it belongs to: the focus stays in
+    // the field.
+    ePassword->setFocus(Qt::OtherFocusReason);
+    cbEdition->setCurrentIndex(cbEdition->findData(m_reading.otherEdition->edition));
+}
+
+void TReadPasswordDialog::btnDetailsToggled(bool shown)
+{
+    btnDetails->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    wDetails->setVisible(shown);
+    LayOutReport();
+    // The report stays where it is, the answer in view: the details follow
+    // the button, and the report scrolls to them if the user wants.
+}
+
+void TReadPasswordDialog::TintOtherModes()
+{
+    QPalette palette = lOtherModes->palette();
+    palette.setColor(QPalette::WindowText, QuietColour(this->palette()));
+    lOtherModes->setPalette(palette);
+}
+
 void TReadPasswordDialog::btnLoadClick()
 {
     const int chosen = cbLoadAs->currentIndex();
@@ -666,6 +811,8 @@ void TReadPasswordDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // The marks and their samples are tints of the palette.
-    if (event->type() == QEvent::PaletteChange && ePassword)
+    if (event->type() == QEvent::PaletteChange && ePassword) {
+        TintOtherModes();
         MarkFaults();
+    }
 }

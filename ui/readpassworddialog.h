@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QToolButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,11 +18,15 @@ class QPushButton;
 class QScrollArea;
 
 // Reads a password back: the user picks the edition and types or pastes a
-// password, and sees at every keystroke what each mode makes of it (its
-// progress in words, or what is wrong with it, the characters at fault
-// marked in the field), with the passwords one character away that would
-// be valid. Load takes one of the valid readings' page fillings, the one
-// needing the least setting by hand first.
+// password, and sees at every keystroke what it is, in one sentence first
+// (what it holds where it is valid), then a quiet line on the other modes,
+// what forgiving entry changed and the characters at fault, marked in the
+// field, and the passwords one character away that would be valid. A
+// look-alike with more than one reading lists each reading; a password of
+// the other edition offers to read it there; each mode's technical detail
+// (the checks, the bits that must be zero) is shown on request. Load takes
+// one of the valid readings' page fillings, the one needing the least
+// setting by hand first.
 //
 // The dialog starts empty each time and keeps nothing: what it gives is
 // ChosenLoad() once it has been accepted. Every control is a public member
@@ -43,19 +48,27 @@ public:
 
     QComboBox *cbEdition = nullptr;
     QLineEdit *ePassword = nullptr;
-    // The report: what the text reads as and what each mode makes of it.
-    // It scrolls within the dialog when it is longer than the room there is.
+    // The report: what the password is, what the text reads as and what
+    // each mode makes of it. It scrolls within the dialog when it is longer
+    // than the room there is.
     QScrollArea *saReport = nullptr;
+    QLabel *lLead = nullptr;          // what the password is, in one sentence
+    QPushButton *btnOtherEdition = nullptr;   // reads the password in the edition it is valid in
+    QLabel *lReadings = nullptr;      // a look-alike's readings, each with what it holds
     QLabel *lEntry = nullptr;   // what forgiving entry changed, what is wrong with the characters
     QLabel *lMarks = nullptr;   // what the marks in the field mean, each with a sample
+    QLabel *lOtherModes = nullptr;    // the modes the lead does not tell, quietly
+    QToolButton *btnDetails = nullptr;   // shows or hides each mode's details
+    QWidget *wDetails = nullptr;
     QGroupBox *gbPuzzle = nullptr;
     QLabel *lPuzzle = nullptr;
     QGroupBox *gbVs = nullptr;
     QLabel *lVs = nullptr;
     QGroupBox *gbStageClear = nullptr;
     QLabel *lStageClear = nullptr;
-    // Each item's Qt::UserRole is its password, Qt::UserRole + 1 the
-    // index of the character it changes.
+    // Shown only while there are corrections. Each item's Qt::UserRole is
+    // its password, Qt::UserRole + 1 the index of the character it changes.
+    QWidget *wCorrections = nullptr;
     QListWidget *lbCorrections = nullptr;
     QComboBox *cbLoadAs = nullptr;
     QPushButton *btnLoad = nullptr;
@@ -73,6 +86,8 @@ private:
     // Reads the field again and shows what the reading holds.
     void ReadPassword();
     void ShowReport();
+    void ShowLead();
+    void ShowReadings();
     void ShowEntry();
     // Lays the report out for its new text at once, within the room the
     // report area has.
@@ -81,6 +96,10 @@ private:
     void ShowLoads();
     void MarkFaults();
     void UseCorrection(const QString &password);
+    void btnOtherEditionClick();
+    void btnDetailsToggled(bool shown);
+    // The quiet line's colour, from the palette.
+    void TintOtherModes();
     void btnLoadClick();
 
     QString m_read;   // the field's text that m_reading is of

@@ -26,6 +26,42 @@ std::string madePuzzle(int high, int low, int hours, int minutes, int seconds, b
     return makePassword(PuzzleProgress{high, low, hours, minutes, seconds, extra}, Skelvane);
 }
 
+QByteArray made(const PuzzleProgress &progress, Edition edition)
+{
+    return QByteArray::fromStdString(makePassword(progress, edition));
+}
+
+QByteArray made(const StageClearProgress &progress, Edition edition)
+{
+    return QByteArray::fromStdString(makePassword(progress, edition));
+}
+
+QByteArray madeVs(int stage)
+{
+    VsProgress vs;
+    vs.stage = stage;
+    vs.difficulty = 3;
+    vs.continues = stage * 7;
+    vs.bestEnding = stage % 2 == 1;
+    vs.option = coCustom;
+    vs.freed[std::size_t(stage) % kFreeableCount] = true;
+    vs.character = 0;
+    return QByteArray::fromStdString(*makePassword(vs, Skelvane));
+}
+
+// Every filling's name, in order.
+QString fillingNames(const Reading &r)
+{
+    QStringList names;
+    for (const auto &f : r.puzzle.fillings)
+        names << q(fillingName(f));
+    for (const auto &f : r.vs.fillings)
+        names << q(fillingName(f));
+    for (const auto &f : r.stageClear.fillings)
+        names << q(fillingName(f));
+    return names.join(" | ");
+}
+
 } // namespace
 
 class tst_svwords : public QObject {
@@ -185,6 +221,188 @@ private slots:
             else
                 QCOMPARE(q(fieldWords(*r.stageClear.fields)), clause);
         }
+    }
+
+    // What the Read Password dialog shows of each mode and offers to load,
+    // word for word: every kind of stage of both editions, Vs. stages, and
+    // passwords beyond the window.
+    void dialogWords_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("vs");
+        QTest::addColumn<QString>("stageClear");
+        QTest::addColumn<QString>("fillings");
+
+        for (const Edition e : {Skelvane, Morrowick}) {
+            const QByteArray edition = e == Skelvane ? "Skelvane" : "Morrowick";
+            QTest::addRow("%s, Puzzle 1-1", edition.constData())
+                << e << made(PuzzleProgress{1, 1, 0, 0, 0, false}, e)
+                << "Stage 1-1, clear time 0:00:00, without the extra puzzle set." << ""
+                << (e == Skelvane ? "" : "Stage fields 0-0, round 0, special flag clear, score 0.") << "Puzzle Mode";
+            QTest::addRow("%s, Puzzle 6-10", edition.constData())
+                << e << made(PuzzleProgress{6, 10, 9, 59, 5, true}, e)
+                << "Stage 6-10, clear time 9:59:05, with the extra puzzle set." << "" << "" << "Puzzle Mode";
+            QTest::addRow("%s, Stage Clear 3-5", edition.constData())
+                << e << made(StageClearProgress{ctCustom, 3, 5, false, 3000}, e) << "" << ""
+                << "Stage 3-5, score 3000." << "Stage Clear Mode, stage 3-5";
+            QTest::addRow("%s, Stage Clear 5-2 cleared", edition.constData())
+                << e << made(StageClearProgress{ctCustom, 5, 2, true, 5000}, e) << "" << ""
+                << "Stage 5-2, special stage cleared, score 5000."
+                << "Stage Clear Mode, stage 5-2, special stage cleared";
+            QTest::addRow("%s, the final stage", edition.constData())
+                << e << made(StageClearProgress{ctFinal, 6, 1, true, 99999}, e) << "" << ""
+                << "The final stage (with or without the special stage cleared), score 99999."
+                << "Stage Clear Mode, the final stage | Stage Clear Mode, the final stage, special stage cleared";
+        }
+        QTest::newRow("Skelvane, the special stage")
+            << Skelvane << made(StageClearProgress{ctSpecial, 4, 1, false, 5}, Skelvane) << "" << ""
+            << "Stage 4-1, the same password as the special stage, score 5."
+            << "Stage Clear Mode, stage 4-1 | Stage Clear Mode, the special stage";
+        QTest::newRow("Morrowick, the special stage")
+            << Morrowick << made(StageClearProgress{ctSpecial, 4, 1, false, 5}, Morrowick) << "" << ""
+            << "Stage 4-1, special stage cleared, the same password as the special stage, score 5."
+            << "Stage Clear Mode, stage 4-1, special stage cleared | Stage Clear Mode, the special stage";
+        QTest::newRow("Vs., the first stage")
+            << Skelvane << madeVs(0) << ""
+            << "Stage Tamsel at Very Hard, 0 continues, not the best ending. Freed: Quellan. In use: Tobbin." << ""
+            << "Vs. Mode, Custom";
+        QTest::newRow("Vs., the last stage")
+            << Skelvane << madeVs(11) << ""
+            << "Stage Gorvath at Very Hard, 77 continues, best ending. Freed: Dornel. In use: Tobbin." << ""
+            << "Vs. Mode, Custom";
+        QTest::newRow("Puzzle beyond the window")
+            << Skelvane << QByteArray("FPSJ82C!") << "Stage 1-1, clear time 0:63:00, without the extra puzzle set."
+            << "" << "" << "";
+        QTest::newRow("Vs. beyond the window, a character of no name")
+            << Skelvane << QByteArray("S!DJ&9C!") << ""
+            << "Stage Tamsel at Easy, 0 continues, not the best ending. Freed: none. In use: character code 7 of "
+               "bank 0."
+            << "" << "";
+        QTest::newRow("Stage Clear beyond the window")
+            << Skelvane << QByteArray("NJNZD924") << "" << ""
+            << "Stage fields 2-3, round 1, special flag set, score 777." << "";
+    }
+
+    void dialogWords()
+    {
+        QFETCH(int, edition);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, puzzle);
+        QFETCH(QString, vs);
+        QFETCH(QString, stageClear);
+        QFETCH(QString, fillings);
+        const Reading r = read(typed.toStdString(), edition);
+        QCOMPARE(q(progressWords(r.puzzle)), puzzle);
+        QCOMPARE(q(progressWords(r.vs)), vs);
+        QCOMPARE(q(progressWords(r.stageClear)), stageClear);
+        QCOMPARE(fillingNames(r), fillings);
+    }
+
+    // An ambiguous look-alike: where the readings differ, and what each is.
+    void readings_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("ambiguity");
+        QTest::addColumn<QStringList>("each");   // readingSentence of each reading, the first first
+
+        QTest::newRow("two valid, Skelvane")
+            << Skelvane << QByteArray("%!?0%YY7") << "Character 4, \"0\", may be \"D\" or \"Q\"."
+            << QStringList{"A valid Vs. Mode password: stage Drisk at Very Hard, 92 continues, not the best ending. "
+                           "Freed: Quellan, Grusk, Vashtor, Ombrel. In use: Brannock.",
+                           "A valid Vs. Mode password: stage Drisk at Very Hard, 92 continues, not the best ending. "
+                           "Freed: Quellan, Fenwick, Vashtor, Ombrel. In use: Brannock."};
+        QTest::newRow("two valid, Morrowick")
+            << Morrowick << QByteArray("2EA1NO87") << "Character 6, \"O\", may be \"D\" or \"Q\"."
+            << QStringList{"A valid Stage Clear Mode password: the final stage (with or without the special stage "
+                           "cleared), score 28924.",
+                           "A valid Stage Clear Mode password: the final stage (with or without the special stage "
+                           "cleared), score 14588."};
+        QTest::newRow("two beyond the window")
+            << Skelvane << QByteArray("%2?0NX3%") << "Character 4, \"0\", may be \"D\" or \"Q\"."
+            << QStringList{"A Vs. Mode password beyond what the window offers: Stage is number 13; the window offers "
+                           "12 stages at Hard.",
+                           "A Vs. Mode password beyond what the window offers: Stage is number 13; the window offers "
+                           "12 stages at Hard."};
+        QTest::newRow("one reading") << Skelvane << QByteArray("FP5529CK") << ""
+                                     << QStringList{"A Puzzle Mode password beyond what the window offers: Hours is "
+                                                    "15; the window offers 0 to 9."};
+    }
+
+    void readings()
+    {
+        QFETCH(int, edition);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, ambiguity);
+        QFETCH(QStringList, each);
+        const Reading r = read(typed.toStdString(), edition);
+        QCOMPARE(q(ambiguitySentence(r)), ambiguity);
+        QStringList sentences{q(readingSentence(r))};
+        for (const Reading &other : r.otherReadings)
+            sentences << q(readingSentence(other));
+        QCOMPARE(sentences, each);
+        if (!r.otherReadings.empty()) {
+            QCOMPARE(q(readingChoice(r.otherReadings.front(), "Vs. Mode, Custom")),
+                     q(*r.otherReadings.front().text) + ": Vs. Mode, Custom");
+        }
+    }
+
+    // The note on what forgiving entry read: the text apart, a long one cut.
+    void readAs_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("a look-alike") << QByteArray("i%1%2%l1") << "1%1%2%L1" << " (\"I\" as \"1\").";
+        QTest::newRow("long, %1 repeated") << QByteArray("b%1%1%1%1%1%1%1%1%1") << "B%1%1%1%1%1%1%1%\u2026"
+                                            << " (19 characters).";
+        // Characters of two bytes, kept as they are: cut after sixteen
+        // characters, not bytes.
+        QTest::newRow("non-ASCII, cut by characters")
+            << (QString(u'\u00E9') + "%1" + QString(14, u'\u0663')).toUtf8()
+            << QString(u'\u00E9') + "%1" + QString(13, u'\u0663') + u'\u2026' << " (17 characters).";
+        QTest::newRow("nothing changed") << QByteArray("FP5D29C!") << "FP5D29C!" << ".";
+    }
+
+    void readAs()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        const ReadAsWords words = readAsWords(read(typed.toStdString(), Skelvane), 16, 3);
+        QCOMPARE(q(words.before), QStringLiteral("Read as "));
+        QCOMPARE(q(words.text), text);
+        QCOMPARE(q(words.after), after);
+    }
+
+    void reportWords()
+    {
+        QCOMPARE(q(statusSentence(rsValid, Skelvane)), QStringLiteral("Valid."));
+        QCOMPARE(q(statusSentence(rsBeyondWindow, Skelvane)), QStringLiteral("Beyond what the window offers."));
+        QCOMPARE(q(statusSentence(rsInvalid, Morrowick)), QStringLiteral("Not a password of this mode."));
+        QCOMPARE(q(statusSentence(rsUnavailable, Morrowick)), QStringLiteral("The Morrowick edition has no Vs. mode."));
+        QCOMPARE(q(quotedChangeWords(Change{0, "I", "1"})), QStringLiteral("\"I\" as \"1\""));
+        QCOMPARE(q(moreForeignSentence(1, Skelvane)),
+                 QStringLiteral("1 more character is never used in Skelvane passwords."));
+        QCOMPARE(q(moreForeignSentence(3999, Morrowick)),
+                 QStringLiteral("3999 more characters are never used in Morrowick passwords."));
+        const Reading typed = read("XLZ35%DB", Skelvane);
+        const Correction seventh{"XLZ35%1B", 6, rsValid};
+        QCOMPARE(q(correctionRow(seventh, ReadMode::StageClear)),
+                 QStringLiteral("XLZ35%1B  Stage Clear Mode, character 7"));
+        QCOMPARE(q(correctionRow(Correction{"FPT%99K4", 1, rsBeyondWindow}, ReadMode::Puzzle)),
+                 QStringLiteral("FPT%99K4  Puzzle Mode, character 2 (beyond the window)"));
+        QCOMPARE(q(correctionTip(seventh, typed)), QStringLiteral("Character 7 changed from \"D\" to \"1\""));
+        // A beyond-the-window password lists the valid ones one character away.
+        const Reading beyond = read("FP5529CK", Skelvane);
+        QVERIFY(std::find(beyond.puzzle.corrections.begin(), beyond.puzzle.corrections.end(),
+                          Correction{"FP5J29CK", 3, rsValid})
+                != beyond.puzzle.corrections.end());
+        QCOMPARE(q(correctionRow(Correction{"FP5J29CK", 3, rsValid}, ReadMode::Puzzle)),
+                 QStringLiteral("FP5J29CK  Puzzle Mode, character 4"));
     }
 
     void changesAndOtherEdition()

@@ -12,9 +12,11 @@
 // clipboard while it is offered, and leaves the clipboard alone otherwise.
 // While the dialog is open the window stays as it was, and the dialog shows
 // the reading of its field as it stands, offers Load exactly when some mode
-// is valid and lists the reading's corrections; a password loaded is shown
-// on its page, whose Make Password makes it again, and a dialog closed
-// without Load leaves the window as it was.
+// is valid, for every reading of a look-alike, leads with the sentence
+// that tells the reading, and lists every reading's corrections (shown
+// exactly while there are some); a password loaded (the text of one of
+// the readings) is shown on its page, whose Make Password makes it again,
+// and a dialog closed without Load leaves the window as it was.
 //
 // Environment:
 //   SVPASS_MONKEY_EVENTS  events to run (20000 unless set)
@@ -35,6 +37,7 @@
 #include "svmodel.h"
 #include "svpuzzle.h"
 #include "svreader.h"
+#include "svwords.h"
 #include "tmain.h"
 #include "windowvalue.h"
 
@@ -45,6 +48,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -57,6 +61,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -361,7 +366,9 @@ bool SameReading(const svmodel::Reading &a, const svmodel::Reading &b)
 {
     return a.edition == b.edition && a.text == b.text && a.sourcePositions == b.sourcePositions
         && a.changes == b.changes && SameMode(a.puzzle, b.puzzle) && SameMode(a.vs, b.vs)
-        && SameMode(a.stageClear, b.stageClear);
+        && SameMode(a.stageClear, b.stageClear) && a.otherEdition == b.otherEdition
+        && std::equal(a.otherReadings.begin(), a.otherReadings.end(), b.otherReadings.begin(),
+                      b.otherReadings.end(), SameReading);
 }
 
 TMonkey::TMonkey(TEventSource source) : m_source(std::move(source)), m_passwords(SomePasswords()) {}
@@ -568,7 +575,11 @@ QString TMonkey::CheckDialog()
         if (d.result() != QDialog::Accepted)
             return d.ChosenLoad() ? QStringLiteral("a dialog closed without Load chose a load") : QString();
         const std::optional<TPasswordLoad> load = d.ChosenLoad();
-        if (!load || !d.Reading().text || load->password != *d.Reading().text)
+        const svmodel::Reading &read = d.Reading();
+        const auto ofReading = [&load](const svmodel::Reading &reading) {
+            return reading.text && load->password == *reading.text;
+        };
+        if (!load || !(ofReading(read) || std::any_of(read.otherReadings.begin(), read.otherReadings.end(), ofReading)))
             return QStringLiteral("Load chose %1 for the field's \"%2\"")
                 .arg(load ? QString::fromStdString(load->password) : QStringLiteral("nothing"),
                      d.ePassword->text());
@@ -583,11 +594,17 @@ QString TMonkey::CheckDialog()
         return QStringLiteral("the dialog shows the reading of another text than \"%1\"")
             .arg(d.ePassword->text());
 
-    const bool valid = reading.anyValid();
+    // Every reading of a look-alike is loadable, and its corrections listed.
+    std::vector<const svmodel::Reading *> readings{&reading};
+    for (const svmodel::Reading &other : reading.otherReadings)
+        readings.push_back(&other);
     const auto fillings = [](const auto &mode) {
         return mode.status == svmodel::rsValid ? int(mode.fillings.size()) : 0;
     };
-    const int loads = fillings(reading.puzzle) + fillings(reading.vs) + fillings(reading.stageClear);
+    int loads = 0;
+    for (const svmodel::Reading *one : readings)
+        loads += fillings(one->puzzle) + fillings(one->vs) + fillings(one->stageClear);
+    const bool valid = loads > 0;
     if (d.btnLoad->isEnabled() != valid || d.cbLoadAs->isEnabled() != valid || d.cbLoadAs->count() != loads)
         return QStringLiteral("Load is %1 with %2 fillings for \"%3\"")
             .arg(d.btnLoad->isEnabled() ? "offered" : "not offered")
@@ -595,16 +612,27 @@ QString TMonkey::CheckDialog()
             .arg(d.ePassword->text());
 
     QStringList corrections;
-    for (const auto *mode : {&reading.puzzle.corrections, &reading.vs.corrections,
-                             &reading.stageClear.corrections})
-        for (const svmodel::Correction &correction : *mode)
-            corrections << QString::fromStdString(correction.text);
+    for (const svmodel::Reading *one : readings)
+        for (const auto *mode : {&one->puzzle.corrections, &one->vs.corrections, &one->stageClear.corrections})
+            for (const svmodel::Correction &correction : *mode)
+                if (!corrections.contains(QString::fromStdString(correction.text)))
+                    corrections << QString::fromStdString(correction.text);
     QStringList listed;
     for (int row = 0; row < d.lbCorrections->count(); ++row)
         listed << d.lbCorrections->item(row)->data(Qt::UserRole).toString();
     if (listed != corrections)
         return QStringLiteral("the corrections listed are %1 for \"%2\"")
             .arg(listed.join(u' '), d.ePassword->text());
+    if (d.wCorrections->isHidden() != listed.isEmpty())
+        return QStringLiteral("the corrections are %1 with %2 rows for \"%3\"")
+            .arg(d.wCorrections->isHidden() ? "hidden" : "shown")
+            .arg(listed.size())
+            .arg(d.ePassword->text());
+    // The answer leads: what the reading is, in one sentence.
+    const QString lead = d.ePassword->text().isEmpty() ? QString()
+                                                       : QString::fromStdString(svmodel::leadSentence(reading));
+    if (d.lLead->accessibleName() != lead || d.lLead->isHidden() != lead.isEmpty())
+        return QStringLiteral("the dialog leads with \"%1\" for \"%2\"").arg(d.lLead->accessibleName(), d.ePassword->text());
     return {};
 }
 

@@ -1,7 +1,7 @@
 // The Read Password dialog on a small screen at a large scale: opened from
 // the window, every control stays on the screen and inside the dialog,
-// Load and Close included, whatever the report says; the report scrolls
-// within the dialog instead. CTest runs it on screens of 1280x1024 at scale
+// Load and Close included, whatever the report says and with each mode's
+// details shown; the report scrolls within the dialog instead. CTest runs it on screens of 1280x1024 at scale
 // 2 and 1024x768 at scale 1.25 (SVPASS_SCREEN names the screen expected, in
 // device pixels, so that a screen left at the platform's default fails).
 
@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 class tst_readdialogscreen : public MainWindowTest
@@ -52,6 +53,8 @@ void tst_readdialogscreen::everyControlOnTheScreen_data()
     QTest::newRow("corrections") << QStringLiteral("XLZ35%DB");
     QTest::newRow("every fault at once") << QStringLiteral("W1x2-ABWVEqq\u0663%1");
     QTest::newRow("a long paste") << QString(10000, u'W');
+    QTest::newRow("an ambiguous look-alike") << QStringLiteral("%!?0%YY7");
+    QTest::newRow("the other edition") << QStringLiteral("AD4JTBIS");
 }
 
 void tst_readdialogscreen::everyControlOnTheScreen()
@@ -76,9 +79,13 @@ void tst_readdialogscreen::everyControlOnTheScreen()
                                  QString::number(dialog.frameGeometry().width()),
                                  QString::number(dialog.frameGeometry().height()),
                                  QString::number(screen.width()), QString::number(screen.height()))));
-    const QList<QWidget *> controls{dialog.cbEdition, dialog.ePassword, dialog.saReport,
-                                    dialog.lbCorrections, dialog.cbLoadAs, dialog.btnLoad,
-                                    dialog.btnClose};
+    // The corrections are shown while there are some.
+    const bool corrections = dialog.lbCorrections->count() > 0;
+    QCOMPARE(dialog.lbCorrections->isVisible(), corrections);
+    QList<QWidget *> controls{dialog.cbEdition, dialog.ePassword, dialog.saReport, dialog.cbLoadAs,
+                              dialog.btnLoad, dialog.btnClose};
+    if (corrections)
+        controls << dialog.lbCorrections;
     for (QWidget *control : controls) {
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         const QRect inDialog(control->mapTo(&dialog, QPoint(0, 0)), control->size());
@@ -88,17 +95,31 @@ void tst_readdialogscreen::everyControlOnTheScreen()
                  qPrintable(control->objectName()));
     }
 
-    // The report is whole inside its area, which scrolls to every part of it.
+    // The details shown (there are some wherever there is a text read): the
+    // dialog holds still, the report is whole inside its area, which
+    // scrolls to every part of it.
+    QCOMPARE(dialog.btnDetails->isVisible(), dialog.Reading().text.has_value());
+    if (dialog.Reading().text) {
+        QTest::mouseClick(dialog.btnDetails, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.frameGeometry(), opened);
+        QVERIFY(dialog.lStageClear->isVisible());
+    }
     QWidget *report = dialog.saReport->widget();
-    for (QLabel *label : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
-        QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+    for (QLabel *label : report->findChildren<QLabel *>())
+        if (label->isVisible())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
     QVERIFY(report->width() <= dialog.saReport->viewport()->width());
     QCOMPARE(dialog.saReport->verticalScrollBar()->maximum(),
              std::max(0, report->height() - dialog.saReport->viewport()->height()));
-    dialog.saReport->ensureWidgetVisible(dialog.lStageClear);
-    QVERIFY(QRect(QPoint(0, 0), dialog.saReport->viewport()->size())
-                .intersects(QRect(dialog.lStageClear->mapTo(dialog.saReport->viewport(), QPoint(0, 0)),
-                                  dialog.lStageClear->size())));
+    for (QWidget *part : {static_cast<QWidget *>(dialog.lLead), static_cast<QWidget *>(dialog.lStageClear)}) {
+        if (!part->isVisible())
+            continue;
+        dialog.saReport->ensureWidgetVisible(part);
+        QVERIFY2(QRect(QPoint(0, 0), dialog.saReport->viewport()->size())
+                     .intersects(QRect(part->mapTo(dialog.saReport->viewport(), QPoint(0, 0)), part->size())),
+                 qPrintable(part->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_readdialogscreen)

@@ -14,12 +14,12 @@
 #include "pagecontrol.h"
 #include "panel.h"
 #include "passwordload.h"
-#include "progresswords.h"
 #include "radiobutton.h"
 #include "radiogroup.h"
 #include "readmarks.h"
 #include "readpassworddialog.h"
 #include "svmodel.h"
+#include "svwords.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -117,6 +117,27 @@ QColor MarkColour(ReadMark mark, const QWidget *widget)
     return ReadMarkFormat(mark, widget->palette()).background().color();
 }
 
+QString FillingName(const TPasswordLoad::Filling &filling)
+{
+    return std::visit([](const auto &f) { return QString::fromStdString(svmodel::fillingName(f)); }, filling);
+}
+
+QString ModeName(svmodel::ReadMode mode)
+{
+    return QString::fromUtf8(svmodel::modeName(mode).data(), qsizetype(svmodel::modeName(mode).size()));
+}
+
+// The report's texts that are shown.
+QList<QLabel *> ReportLabels(const TReadPasswordDialog *dialog)
+{
+    QList<QLabel *> shown;
+    for (QLabel *label : {dialog->lLead, dialog->lReadings, dialog->lEntry, dialog->lOtherModes, dialog->lPuzzle,
+                          dialog->lVs, dialog->lStageClear})
+        if (label->isVisible())
+            shown << label;
+    return shown;
+}
+
 QStringList Entries(const QComboBox *combo)
 {
     QStringList entries;
@@ -155,6 +176,14 @@ private slots:
     void correctionShowsTheCharacterItChanges();
     void holdsStillAndResizes();
     void accessibleNamesAndFocus();
+    void leadsWithTheAnswer_data();
+    void leadsWithTheAnswer();
+    void detailsOnRequest();
+    void everyReadingListedAndLoadable_data();
+    void everyReadingListedAndLoadable();
+    void twoReadingsBeyondTheWindow();
+    void otherEditionReadThere();
+    void beyondTheWindowHasCorrections();
 
 private:
     // Opens Read Password with Ctrl+R, runs `steps` on the dialog, and gives
@@ -421,14 +450,17 @@ void tst_readpassword::reportsFollowEachKeystroke()
     // Long reports are shown whole in the report area, which scrolls: laid
     // out at the keystroke that makes them longer, before any layout request
     // is served.
+    // (Each mode's details shown, so that they are laid out too.)
     dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Skelvane"));
+    QTest::mouseClick(dialog.btnDetails, Qt::LeftButton);
+    QVERIFY(dialog.wDetails->isVisible());
     for (const QString &text : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq")}) {
         dialog.ePassword->setFocus();
         dialog.ePassword->selectAll();
         QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
         for (const QChar typed : text) {
             QTest::keyClick(dialog.ePassword, typed.toLatin1());
-            for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+            for (QLabel *report : ReportLabels(&dialog))
                 QVERIFY2(report->height() >= report->heightForWidth(report->width()),
                          qPrintable(dialog.ePassword->text() + ": " + report->objectName()));
         }
@@ -556,7 +588,9 @@ void tst_readpassword::longPasteKeepsToTheScreen()
              qPrintable(entry.left(400)));
     QVERIFY2(dialog.height() < 2 * shortHeight, qPrintable(QString::number(dialog.height())));
     QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
-    for (QLabel *report : {dialog.lEntry, dialog.lPuzzle, dialog.lVs, dialog.lStageClear})
+    QTest::mouseClick(dialog.btnDetails, Qt::LeftButton);
+    QCOMPARE(ReportLabels(&dialog).size(), 5);   // the lead, the note and each mode
+    for (QLabel *report : ReportLabels(&dialog))
         QVERIFY2(report->height() >= report->heightForWidth(report->width()),
                  qPrintable(report->objectName()));
     QVERIFY(MarkedPixels(dialog.ePassword) > 0);
@@ -742,9 +776,9 @@ void tst_readpassword::userTextIsNeverAFormat()
                     + QString::number(correction.position + 1)
                     + (correction.status == svmodel::rsBeyondWindow ? " (beyond the window)" : "");
     };
-    add(reading.puzzle.corrections, PuzzleModeName());
-    add(reading.vs.corrections, VsModeName());
-    add(reading.stageClear.corrections, StageClearModeName());
+    add(reading.puzzle.corrections, ModeName(svmodel::ReadMode::Puzzle));
+    add(reading.vs.corrections, ModeName(svmodel::ReadMode::Vs));
+    add(reading.stageClear.corrections, ModeName(svmodel::ReadMode::StageClear));
     QStringList listed;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         listed << dialog.lbCorrections->item(row)->text();
@@ -940,7 +974,8 @@ void tst_readpassword::holdsStillAndResizes()
     const QRect opened = dialog.geometry();
     QVERIFY(opened.height() <= dialog.screen()->availableGeometry().height());
     for (const QString &typed : {QStringLiteral("fpqd-2kcs"), QStringLiteral("W1x2-ABWVEqq"),
-                                 QStringLiteral("FPWDWWWWWWWWWWWW")}) {
+                                 QStringLiteral("FPWDWWWWWWWWWWWW"), QStringLiteral("%!?0%YY7"),
+                                 QStringLiteral("ad4jtbis")}) {
         dialog.ePassword->selectAll();
         QTest::keyClick(dialog.ePassword, Qt::Key_Delete);
         for (const QChar c : typed) {
@@ -1020,6 +1055,252 @@ void tst_readpassword::accessibleNamesAndFocus()
     QCOMPARE(dialog.focusWidget(), list);
     QCOMPARE(list->currentRow(), 1);
     QVERIFY(rowDrawnChosen(1));
+}
+
+void tst_readpassword::leadsWithTheAnswer_data()
+{
+    QTest::addColumn<svmodel::Edition>("edition");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("others");   // the quiet line; empty: not shown
+
+    const QString puzzle = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svpuzzle::Skelvane);
+    QTest::newRow("valid") << svpuzzle::Skelvane << puzzle
+                           << "A valid Puzzle Mode password: stage 3-7, clear time 0:12:30, without the extra "
+                              "puzzle set."
+                           << "Not valid in Vs. Mode or Stage Clear Mode.";
+    QTest::newRow("invalid") << svpuzzle::Skelvane << "FP5D29CK"
+                             << "Not a password of either edition; 17 passwords one character away are." << "";
+    QTest::newRow("beyond the window")
+        << svpuzzle::Skelvane << "FP5529CK"
+        << "A Puzzle Mode password beyond what the window offers: Hours is 15; the window offers 0 to 9."
+        << "Not valid in Vs. Mode or Stage Clear Mode.";
+    QTest::newRow("a format in it") << svpuzzle::Skelvane << "%1%2%L1%99"
+                                    << "Not a password: it has 10 characters, and a password has 8." << "";
+}
+
+// The answer first, in one sentence; the other modes in a quiet line; the
+// details and an empty list of corrections out of the way.
+void tst_readpassword::leadsWithTheAnswer()
+{
+    QFETCH(svmodel::Edition, edition);
+    QFETCH(QString, typed);
+    QFETCH(QString, lead);
+    QFETCH(QString, others);
+    TReadPasswordDialog dialog(edition, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.lLead->isVisible());   // nothing typed: no answer yet
+    typePassword(&dialog, typed);
+
+    QVERIFY(dialog.lLead->isVisible());
+    QCOMPARE(dialog.lLead->text(), lead);
+    QVERIFY(dialog.lLead->font().bold());
+    QCOMPARE(dialog.lOtherModes->isVisible(), !others.isEmpty());
+    QCOMPARE(dialog.lOtherModes->text(), others);
+    // The quiet line reads as secondary to the lead, and still reads.
+    const QColor quiet = dialog.lOtherModes->palette().color(QPalette::WindowText);
+    const QColor paper = dialog.palette().color(QPalette::Window);
+    QVERIFY(Contrast(quiet, paper) >= 4.5);
+    QVERIFY(Contrast(quiet, paper) < Contrast(dialog.palette().color(QPalette::WindowText), paper));
+    // Above everything else in the report.
+    QWidget *report = dialog.saReport->widget();
+    for (QLabel *label : report->findChildren<QLabel *>())
+        if (label != dialog.lLead && label->isVisible())
+            QVERIFY2(label->mapTo(report, QPoint(0, 0)).y() > dialog.lLead->mapTo(report, QPoint(0, 0)).y(),
+                     qPrintable(label->objectName()));
+    QVERIFY(!dialog.wDetails->isVisible());
+    QVERIFY(dialog.btnDetails->isVisible());
+    QVERIFY(!dialog.btnOtherEdition->isVisible());
+    QCOMPARE(dialog.wCorrections->isVisible(), dialog.lbCorrections->count() > 0);
+    QCOMPARE(dialog.lbCorrections->count() > 0, typed == "FP5D29CK" || typed == "FP5529CK");
+}
+
+// Each mode's checks on request, by mouse or keyboard, the button named
+// for accessibility tools; the request holds while the user types on.
+void tst_readpassword::detailsOnRequest()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    typePassword(&dialog, QStringLiteral("FP5D29CK"));
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(dialog.btnDetails);
+    QVERIFY(access);
+    QCOMPARE(access->text(QAccessible::Name), QString("Details of each mode"));
+    QVERIFY(!dialog.wDetails->isVisible());
+
+    // Alt+D shows them; the check that does not match is told there.
+    QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(dialog.btnDetails->isChecked());   // a mnemonic clicks a moment later
+    QVERIFY(dialog.wDetails->isVisible());
+    QVERIFY2(dialog.lPuzzle->text().startsWith("<b>Not a password of this mode.</b><br>The check does not match"),
+             qPrintable(dialog.lPuzzle->text()));
+    const QRect shown(dialog.btnDetails->mapTo(dialog.saReport->viewport(), QPoint(0, 0)), dialog.btnDetails->size());
+    QVERIFY(QRect(QPoint(0, 0), dialog.saReport->viewport()->size()).intersects(shown));
+    typePassword(&dialog, QStringLiteral("FP5D29C!"));
+    QVERIFY(dialog.wDetails->isVisible());
+    QVERIFY(dialog.lPuzzle->text().startsWith("<b>Valid.</b>"));
+
+    // Reached by Tab and pressed with Space, it hides them again.
+    dialog.btnDetails->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.btnDetails, Qt::Key_Space);
+    QVERIFY(!dialog.btnDetails->isChecked());
+    QVERIFY(!dialog.wDetails->isVisible());
+    dialog.ePassword->setFocus(Qt::TabFocusReason);
+    bool reached = false;
+    for (int i = 0; i < 8 && !reached; ++i) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        reached = dialog.focusWidget() == dialog.btnDetails;
+    }
+    QVERIFY(reached);
+}
+
+void tst_readpassword::everyReadingListedAndLoadable_data()
+{
+    QTest::addColumn<svmodel::Edition>("edition");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("readings");   // the first is the one the lead names first
+    QTest::addColumn<QString>("ambiguity");
+
+    QTest::newRow("Skelvane, 0 as D or Q")
+        << svpuzzle::Skelvane << "%!?0%YY7" << QStringList{"%!?D%YY7", "%!?Q%YY7"}
+        << "Character 4, &quot;0&quot;, may be &quot;D&quot; or &quot;Q&quot;.";
+    QTest::newRow("Morrowick, O as D or Q")
+        << svpuzzle::Morrowick << "2EA1NO87" << QStringList{"2EA1ND87", "2EA1NQ87"}
+        << "Character 6, &quot;O&quot;, may be &quot;D&quot; or &quot;Q&quot;.";
+}
+
+// A look-alike with two valid readings: the dialog says which character is
+// ambiguous, lists each reading with what it holds, and loads whichever the
+// user picks; Make Password then makes exactly that reading's password.
+void tst_readpassword::everyReadingListedAndLoadable()
+{
+    QFETCH(svmodel::Edition, edition);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, readings);
+    QFETCH(QString, ambiguity);
+
+    for (const QString &chosen : readings) {
+        const QString editionName = QString::fromUtf8(svmodel::EditionNames[std::size_t(edition)].data());
+        QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
+            chooseByKeys(dialog->cbEdition, editionName);
+            typePassword(dialog, typed);
+            QVERIFY(dialog->lLead->text().startsWith("An ambiguous password: 2 readings are valid"));
+            QVERIFY(dialog->lReadings->isVisible());
+            const QStringList lines = dialog->lReadings->text().split("<br>");
+            QCOMPARE(lines.size(), 1 + readings.size());
+            QCOMPARE(lines.first(), ambiguity);
+            for (qsizetype i = 0; i < readings.size(); ++i) {
+                const svmodel::Reading &reading =
+                    i == 0 ? dialog->Reading() : dialog->Reading().otherReadings.at(std::size_t(i - 1));
+                QCOMPARE(QString::fromStdString(*reading.text), readings.at(i));
+                QCOMPARE(lines.at(i + 1), "\u2022 <b>" + readings.at(i).toHtmlEscaped() + "</b>: "
+                                              + QString::fromStdString(svmodel::readingSentence(reading)).toHtmlEscaped());
+            }
+            // Every reading's fillings are offered, each named by its reading.
+            QStringList ofChosen;
+            for (const QString &entry : Entries(dialog->cbLoadAs)) {
+                QVERIFY2(std::any_of(readings.begin(), readings.end(),
+                                     [&entry](const QString &r) { return entry.startsWith(r + ": "); }),
+                         qPrintable(entry));
+                if (entry.startsWith(chosen + ": "))
+                    ofChosen << entry;
+            }
+            QVERIFY(!ofChosen.isEmpty());
+            chooseByKeys(dialog->cbLoadAs, ofChosen.first());
+            QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
+        }));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(svpuzzle::GameEdition, edition);
+        QCOMPARE(w->pPassword->VisibleText(), "  " + chosen);
+        w->pPassword->SetCaption(QString());
+        makePasswordClick();
+        QCOMPARE(w->pPassword->VisibleText(), "  " + chosen);
+    }
+}
+
+// Two readings beyond the window: both listed, nothing to load, and the
+// valid passwords one character away from either offered.
+void tst_readpassword::twoReadingsBeyondTheWindow()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typePassword(&dialog, QStringLiteral("%2?0NX3%"));
+    QVERIFY(dialog.lLead->text().startsWith("An ambiguous password: 2 readings are beyond what the window offers"));
+    const QString listed = dialog.lReadings->text();
+    QVERIFY2(listed.contains("<b>%2?DNX3%</b>") && listed.contains("<b>%2?QNX3%</b>"), qPrintable(listed));
+    QVERIFY(!dialog.btnLoad->isEnabled());
+    const svmodel::Reading &reading = dialog.Reading();
+    QCOMPARE(reading.otherReadings.size(), std::size_t(1));
+    QStringList rows;
+    for (int row = 0; row < dialog.lbCorrections->count(); ++row)
+        rows << dialog.lbCorrections->item(row)->data(Qt::UserRole).toString();
+    for (const svmodel::Reading *one : {&reading, &reading.otherReadings.front()})
+        for (const svmodel::Correction &correction : one->vs.corrections)
+            QVERIFY2(rows.contains(QString::fromStdString(correction.text)), qPrintable(rows.join(' ')));
+    QCOMPARE(rows.size(), QSet<QString>(rows.begin(), rows.end()).size());
+}
+
+// A password valid only in the other edition says so first, and its button
+// reads it there; Load then loads it with the window's edition switched.
+void tst_readpassword::otherEditionReadThere()
+{
+    const QString password = PasswordOf(PuzzleProgress{2, 9, 1, 23, 45, true}, svpuzzle::Morrowick);
+    QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
+        QCOMPARE(dialog->cbEdition->currentText(), QString("Skelvane"));
+        typePassword(dialog, password);
+        if (!dialog->Reading().otherEdition)
+            QSKIP("the password is read in Skelvane too");
+        QCOMPARE(dialog->lLead->text(), QString("This is a Morrowick password: valid in Puzzle Mode."));
+        QVERIFY(dialog->btnOtherEdition->isVisible());
+        QCOMPARE(dialog->btnOtherEdition->text(), QString("Read as &Morrowick"));
+        QVERIFY(!dialog->btnLoad->isEnabled());
+        // By keyboard: Tab from the field reaches it first.
+        QTest::keyClick(dialog->ePassword, Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(), dialog->btnOtherEdition);
+        QTest::keyClick(dialog->btnOtherEdition, Qt::Key_Space);
+        QCOMPARE(dialog->cbEdition->currentText(), QString("Morrowick"));
+        QCOMPARE(dialog->Reading().edition, svpuzzle::Morrowick);
+        QVERIFY(!dialog->btnOtherEdition->isVisible());
+        QVERIFY(dialog->lLead->text().startsWith("A valid Puzzle Mode password: stage 2-9"));
+        QCOMPARE(dialog->focusWidget(), dialog->ePassword);
+        QCOMPARE(dialog->cbLoadAs->currentText(), QString("Puzzle Mode"));
+        QTest::keyClick(dialog->ePassword, Qt::Key_Return);
+    }));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(svpuzzle::GameEdition, svpuzzle::Morrowick);
+    QVERIFY(w->mGameMW->isChecked());
+    QVERIFY(w->PuzzlePageProgress() == (PuzzleProgress{2, 9, 1, 23, 45, true}));
+    w->pPassword->SetCaption(QString());
+    makePasswordClick();
+    QCOMPARE(w->pPassword->VisibleText(), "  " + password);
+}
+
+// A password beyond the window lists the valid ones one character away,
+// each row marking its own changed character.
+void tst_readpassword::beyondTheWindowHasCorrections()
+{
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typePassword(&dialog, QStringLiteral("FP5529CK"));
+    QVERIFY(dialog.lbCorrections->isVisible());
+    const QList<QListWidgetItem *> rows =
+        dialog.lbCorrections->findItems("FP5J29CK  Puzzle Mode, character 4", Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->data(Qt::UserRole + 1).toInt(), 3);
+    QCOMPARE(rows.first()->toolTip(), QString("Character 4 changed from \"5\" to \"J\""));
+    QCoreApplication::processEvents();
+    QListWidget *list = dialog.lbCorrections;
+    list->scrollToItem(rows.first());
+    const QImage image = list->viewport()->grab().toImage();
+    const QList<QPair<int, int>> marks =
+        ColumnRuns(image, list->visualItemRect(rows.first()), MarkColour(ReadMark::ChangedCharacter, list));
+    QCOMPARE(marks.size(), 1);
+    const int advance = QFontMetrics(list->font()).horizontalAdvance(u'X');
+    QVERIFY(qAbs(marks.first().second - advance) <= 2);
 }
 
 QTEST_MAIN(tst_readpassword)
