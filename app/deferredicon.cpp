@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "deferredicon_p.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "displaycheck_p.h"
 
 #include <QByteArray>

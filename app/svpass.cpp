@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: the main window, run until it is closed.
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the main window: the time from creating the window to its first
 // paint, and the heap it takes, each against a bare main window of the same
 // size built the same way (same flags, same fixed client area, shown the same

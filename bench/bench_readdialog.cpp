@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Read Password dialog at every change of its field: it reads the text,
 // shows what each mode makes of it and marks the characters at fault. A
 // keystroke completing a password, a long paste (ten thousand characters of

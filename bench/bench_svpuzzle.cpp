@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast the engine makes whole passwords: encoder, split and text step.
 //   bench_svpuzzle [--benchmark_filter=...]
 // items_per_second is passwords per second.

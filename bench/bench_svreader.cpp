@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast passwords are read back, and the round trip over every window input.
 //   bench_svreader [--benchmark_filter=...]
 // items_per_second is passwords read per second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli clear: the Stage Clear page's stage, "Special stage cleared"
 // and score.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // svpass-cli as a function: the arguments in, the exit status out, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What each command of svpass-cli was asked to do, once its arguments are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comma-separated values: a header line, then one row a password, quoted
 // where a field needs it (RFC 4180).
 

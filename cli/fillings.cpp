@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fillings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON Lines: one object a line, for scripts.
 
 #include "fillings.h"

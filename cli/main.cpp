@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli: makes and reads the game's passwords from a terminal or a
 // script. The real standard streams are standardstreams'; all else lives
 // in clirun.

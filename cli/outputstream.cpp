@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "outputstream.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
 #include "commandparser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli read: passwords to read back, from the arguments or from
 // standard input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a command of svpass-cli reads and writes, and the statuses it ends

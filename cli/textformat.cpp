@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plain text for people: a made password alone on its line (so that
 // $(svpass-cli puzzle --stage 3-7) is the password), aligned columns for a
 // table, and a block a password for readings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "valueparsing.h"
 
 #include <climits>

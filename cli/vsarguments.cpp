@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli vs: the Vs. page, under the same rules as the window's (the
 // stages the difficulty offers, the characters each option frees and offers
 // for use).

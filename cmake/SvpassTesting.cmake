@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # svpass_add_qtest(<name> SOURCES <files...> LIBS <targets...>)
 # One QtTest executable registered with CTest. Widgets run on the offscreen
 # platform so the tests need no display.

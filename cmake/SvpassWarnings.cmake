@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # svpass::warnings: the warnings every library, program and test of the
 # project is compiled with, and with SVPASS_WERROR fails on. Each target links
 # it PRIVATE, so the flags stay with the project's own sources and never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The rules the formatted edit and the combo box follow alike: when Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "svencoder.h"
 
 namespace svpuzzle {

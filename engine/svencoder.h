@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The password engine as plain functions: a mode's inputs to its words, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "svreader.h"
 
 #include "svencoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one UTF-8 codec of the reader and the command line. A byte that does

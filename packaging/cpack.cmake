@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build directory makes
 # svpass_<version>-1_<arch>.deb.
 set(CPACK_PACKAGE_NAME svpass)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a picture of each page of the window, with a password made, and
 // pictures of the Read Password dialog reading back a valid password, a
 // mistyped one, an ambiguous one and one of the other edition, at scale 1

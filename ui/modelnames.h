@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The progress model's names (svmodel.h) as the window's lists show them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwordclipboard.h"
 
 #include "accesskeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readpassworddialog.h"
 
 #include "readmarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tmain.h"
 
 #include "accesskeys.h"

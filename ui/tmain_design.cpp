@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's design: its controls with their places and settings, the
 // menu, the focus order and which handler each event runs. What the handlers
 // do is in tmain.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Password menu: copying the password the result panel shows, and
 // reading a password back into the window.
 

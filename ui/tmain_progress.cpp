@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's pages as values of the progress model: what each page's
 // controls hold, read at the moment of use. A field is read as the number it
 // shows: a typed "123.7" shows "124" and makes the password of 124, although

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the password on the result panel is still the one the page would
 // make. Some changes leave the shown password standing (a Vs. stage picked,
 // the extra set ticked with the mouse); copying it then would give a

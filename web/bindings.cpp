@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's only road into the core: plain C functions over the
 // progress model, the page rules and the reader, each answering with a
 // number or with JSON text. Every name, key, range and rule the page shows

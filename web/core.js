@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of the bindings (bindings.cpp): each function calls one
 // exported function of the core and turns its answer into a JavaScript
 // value. The page and the Node.js tests both go through here.

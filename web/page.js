@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page: what the user sees and does. It keeps the values of the
 // controls and their place in the address; every name, range and rule comes
 // from the core (core.js), which the page asks again after each change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference for the start-up of svpass: a bare Qt main window of the
 // same size, with the same window flags, title and menu bar, and nothing in
 // its client area. Built with the same flags as the program.

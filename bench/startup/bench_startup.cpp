@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the whole program against two references: a bare Qt main
 // window with the same menu bar, and a plain Qt twin of the window (the same
 // controls as the Qt widgets they are built on, none of the program's code).

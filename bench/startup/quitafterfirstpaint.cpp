@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into a program to time its start-up: once a paint event has
 // reached a widget of a shown window, the event loop is asked to end, so that
 // the program returns from exec() and exits as it does when the window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "referencewindow.h"
 
 #include <QActionGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "twindesign.h"
 
 #include <QUrl>

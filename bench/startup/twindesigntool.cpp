@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's window as plain Qt widgets see it, for startup_twin:
 // every control under the client area with the Qt class it is built on, its
 // place, whether it is hidden, its own font, and its text, items and state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second reference for the start-up of svpass: a plain Qt twin of the
 // window. The same frame, title and menu bar as the bare window, and in the
 // client area every control of the window's design as the Qt widget it is

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The web edition's size and speed: the page as served (raw and gzip) and,
 in headless Chromium, navigation to a page ready for input, a reading at
 each keystroke and Make Password, timed inside the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsCodeStringList.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Defproc.h"
 
 #include "dsRegional_p.h"

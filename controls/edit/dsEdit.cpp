@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsEdit.h"
 
 #include "Defproc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsEditMask_p.h"
 
 #include <QStringView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsEditNumbers_p.h"
 
 #include <QLocale>

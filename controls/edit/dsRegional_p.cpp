@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsRegional_p.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "programprocess.h"
 
 #include <QStandardPaths>

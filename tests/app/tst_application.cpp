@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object's window icon: the program's built-in image, read
 // only when its pixels are first wanted, and then drawn as an icon made
 // from that image is at every size and in every mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's start as a terminal user meets it: --help and
 // --version answered on standard output without a display, one clear line
 // and status 1 where no window can open instead of Qt's abort, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a Wayland desktop: started under Debian's weston with Qt's
 // Wayland platform, it shows, Make Password works, Copy Password puts the
 // password on the Wayland clipboard (read back with wl-paste, another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program ends as soon as its window is closed. Run under a window
 // manager on a private X server and closed the way the manager's close
 // button closes it (WM_DELETE_WINDOW), the process must be gone within

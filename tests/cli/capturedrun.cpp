@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "capturedrun.h"
 
 #include "clirun.h"

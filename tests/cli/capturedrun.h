@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // svpass-cli run as a function with its streams kept in strings, for the

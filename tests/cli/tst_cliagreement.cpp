@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same progress gives the same password from svpass-cli as from the
 // window's Make Password. The window is driven as a user drives it: tabs
 // and buttons clicked, fields typed into and left, lists stepped through

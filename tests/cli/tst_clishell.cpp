@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the shell gets beside the program: bash completion of commands,
 // options, stage and character names, with and without the bash-completion
 // package, and manual pages that render cleanly and whose synopses list the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli read - on one line of 20 MB, of a letter, of "%1" over and
 // over, or of random bytes, in each output format: the program keeps to
 // 64 MB (a limit on its data in an ordinary build; its peak measured

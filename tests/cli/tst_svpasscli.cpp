@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // svpass-cli as a user and a script see it: what each command prints, its
 // exit status, its usage errors, the JSON and CSV shapes, standard input
 // with odd bytes, and output into a closed pipe.

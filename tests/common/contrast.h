@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How well text stands out from what is behind it, as the tests measure it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress model against the window's Make Password: the same engine
 // inputs, written the same way, give the same password and leave the engine
 // in the same state; and the page rules as the window applies them.

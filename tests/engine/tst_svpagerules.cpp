@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page rules in the form a page front end applies them (the whole state
 // of a page after a change), against the window's rules for the same events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The password reader: hand-worked passwords of every status, problem kind
 // and ambiguity, the corrections, and forgiving entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader over every input the window can give: each password reads back
 // with its input among the fillings, and every filling makes it again.
 // Under the sanitizers every 37th input is taken, to keep the run short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words of a reading that every front end shows: names, what a mode's
 // password holds, the command line's clauses, and the sentence that leads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The UTF-8 codec of the reader and the command line against Qt's own
 // decoding, which the window uses: every table row must read as Qt reads it,
 // U+FFFD for U+FFFD.

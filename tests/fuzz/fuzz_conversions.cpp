@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number and date conversions of the formatted edit, in any locale. A
 // number written in the fixed-point form reads back as a number that is
 // written the same; a text read as a date gives a whole, valid day, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code combo box's string and code-list functions: taking entries apart,
 // loading rows from code entries (sorted, with codes shown, in any locale),
 // selecting and looking up by code, and the checked descriptions. Rows and

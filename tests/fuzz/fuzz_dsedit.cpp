@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The formatted edit: any format, options, bounds and mask in any locale,
 // loaded as a stored form or set up by a program; then typed, pasted and
 // assigned text and values, Enter and other keys, and several entries and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line tool as a function: any arguments (mostly its own
 // commands, options and values, glued and shuffled, some of them any text)
 // and any standard input. Nothing crashes; a usage error gives status 2,

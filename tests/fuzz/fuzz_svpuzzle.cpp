@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine: any inputs of any mode, or any password words, in either
 // edition and with any character set. The symbols are 0 to 31 and carry the
 // words' 40 bits; the password is eight characters of the edition's

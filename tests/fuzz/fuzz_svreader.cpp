@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The password reader: any bytes as typed, or a password the engine made
 // with a user's slips on top (characters changed, dropped or doubled,
 // look-alikes, lower case, full-width forms, spaces and dashes), in either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzzqt.h"
 
 #include <QApplication>

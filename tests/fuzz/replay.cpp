@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's LLVMFuzzerTestOneInput on every file of its seed
 // corpus and of the inputs that once found a fault, so that every build
 // checks them, with or without libFuzzer. A target's checks abort on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every Puzzle input the window can give, in the engine's terms: stages 1-1

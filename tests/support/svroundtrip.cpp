@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "svroundtrip.h"
 
 #include "svpuzzlespace.h"

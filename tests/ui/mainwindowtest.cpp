@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindowtest.h"
 
 #include "dsEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told: every input control by the name of its
 // label, the result panel by its own name with the password as value and
 // text (and its change announced), the page tabs focused only with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """What a screen reader gets of the window, read through AT-SPI as one reads
 it: the program on a private X server, its own D-Bus session with the
 accessibility bus, and Debian's pyatspi as the client.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules that keep the window's inputs consistent: which events empty the
 // shown password, the extra Vs. stages, Stage Sync and the character options,
 // the Stage Clear stage types, the edition switch and the About box. Every

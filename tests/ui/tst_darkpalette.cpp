@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under a dark palette, as a platform theme sets it: every text
 // of an enabled control stands out from what is drawn behind it (contrast at
 // least 4.5:1), and every unticked check box and radio button stands out at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A monkey test of the main window: the window as the program builds it, fed
 // a seeded random stream of user events (keys, pastes, clicks, page switches,
 // the menus' items, boxes answered from a timer, and inside the Read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Password menu and copying the result: where the menu stands, its
 // shortcuts beside the fields' own keys, what Copy Password puts on the
 // clipboard, when it can be used, and the result panel's context menu and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Read Password dialog on a small screen at a large scale: opened from
 // the window, every control stays on the screen and inside the dialog,
 // Load and Close included, whatever the report says and with each mode's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a password back through the window: the Read Password dialog as
 // a user meets it (the edition it starts with, the reports that follow each
 // keystroke, the characters marked, the corrections, Escape), and Load for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A field's number as Make Password reads it is the number the field shows:
 // a typed fraction that the display rounds makes the password of the rounded
 // number, the same password as typing that number.

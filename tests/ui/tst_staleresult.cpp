@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A password left standing after a change of the page's inputs is not
 // offered for copying: for each input control of each page, a change made
 // through the control itself either empties the result, or leaves the

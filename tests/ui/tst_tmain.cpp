@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as a user meets it: its state right after start-up, its
 // look, the focus order and access keys, and the Make Password command on
 // every page. Every test drives a fresh window with real mouse and key

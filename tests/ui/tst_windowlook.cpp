@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window with a font wider than the one its layout was made for, and
 // the indicators of its radio groups and its check list: every caption
 // whole in its control and clear of its neighbours, every indicator whole

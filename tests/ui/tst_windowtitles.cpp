@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The titles the window system shows: the window's caption and the About
 // box's, exactly, with nothing of the application's name appended; and the
 // icon it is given for the window. Read back from a real X server (a private

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "checkbox.h"
 
 #include "indicatoroutline_p.h"

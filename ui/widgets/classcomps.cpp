@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "classcomps.h"
 
 TStringsComp::TStringsComp(QObject *owner)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "indicatoroutline_p.h"
 
 #include "dsColors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pagecontrol.h"
 
 #include "pagetabsaccessible_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pagetabsaccessible_p.h"
 
 #include "accesskeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radiobutton.h"
 
 #include "indicatoroutline_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radiogroup.h"
 
 #include "indicatoroutline_p.h"

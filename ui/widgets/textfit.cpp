@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textfit_p.h"
 
 #include <QWidget>

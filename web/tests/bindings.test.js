@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web edition's core against the native one: the same passwords as
 // svpass-cli for a table over each mode and both editions, and the same
 // readings as `svpass-cli read --json`. The expected values are the native

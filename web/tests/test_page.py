@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The web page in a real browser: headless Chromium driven through its
 WebDriver, as a user would use it (typing, clicking, the keyboard alone),
 with the passwords expected asked of the native svpass-cli at test time.

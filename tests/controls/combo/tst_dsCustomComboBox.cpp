@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dsCustomComboBox.h"
 
 #include "comboPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dscombo.h"
 
 #include "comboPixels.h"

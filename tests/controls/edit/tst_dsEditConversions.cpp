@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Defproc.h"
 #include "dsEditMask_p.h"
 #include "dsEditNumbers_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a formatted field shows: the number it shows is the number read as
 // shown, entering a read-only field shows nothing new, and its text stands
 // out from the background shown in a light and in a dark palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Access-key marks in captions: what a caption shows, and the caption that
 // shows a text exactly (the result panel's password).
 

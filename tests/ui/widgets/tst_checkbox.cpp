@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check box's events: a click for every change of the check, whoever
 // makes it, and a key press for each character typed on it.
 

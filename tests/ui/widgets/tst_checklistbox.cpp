@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check list box's events: a click when the user picks an item, a
 // click-check when the user toggles one, neither for checks set in code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label: its access key moves the focus to its focus control, or
 // nowhere; it widens to a caption that does not fit.
 

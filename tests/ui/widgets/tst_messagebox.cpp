@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message boxes: the warning's answers, the error box's line breaks.
 
 #include "activewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page control: a change event only when the user picks a tab; a hidden
 // active tab hands over to its neighbour without one.
 

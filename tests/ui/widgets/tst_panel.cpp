@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel: the text its caption shows, the signal its changes raise, and a
 // disabled panel's controls out of reach of keyboard and mouse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radio button's click: raised once the button is selected, by the user
 // or in code, when the buttons beside it are already unselected.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radio group: one button per item inside its frame, and a click only
 // when the user selects another item.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page tabs under any style and font: all three side by side in the
 // control's width without scroll buttons, each caption drawn whole.
 
