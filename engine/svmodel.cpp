@@ -123,7 +123,7 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
     inputs.scoreHigh = Word(progress.score >> 16);
     inputs.stageHigh = Word(progress.stageHigh);
     inputs.stageLow = Word(progress.stageLow);
-    inputs.round = Word(progress.stageHigh - 1);
+    inputs.round = Word(clearRound(progress.stageHigh));
 
     // The special and the final stage write their own stage; the special
     // stage's round keeps the high field's value less one.
@@ -148,6 +148,22 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
         break;
     }
     return inputs;
+}
+
+int clearRound(int stageHigh)
+{
+    return stageHigh - 1;
+}
+
+bool isCustomStage(const StageClearInputs &inputs)
+{
+    return isClearStage(inputs.stageHigh, inputs.stageLow) && inputs.round == clearRound(inputs.stageHigh);
+}
+
+bool isSpecialStage(const StageClearInputs &inputs)
+{
+    return inputs.stageHigh == kSpecialStage.high && inputs.stageLow == kSpecialStage.low
+        && inputs.round == clearRound(kSpecialStage.high);
 }
 
 bool isFinalStage(const StageClearInputs &inputs)
@@ -432,6 +448,18 @@ int clampToField(PageField field, int value)
 {
     const FieldRange range = PageFieldRanges[std::size_t(field)];
     return std::clamp(value, range.low, range.high);
+}
+
+bool inFieldRange(PageField field, int value)
+{
+    const FieldRange range = PageFieldRanges[std::size_t(field)];
+    return inRange(value, range.low, range.high);
+}
+
+std::string rangeText(PageField field)
+{
+    const FieldRange range = PageFieldRanges[std::size_t(field)];
+    return std::to_string(range.low) + " to " + std::to_string(range.high);
 }
 
 std::string nameKey(std::string_view name)

@@ -140,8 +140,13 @@ PuzzleInputs engineInputs(const PuzzleProgress &progress);
 VsInputs engineInputs(const VsProgress &progress);
 StageClearInputs engineInputs(const StageClearProgress &progress, Edition edition);
 
-// Whether Stage Clear engine inputs hold the final stage: its stage fields in
-// a round of its own, past the custom stages' rounds.
+// The round a Stage Clear stage is played in: one less than its first part.
+int clearRound(int stageHigh);
+// Whether Stage Clear engine inputs hold a custom stage (1-1 to 6-5 in its
+// round), the special stage (its fields in its round), or the final stage
+// (its fields in a round of its own, past the custom stages' rounds).
+bool isCustomStage(const StageClearInputs &inputs);
+bool isSpecialStage(const StageClearInputs &inputs);
 bool isFinalStage(const StageClearInputs &inputs);
 
 // The engine inputs of the character in use (CharacterNames index 0..8).
@@ -328,6 +333,10 @@ inline constexpr std::array<FieldRange, kPageFieldCount> PageFieldRanges{{
     {1, 6}, {1, 10}, {0, 9}, {0, 59}, {0, 59}, {0, 127}, {1, 6}, {1, 5}, {0, 99999}}};
 // value limited to the field's range, as the field does when it is left.
 int clampToField(PageField field, int value);
+// Whether value lies in the field's range.
+bool inFieldRange(PageField field, int value);
+// The field's range as people read it: "0 to 59".
+std::string rangeText(PageField field);
 
 // The lower-case key of a name: "Very Hard" is "very-hard".
 std::string nameKey(std::string_view name);

@@ -238,8 +238,10 @@ struct PuzzleMode {
     static Verdict judge(const Inputs &in, const Check &check)
     {
         Verdict v{check};
-        v.outOfRange = (in.stage > 59 ? fStage : 0) | (in.hours > 9 ? fHours : 0)
-            | (in.minutes > 59 ? fMinutes : 0) | (in.seconds > 59 ? fSeconds : 0);
+        static const int lastStage = puzzleStageIndex(kLastPuzzleStage.high, kLastPuzzleStage.low);
+        v.outOfRange = (in.stage > lastStage ? fStage : 0) | (!inFieldRange(pfPuzHours, in.hours) ? fHours : 0)
+            | (!inFieldRange(pfPuzMinutes, in.minutes) ? fMinutes : 0)
+            | (!inFieldRange(pfPuzSeconds, in.seconds) ? fSeconds : 0);
         return v;
     }
 
@@ -251,13 +253,14 @@ struct PuzzleMode {
         const Layout &l = layoutOf<PuzzleMode>(edition);
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
-                beyond("Stage", stageText(puzzleStageParts(in.stage)), "1-1 to 6-10")));
+                beyond("Stage", stageText(puzzleStageParts(in.stage)),
+                       stageText(puzzleStageParts(0)) + " to " + stageText(kLastPuzzleStage))));
         if (v.outOfRange & fHours)
-            out.push_back(rangeProblem("hours", bitsOf(l, {pfHours}), beyond("Hours", in.hours, "0 to 9")));
+            out.push_back(rangeProblem("hours", bitsOf(l, {pfHours}), beyond("Hours", in.hours, rangeText(pfPuzHours))));
         if (v.outOfRange & fMinutes)
-            out.push_back(rangeProblem("minutes", bitsOf(l, {pfMinutes}), beyond("Minutes", in.minutes, "0 to 59")));
+            out.push_back(rangeProblem("minutes", bitsOf(l, {pfMinutes}), beyond("Minutes", in.minutes, rangeText(pfPuzMinutes))));
         if (v.outOfRange & fSeconds)
-            out.push_back(rangeProblem("seconds", bitsOf(l, {pfSeconds}), beyond("Seconds", in.seconds, "0 to 59")));
+            out.push_back(rangeProblem("seconds", bitsOf(l, {pfSeconds}), beyond("Seconds", in.seconds, rangeText(pfPuzSeconds))));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -345,24 +348,14 @@ struct StageClearMode {
 
     static long score(const Inputs &in) { return long(in.scoreHigh) << 16 | in.scoreLow; }
 
-    static bool isCustomStage(const Inputs &in)
-    {
-        return in.stageHigh >= 1 && in.stageHigh <= 6 && in.stageLow >= 1 && in.stageLow <= 5
-            && in.round == in.stageHigh - 1;
-    }
-
-    static bool isFinalStage(const Inputs &in)
-    {
-        return in.stageHigh == 6 && in.stageLow == 1 && in.round == 6;
-    }
 
     static Verdict judge(const Inputs &in, const Check &check)
     {
         Verdict v{check};
-        if (score(in) > 99999)
+        if (score(in) > PageFieldRanges[pfClearScore].high)
             v.outOfRange |= fScore;
         if (isCustomStage(in)) {
-            if (in.special && in.stageHigh < 4)
+            if (in.special && in.stageHigh < kSpecialStage.high)
                 v.outOfRange |= fSpecialCleared;
         } else if (!(isFinalStage(in) && in.special)) {
             v.outOfRange |= fStage;
@@ -378,31 +371,33 @@ struct StageClearMode {
         const std::uint64_t stageBits = bitsOf(StageClearLayout, {cfStageLow, cfStageHigh, cfRound, cfSpecial});
         if (v.outOfRange & fScore)
             out.push_back(rangeProblem("score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
-                                       beyond("Score", score(in), "0 to 99999")));
+                                       beyond("Score", score(in), rangeText(pfClearScore))));
         if (v.outOfRange & fSpecialCleared)
             out.push_back(rangeProblem("special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
                 beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
-                       "it from stage 4 on")));
+                       "it from stage " + std::to_string(kSpecialStage.high) + " on")));
         if (v.outOfRange & fStage)
             out.push_back(rangeProblem("stage", stageBits,
                 beyond("Stage", stageText(in.stageHigh, in.stageLow) + " with round " + std::to_string(in.round)
                            + " and the special flag " + (in.special ? "set" : "clear"),
-                       "stages 1-1 to 6-5 with the round one less than the first number, the special stage "
-                       "and the final stage")));
+                       "stages 1-1 to " + stageText(kLastClearStage)
+                           + " with the round one less than the first number, the special stage "
+                             "and the final stage")));
     }
 
     static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
     {
         const int s = int(score(in));
-        if (isCustomStage(in) && !(in.special && in.stageHigh < 4))
+        if (isCustomStage(in) && !(in.special && in.stageHigh < kSpecialStage.high))
             out.push_back({ctCustom, in.stageHigh, in.stageLow, in.special != 0, s});
-        // The special stage is 4-1 with the flag the edition's way.
+        // The special stage's fields with the flag the edition's way.
         const unsigned specialFlag = edition == svpuzzle::Morrowick ? 1 : 0;
-        if (in.stageHigh == 4 && in.stageLow == 1 && in.round == 3 && in.special == specialFlag)
-            out.push_back({ctSpecial, 4, 1, false, s});
+        if (isSpecialStage(in) && in.special == specialFlag)
+            out.push_back(stageTypeChosen({.score = s}, ctSpecial));
         if (isFinalStage(in) && in.special) {
-            out.push_back({ctFinal, 6, 1, false, s});
-            out.push_back({ctFinal, 6, 1, true, s});
+            const StageClearProgress final = stageTypeChosen({.score = s}, ctFinal);
+            out.push_back(final);
+            out.push_back(stageTypeChosen({.specialCleared = true, .score = s}, ctFinal));
         }
     }
 };
