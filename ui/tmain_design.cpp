@@ -54,6 +54,19 @@ struct EditDesign
     std::int16_t digits = 8;
 };
 
+// A field's bounds are the range the model gives the page's field.
+using enum svmodel::PageField;
+
+constexpr long double Low(svmodel::PageField field)
+{
+    return svmodel::PageFieldRanges[std::size_t(field)].low;
+}
+
+constexpr long double High(svmodel::PageField field)
+{
+    return svmodel::PageFieldRanges[std::size_t(field)].high;
+}
+
 constexpr TSuperOptions kPuzzleOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
                                        soEnterToTab, soNumericOnly};
 constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soShowGray,
@@ -240,12 +253,14 @@ void TfmMain::CreatePuzzlePage()
     Panel1 = CreateFramedPanel(tsPuzzle, "Panel1", 12, 16, 161, 73);
     ePuzStageHi = CreateEdit(Panel1, "ePuzStageHi", 24, 30, 25,
                              {.options = kPuzzleOptions, .format = foInteger, .value = 1,
-                              .minValue = 1, .maxValue = 6, .maxLength = 1});
+                              .minValue = Low(pfPuzStageHigh), .maxValue = High(pfPuzStageHigh),
+                              .maxLength = 1});
     Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("&Stage:"), 24, 13, 31, 13, ePuzStageHi);
     Label2 = CreateDash(Panel1, "Label2", 52, 34);
     ePuzStageLo = CreateEdit(Panel1, "ePuzStageLo", 64, 30, 33,
                              {.options = kPuzzleOptions, .format = foInteger, .value = 1,
-                              .minValue = 1, .maxValue = 10, .maxLength = 2});
+                              .minValue = Low(pfPuzStageLow), .maxValue = High(pfPuzStageLow),
+                              .maxLength = 2});
     NameStageParts(ePuzStageHi, ePuzStageLo, Label1);
     // The character-set selector is kept at 0: it is never shown and can be
     // reached neither by mouse nor by keyboard.
@@ -260,13 +275,13 @@ void TfmMain::CreatePuzzlePage()
     Panel2 = CreateFramedPanel(tsPuzzle, "Panel2", 12, 87, 161, 73);
     ePuzHours = CreateEdit(Panel2, "ePuzHours", 24, 29, 25,
                            {.options = kPuzzleOptions, .format = foInteger, .value = 0,
-                            .minValue = 0, .maxValue = 9, .maxLength = 1});
+                            .minValue = Low(pfPuzHours), .maxValue = High(pfPuzHours), .maxLength = 1});
     ePuzMin = CreateEdit(Panel2, "ePuzMin", 64, 29, 33,
-                         {.options = kPuzzleOptions, .format = foInteger, .value = 0, .minValue = 0,
-                          .maxValue = 59, .maxLength = 2});
+                         {.options = kPuzzleOptions, .format = foInteger, .value = 0,
+                          .minValue = Low(pfPuzMinutes), .maxValue = High(pfPuzMinutes), .maxLength = 2});
     ePuzSec = CreateEdit(Panel2, "ePuzSec", 112, 29, 33,
-                         {.options = kPuzzleOptions, .format = foInteger, .value = 0, .minValue = 0,
-                          .maxValue = 59, .maxLength = 2});
+                         {.options = kPuzzleOptions, .format = foInteger, .value = 0,
+                          .minValue = Low(pfPuzSeconds), .maxValue = High(pfPuzSeconds), .maxLength = 2});
     Label3 = CreateLabel(Panel2, "Label3", QStringLiteral("&Hours"), 24, 14, 28, 13, ePuzHours);
     Label4 = CreateLabel(Panel2, "Label4", QStringLiteral("Mi&n."), 64, 14, 20, 13, ePuzMin);
     Label5 = CreateLabel(Panel2, "Label5", QStringLiteral("Se&c."), 112, 14, 22, 13, ePuzSec);
@@ -294,7 +309,8 @@ void TfmMain::CreateVsPage()
                                       104, 7, 93, 82);
     eVsContinues = CreateEdit(Panel4, "eVsContinues", 8, 64, 41,
                               {.options = kCountOptions, .format = foInteger, .value = 0,
-                               .minValue = 0, .maxValue = 127, .maxLength = 3});
+                               .minValue = Low(pfVsContinues), .maxValue = High(pfVsContinues),
+                               .maxLength = 3});
     Label9 = CreateLabel(Panel4, "Label9", QStringLiteral("Co&ntinues:"), 8, 49, 50, 13,
                          eVsContinues);
 
@@ -343,11 +359,13 @@ void TfmMain::CreateStageClearPage()
     panClearCustom->SetBevelInner(bvNone);
     eClearStageHigh = CreateEdit(panClearCustom, "eClearStageHigh", 8, 2, 25,
                                  {.options = kStageOptions, .format = foInteger, .value = 1,
-                                  .minValue = 1, .maxValue = 6, .maxLength = 1});
+                                  .minValue = Low(pfClearStageHigh), .maxValue = High(pfClearStageHigh),
+                                  .maxLength = 1});
     Label13 = CreateDash(panClearCustom, "Label13", 36, 6);
     eClearStageLow = CreateEdit(panClearCustom, "eClearStageLow", 48, 2, 25,
                                 {.options = kStageOptions, .format = foInteger, .value = 1,
-                                 .minValue = 1, .maxValue = 5, .maxLength = 1});
+                                 .minValue = Low(pfClearStageLow), .maxValue = High(pfClearStageLow),
+                                 .maxLength = 1});
     NameStageParts(eClearStageHigh, eClearStageLow, Label7);
     ckClearSpecialDone = CreateButton<TCheckBox>(Panel5, "ckClearSpecialDone",
                                                  QStringLiteral("Special stage cleared"), 16, 104,
@@ -357,7 +375,8 @@ void TfmMain::CreateStageClearPage()
     Panel7 = CreateFramedPanel(tsStageClear, "Panel7", 12, 152, 197, 73);
     eClearScore = CreateEdit(Panel7, "eClearScore", 16, 30, 49,
                              {.options = kCountOptions, .format = foReal, .value = 0,
-                              .minValue = 0, .maxValue = 99999, .maxLength = 5, .decimals = 0,
+                              .minValue = Low(pfClearScore), .maxValue = High(pfClearScore),
+                              .maxLength = 5, .decimals = 0,
                               .digits = 5});
     Label14 = CreateLabel(Panel7, "Label14", QStringLiteral("Sco&re:"), 16, 16, 31, 13, eClearScore);
     Label16 = CreateLabel(Panel7, "Label16", QStringLiteral("(Range is 0 - 99999)"), 80, 33, 96, 13);
