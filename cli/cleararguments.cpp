@@ -17,12 +17,17 @@ const QString kScore = QStringLiteral("score");
 
 void addOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(kStage, QStringLiteral("A stage from 1-1 to 6-5."), QStringLiteral("A-B")));
+    parser.addOption(QCommandLineOption(kStage,
+                                        QStringLiteral("A stage from ") + stageRangeWords(svmodel::kLastClearStage)
+                                            + u'.',
+                                        QStringLiteral("A-B")));
     parser.addOption(QCommandLineOption(kSpecial, QStringLiteral("The special stage.")));
     parser.addOption(QCommandLineOption(kFinal, QStringLiteral("The final stage.")));
-    parser.addOption(QCommandLineOption(kSpecialCleared, QStringLiteral("The special stage was cleared (from "
-                                                                        "stage 4-1 on and with --final).")));
-    parser.addOption(QCommandLineOption(kScore, QStringLiteral("The score, 0 (the default) to 99999."),
+    const QString cleared = QStringLiteral("The special stage was cleared (from stage ")
+        + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on and with --final).");
+    parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
+    const QString score = QStringLiteral("The score, ") + rangeFromDefaultWords(svmodel::pfClearScore) + u'.';
+    parser.addOption(QCommandLineOption(kScore, score,
                                         QStringLiteral("N")));
     parser.addEditionOption();
     parser.addFormatOptions();
@@ -32,7 +37,8 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 {
     const int chosen = int(parser.isSet(kStage)) + int(parser.isSet(kSpecial)) + int(parser.isSet(kFinal));
     if (chosen == 0)
-        parser.fail(QStringLiteral("one of --stage A-B (1-1 to 6-5), --special or --final is needed"));
+        parser.fail(QStringLiteral("one of --stage A-B (") + stageRangeWords(svmodel::kLastClearStage)
+                    + QStringLiteral("), --special or --final is needed"));
     if (chosen > 1)
         parser.fail(QStringLiteral("--stage, --special and --final exclude each other"));
     // Choosing the special or the final stage sets the stage fields as the
@@ -47,7 +53,8 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
     }
     const auto pair = numberPair(parser.value(kStage), QLatin1Char('-'));
     if (!pair || !svmodel::isClearStage(pair->first, pair->second))
-        parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-5 (or use --special or --final)"));
+        parser.failValue(kStage, QStringLiteral("stages run from ") + stageRangeWords(svmodel::kLastClearStage)
+                                             + QStringLiteral(" (or use --special or --final)"));
     progress = svmodel::stageTypeChosen(progress, svmodel::ctCustom);
     progress.stageHigh = pair->first;
     progress.stageLow = pair->second;
@@ -77,12 +84,14 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
                 parser.fail(QStringLiteral("--special-cleared is not taken with --special: the special "
                                            "stage itself cannot be marked cleared"));
             if (!svmodel::specialClearedAvailable(progress.stageType, progress.stageHigh))
-                parser.fail(QStringLiteral("--special-cleared is not taken with --stage %1: the special "
-                                           "stage can be marked cleared from stage 4-1 on")
-                                .arg(shownValue(parser.value(kStage))));
+                parser.fail(QStringLiteral("--special-cleared is not taken with --stage ")
+                            + shownValue(parser.value(kStage))
+                            + QStringLiteral(": the special stage can be marked cleared from stage ")
+                            + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on"));
             progress.specialCleared = true;
         }
-        progress.score = parser.number(kScore, 0, 99999, 0, QStringLiteral("the score"));
+        const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
+        progress.score = parser.number(kScore, score.low, score.high, 0, QStringLiteral("the score"));
         return request;
     });
 }

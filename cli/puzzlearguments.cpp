@@ -14,7 +14,8 @@ const QString kExtra = QStringLiteral("extra");
 
 void addOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, 1-1 to 6-10, or all."),
+    const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
+    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, ") + stages + QStringLiteral(", or all."),
                                         QStringLiteral("H-L|all")));
     parser.addOption(QCommandLineOption(kTime, QStringLiteral("The clear time, 0:00:00 (the default) to 9:59:59."),
                                         QStringLiteral("H:MM:SS")));
@@ -38,12 +39,15 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
     }
     if (!hours || !minutes || !seconds)
         parser.failValue(kTime, QStringLiteral("the time is written H:MM:SS; ") + range);
-    if (*hours > 9)
-        parser.failValue(kTime, QStringLiteral("hours run from 0 to 9; ") + range);
-    if (*minutes > 59)
-        parser.failValue(kTime, QStringLiteral("minutes run from 0 to 59; ") + range);
-    if (*seconds > 59)
-        parser.failValue(kTime, QStringLiteral("seconds run from 0 to 59; ") + range);
+    if (!svmodel::inFieldRange(svmodel::pfPuzHours, *hours))
+        parser.failValue(kTime, QStringLiteral("hours run from ") + rangeWords(svmodel::pfPuzHours)
+                                    + QStringLiteral("; ") + range);
+    if (!svmodel::inFieldRange(svmodel::pfPuzMinutes, *minutes))
+        parser.failValue(kTime, QStringLiteral("minutes run from ") + rangeWords(svmodel::pfPuzMinutes)
+                                    + QStringLiteral("; ") + range);
+    if (!svmodel::inFieldRange(svmodel::pfPuzSeconds, *seconds))
+        parser.failValue(kTime, QStringLiteral("seconds run from ") + rangeWords(svmodel::pfPuzSeconds)
+                                    + QStringLiteral("; ") + range);
     progress.hours = *hours;
     progress.minutes = *minutes;
     progress.seconds = *seconds;
@@ -61,7 +65,8 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;
-        parser.require(kStage, QStringLiteral("a stage from 1-1 to 6-10, or all"));
+        const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
+        parser.require(kStage, QStringLiteral("a stage from ") + stages + QStringLiteral(", or all"));
 
         PuzzleRequest request;
         request.edition = parser.edition();
@@ -84,7 +89,8 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         }
         const auto pair = numberPair(stage, QLatin1Char('-'));
         if (!pair || !svmodel::isPuzzleStage(pair->first, pair->second))
-            parser.failValue(kStage, QStringLiteral("stages run from 1-1 to 6-10 (or all for every stage)"));
+            parser.failValue(kStage, QStringLiteral("stages run from ") + stages
+                                         + QStringLiteral(" (or all for every stage)"));
         progress.stageHigh = pair->first;
         progress.stageLow = pair->second;
         request.stages.push_back(progress);

@@ -80,4 +80,25 @@ QString listOf(const QStringList &items, const QString &conjunction)
         + conjunction + QLatin1Char(' ') + items.last();
 }
 
+QString rangeWords(svmodel::PageField field)
+{
+    return QString::fromStdString(svmodel::rangeText(field));
+}
+
+QString rangeFromDefaultWords(svmodel::PageField field)
+{
+    const svmodel::FieldRange range = svmodel::PageFieldRanges[std::size_t(field)];
+    return QString::number(range.low) + QStringLiteral(" (the default) to ") + QString::number(range.high);
+}
+
+QString stageRangeWords(svmodel::StageParts last)
+{
+    return stageWords(svmodel::puzzleStageParts(0)) + QStringLiteral(" to ") + stageWords(last);
+}
+
+QString stageWords(svmodel::StageParts stage)
+{
+    return QString::fromStdString(svmodel::stageText(stage));
+}
+
 } // namespace svcli

@@ -4,6 +4,8 @@
 // Reading the values of options: whole numbers, stages "3-7", times
 // "1:02:03" and names, and showing a value inside an error message.
 
+#include "svmodel.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -30,6 +32,14 @@ std::optional<std::pair<int, int>> numberPair(QStringView text, QChar separator)
 // regard to case, spaces, dashes and underscores ("very-hard" is "Very
 // Hard", "vashtor" is "Vash Tor").
 std::optional<int> findName(QStringView text, std::span<const std::string_view> names);
+
+// The pages' ranges as the help and the messages give them: "0 to 127" for
+// a field, "1-1 to 6-5" for the stages up to last, "4-1" for one stage.
+QString rangeWords(svmodel::PageField field);
+// "0 (the default) to 127": a field whose default is the low end.
+QString rangeFromDefaultWords(svmodel::PageField field);
+QString stageRangeWords(svmodel::StageParts last);
+QString stageWords(svmodel::StageParts stage);
 
 // "a, b and c" (or "a, b or c" with conjunction "or").
 QString listOf(const QStringList &items, const QString &conjunction = QStringLiteral("and"));

@@ -55,7 +55,9 @@ void addOptions(CommandParser &parser)
                                         QStringLiteral("NAME")));
     parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
                                         QStringLiteral("LEVEL")));
-    parser.addOption(QCommandLineOption(kContinues, QStringLiteral("The continues used, 0 (the default) to 127."),
+    parser.addOption(QCommandLineOption(kContinues,
+                                        QStringLiteral("The continues used, ")
+                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
                                         QStringLiteral("N")));
     parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
     parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
@@ -193,7 +195,8 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
         svmodel::VsProgress &progress = request.progress;
         progress.difficulty = readDifficulty(parser);
         progress.stage = readStage(parser, progress.difficulty);
-        progress.continues = parser.number(kContinues, 0, 127, 0, QStringLiteral("the continues"));
+        const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
+        progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
         progress.bestEnding = parser.isSet(kBestEnding);
         progress.option = readOption(parser);
         progress.freed = svmodel::optionFreed(progress.option, progress.stage, readFreed(parser, progress.option));
