@@ -125,8 +125,7 @@ int main(int argc, char *argv[])
         const QSize size = QGuiApplication::primaryScreen()->geometry().size() * 2;
         screens.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
                                      "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}")
-                          .arg(size.width())
-                          .arg(size.height())
+                          .arg(QString::number(size.width()), QString::number(size.height()))
                           .toUtf8());
         screens.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -37,13 +37,9 @@ QStringList Split(const QString &joined)
 QString FontFields(const QFont &font)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-        .arg(Joined(font.families()))
-        .arg(font.resolveMask())
-        .arg(font.pixelSize())
-        .arg(int(font.styleHint()))
-        .arg(int(font.styleStrategy()))
-        .arg(font.weight())
-        .arg(int(font.fixedPitch()));
+        .arg(Joined(font.families()), QString::number(font.resolveMask()), QString::number(font.pixelSize()),
+             QString::number(int(font.styleHint())), QString::number(int(font.styleStrategy())),
+             QString::number(font.weight()), QString::number(int(font.fixedPitch())));
 }
 
 QFont FontOf(const QStringList &fields)
@@ -74,8 +70,9 @@ QString TwinLine(const TwinControl &control)
         checks.append(checked ? QStringLiteral("1") : QStringLiteral("0"));
     const QRect &g = control.geometry;
     return QStringList{QString::number(control.id), QString::number(control.parent),
-                       control.kind, QStringLiteral("%1 %2 %3 %4").arg(g.x()).arg(g.y())
-                                         .arg(g.width()).arg(g.height()),
+                       control.kind, QStringLiteral("%1 %2 %3 %4").arg(QString::number(g.x()), QString::number(g.y()),
+                                                                  QString::number(g.width()),
+                                                                  QString::number(g.height())),
                        QString::number(int(control.hidden)),
                        control.ownFont ? FontFields(control.font) : QStringLiteral("-"),
                        Encoded(control.text), Joined(control.items), checks.join(u','),

@@ -62,7 +62,7 @@ QString tst_cliagreement::cliPassword(const QStringList &arguments, const char *
 {
     const CliRun run = runCli(arguments);
     if (run.exitStatus != 0)
-        return QStringLiteral("(status %1: %2)").arg(run.exitStatus).arg(QString::fromUtf8(run.err));
+        return QStringLiteral("(status %1: %2)").arg(QString::number(run.exitStatus), QString::fromUtf8(run.err));
     const QString made = QString::fromUtf8(run.out).chopped(1);
 
     const CliRun read = runCli({"read", "--json", "--edition", edition, made});

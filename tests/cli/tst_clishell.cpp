@@ -32,10 +32,8 @@ QStringList complete(const QStringList &words, bool withPackage = false)
     const QString script = QStringLiteral("%1source \"$0\"; COMP_WORDS=(%2); COMP_CWORD=%3; COMP_LINE='%4'; "
                                           "COMP_POINT=${#COMP_LINE}; _svpass_cli; "
                                           "printf '%s\\n' \"${COMPREPLY[@]}\"")
-                               .arg(withPackage ? QStringLiteral("source %1; ").arg(bashCompletionPackage) : QString())
-                               .arg(quoted.join(QLatin1Char(' ')))
-                               .arg(words.size() - 1)
-                               .arg(line);
+                               .arg(withPackage ? QStringLiteral("source %1; ").arg(bashCompletionPackage) : QString(),
+                                    quoted.join(QLatin1Char(' ')), QString::number(words.size() - 1), line);
     QProcess bash;
     bash.start(QStringLiteral("bash"), {QStringLiteral("--norc"), QStringLiteral("-c"), script, completion});
     if (!bash.waitForFinished(30000) || bash.exitCode() != 0)

@@ -250,7 +250,7 @@ void tst_svpasscli::puzzleTableHasEveryStage()
     int row = 1;
     for (int high = 1; high <= 6; ++high) {
         for (int low = 1; low <= 10; ++low, ++row) {
-            const QString stage = QStringLiteral("%1-%2").arg(high).arg(low);
+            const QString stage = QStringLiteral("%1-%2").arg(QString::number(high), QString::number(low));
             const QString expected = puzzlePassword({high, low, 0, extra ? 12 : 0, extra ? 34 : 0, extra}, edition);
             // Aligned: the password starts in the column of the header's.
             QCOMPARE(lines[row], stage.leftJustified(7) + expected);

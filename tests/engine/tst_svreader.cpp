@@ -47,8 +47,8 @@ QString changesOf(const Reading &r)
 {
     QStringList parts;
     for (const Change &c : r.changes)
-        parts << QStringLiteral("%1:%2>%3").arg(c.position).arg(QString::fromStdString(c.from),
-                                                                  QString::fromStdString(c.to));
+        parts << QStringLiteral("%1:%2>%3").arg(QString::number(c.position), QString::fromStdString(c.from),
+                                                 QString::fromStdString(c.to));
     return parts.join(' ');
 }
 
@@ -316,7 +316,8 @@ private slots:
         const std::vector<Correction> &found = mode == "vs" ? r.vs.corrections : r.stageClear.corrections;
         QStringList shown;
         for (const Correction &c : found)
-            shown << QStringLiteral("%1@%2:%3").arg(QString::fromStdString(c.text)).arg(c.position).arg(statusName(c.status));
+            shown << QStringLiteral("%1@%2:%3").arg(QString::fromStdString(c.text), QString::number(c.position),
+                                                          statusName(c.status));
         QCOMPARE(shown, corrections);
         // Each correction reads as it says.
         for (const Correction &c : found) {

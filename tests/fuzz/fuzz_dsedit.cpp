@@ -54,13 +54,10 @@ TState StateOf(const TdsEdit &edit) { return {edit.Value(), edit.displayText()};
 QString Describe(const TdsEdit &edit)
 {
     return QStringLiteral("format %1 options %2 decimals %3 digits %4 min %5 max %6 mask \"%7\" locale %8")
-        .arg(int(edit.Format()))
-        .arg(edit.Options().ToInt(), 0, 16)
-        .arg(edit.Decimals())
-        .arg(edit.Digits())
-        .arg(double(edit.MinValue()), 0, 'g', 17)
-        .arg(double(edit.MaxValue()), 0, 'g', 17)
-        .arg(edit.CustomMask(), QLocale().name());
+        .arg(QString::number(int(edit.Format())), QString::number(edit.Options().ToInt(), 16),
+             QString::number(edit.Decimals()), QString::number(edit.Digits()),
+             QString::number(double(edit.MinValue()), 'g', 17), QString::number(double(edit.MaxValue()), 'g', 17),
+             edit.CustomMask(), QLocale().name());
 }
 
 bool WithinBounds(const TdsEdit &edit, long double v)

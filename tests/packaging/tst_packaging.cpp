@@ -244,7 +244,7 @@ void tst_packaging::installsFiles_data()
         << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId);
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::addRow("%dpx icon", size)
-            << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2").arg(size).arg(iconName);
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2").arg(QString::number(size), iconName);
 }
 
 void tst_packaging::installsFiles()
@@ -274,7 +274,7 @@ void tst_packaging::pngIconShowsTheScalableDesign()
     QVERIFY(!svg.shapes.empty());
 
     const QImage png = QImage(installed(
-        QStringLiteral("share/icons/hicolor/%1x%1/apps/%2").arg(size).arg(iconName)))
+        QStringLiteral("share/icons/hicolor/%1x%1/apps/%2").arg(QString::number(size), iconName)))
                            .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(png.size(), QSize(size, size));
 
@@ -290,7 +290,7 @@ void tst_packaging::pngIconShowsTheScalableDesign()
             if (!expected)
                 continue;
             const QRgb pixel = png.pixel(x, y);
-            const QString where = QStringLiteral("pixel %1,%2").arg(x).arg(y);
+            const QString where = QStringLiteral("pixel %1,%2").arg(QString::number(x), QString::number(y));
             QVERIFY2(qAlpha(pixel) == (expected->covered ? 255 : 0), qPrintable(where));
             if (expected->colour) {
                 QVERIFY2(channelDifference(pixel, expected->colour->rgb()) <= 3,

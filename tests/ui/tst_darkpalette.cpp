@@ -137,8 +137,7 @@ QString ContrastFault(const QImage &image, const TextArea &area)
     if (contrast >= 4.5)
         return QString();
     return QStringLiteral("%1: %2 on %3, %4:1")
-        .arg(area.what, text.name(), background.name())
-        .arg(contrast, 0, 'f', 2);
+        .arg(area.what, text.name(), background.name(), QString::number(contrast, 'f', 2));
 }
 
 // Where each enabled, visible, unticked check box and radio button of the
@@ -169,7 +168,7 @@ QList<TextArea> UntickedIndicators(const TfmMain &window)
                 const QRect box = QRect(item.left(), item.top(), side, item.height())
                                       .intersected(list->viewport()->rect());
                 if (!box.isEmpty())
-                    areas.append({QStringLiteral("%1 row %2").arg(list->objectName()).arg(row),
+                    areas.append({QStringLiteral("%1 row %2").arg(list->objectName(), QString::number(row)),
                                   InWindow(list->viewport(), box),
                                   InWindow(list->viewport(),
                                            item.intersected(list->viewport()->rect()))});
@@ -288,7 +287,7 @@ void tst_darkpalette::untickedIndicatorsStandOut()
         QString colours;
         const double contrast = IndicatorContrast(image, area, &colours);
         if (contrast < 3)
-            faults << QStringLiteral("%1: %2, %3:1").arg(area.what, colours).arg(contrast, 0, 'f', 2);
+            faults << QStringLiteral("%1: %2, %3:1").arg(area.what, colours, QString::number(contrast, 'f', 2));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }

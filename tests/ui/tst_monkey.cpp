@@ -444,7 +444,7 @@ bool TMonkey::Step(bool inDialog)
     m_done.append(*event);
     const TEventKind *kind = FindKind(event->kind);
     if (!kind) {
-        m_failure = QStringLiteral("event %1 (%2): unknown event kind").arg(m_done.size()).arg(event->Line());
+        m_failure = QStringLiteral("event %1 (%2): unknown event kind").arg(QString::number(m_done.size()), event->Line());
         return false;
     }
     const qsizetype number = m_done.size();
@@ -471,7 +471,7 @@ bool TMonkey::Step(bool inDialog)
     m_steppedNanoseconds += own;
     if (own > slowestNanoseconds) {
         slowestNanoseconds = own;
-        slowestEvent = QStringLiteral("event %1: %2").arg(number).arg(event->Line().left(40));
+        slowestEvent = QStringLiteral("event %1: %2").arg(QString::number(number), event->Line().left(40));
     }
     if (!m_failure.isEmpty())
         return false;   // an event of the dialog it opened failed
@@ -480,7 +480,7 @@ bool TMonkey::Step(bool inDialog)
         : Check(*event, before, inDialog);
     if (failure.isEmpty())
         return true;
-    m_failure = QStringLiteral("event %1 (%2): %3").arg(number).arg(event->Line(), failure);
+    m_failure = QStringLiteral("event %1 (%2): %3").arg(QString::number(number), event->Line(), failure);
     return false;
 }
 
@@ -608,9 +608,8 @@ QString TMonkey::CheckDialog()
     const bool valid = loads > 0;
     if (d.btnLoad->isEnabled() != valid || d.cbLoadAs->isEnabled() != valid || d.cbLoadAs->count() != loads)
         return QStringLiteral("Load is %1 with %2 fillings for \"%3\"")
-            .arg(d.btnLoad->isEnabled() ? "offered" : "not offered")
-            .arg(d.cbLoadAs->count())
-            .arg(d.ePassword->text());
+            .arg(QLatin1String(d.btnLoad->isEnabled() ? "offered" : "not offered"),
+                 QString::number(d.cbLoadAs->count()), d.ePassword->text());
 
     QStringList corrections;
     for (const svmodel::Reading *one : readings)
@@ -626,9 +625,8 @@ QString TMonkey::CheckDialog()
             .arg(listed.join(u' '), d.ePassword->text());
     if (d.wCorrections->isHidden() != listed.isEmpty())
         return QStringLiteral("the corrections are %1 with %2 rows for \"%3\"")
-            .arg(d.wCorrections->isHidden() ? "hidden" : "shown")
-            .arg(listed.size())
-            .arg(d.ePassword->text());
+            .arg(QLatin1String(d.wCorrections->isHidden() ? "hidden" : "shown"), QString::number(listed.size()),
+                 d.ePassword->text());
     // The answer leads: what the reading is, in one sentence.
     const QString lead = d.ePassword->text().isEmpty() ? QString()
                                                        : QString::fromStdString(svmodel::leadSentence(reading));

@@ -175,7 +175,7 @@ void tst_tmain::windowFrame()
     const QPoint screenCentre = w->screen()->availableGeometry().center();
     const QPoint windowCentre = w->frameGeometry().center();
     QVERIFY2((screenCentre - windowCentre).manhattanLength() <= 2,
-             qPrintable(QString("window centre %1,%2").arg(windowCentre.x()).arg(windowCentre.y())));
+             qPrintable(QString("window centre %1,%2").arg(QString::number(windowCentre.x()), QString::number(windowCentre.y()))));
 
     // The client area is the button face.
     const QImage client = w->centralWidget()->grab().toImage();
@@ -359,7 +359,7 @@ void tst_tmain::accessKeyMarksAreNotShown()
     const int ascent = marked->fontMetrics().ascent();
     for (int y = 0; y < ascent; ++y)
         for (int x = 0; x < a.width(); ++x)
-            QVERIFY2(a.pixel(x, y) == b.pixel(x, y), qPrintable(QString("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(a.pixel(x, y) == b.pixel(x, y), qPrintable(QString("at %1,%2").arg(QString::number(x), QString::number(y))));
     QVERIFY(a != b);   // the access key is underlined
 }
 

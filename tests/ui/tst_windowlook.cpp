@@ -111,9 +111,7 @@ void tst_windowlook::captionsFit()
                                              qreal(label->width()) / advance);
         QVERIFY2(qAbs(ink.width() - expected) <= qCeil(2 * image.devicePixelRatio()),
                  qPrintable(QStringLiteral("%1: %2 px of ink, %3 expected")
-                                .arg(caption)
-                                .arg(ink.width())
-                                .arg(expected)));
+                                .arg(caption, QString::number(ink.width()), QString::number(expected))));
     }
 
     // The three tabs side by side, no scroll buttons.
@@ -135,10 +133,10 @@ void tst_windowlook::captionsFit()
     const QRect name = inkBounds(rows, rowPixels.adjusted(int(16 * ratio), 0, 0, 0),
                                  backgroundOf(rows, rowPixels));
     QVERIFY2(name.right() <= rows.width() - 1 - int(2 * ratio),
-             qPrintable(QStringLiteral("ink to %1 of %2").arg(name.right()).arg(rows.width())));
+             qPrintable(QStringLiteral("ink to %1 of %2").arg(QString::number(name.right()), QString::number(rows.width()))));
     const int whole = list->fontMetrics().horizontalAdvance(QStringLiteral("Brannock"));
     QVERIFY2(name.width() >= (whole - 2) * ratio,
-             qPrintable(QStringLiteral("%1 px of ink for %2").arg(name.width()).arg(whole * ratio)));
+             qPrintable(QStringLiteral("%1 px of ink for %2").arg(QString::number(name.width()), QString::number(whole * ratio))));
 }
 
 void tst_windowlook::indicatorsWholeAndApart_data()
@@ -180,7 +178,8 @@ void tst_windowlook::indicatorsWholeAndApart()
     for (const QRect &box : std::as_const(boxes)) {
         // Circles and squares: a cut one is lower than it is wide.
         QVERIFY2(qAbs(box.width() - box.height()) <= 1,
-                 qPrintable(QStringLiteral("%1x%2 at %3").arg(box.width()).arg(box.height()).arg(box.top())));
+                 qPrintable(QStringLiteral("%1x%2 at %3").arg(QString::number(box.width()), QString::number(box.height()),
+                                                                  QString::number(box.top()))));
         QVERIFY(box.top() > items.top());
     }
     for (qsizetype i = 1; i < boxes.size(); ++i)

@@ -253,8 +253,8 @@ void tst_dsEditShown::textStandsOutInAnyPalette()
     const TextPixels pixels = Measure(m_edit);
     QVERIFY2(pixels.contrast >= 4.5,
              qPrintable(QStringLiteral("%1 on %2: %3:1")
-                            .arg(pixels.text.name(), pixels.background.name())
-                            .arg(pixels.contrast, 0, 'f', 2)));
+                            .arg(pixels.text.name(), pixels.background.name(),
+                                 QString::number(pixels.contrast, 'f', 2))));
     if (programBlack && Luminance(pixels.background) > 0.5)
         QCOMPARE(m_edit->palette().color(QPalette::Text), QColor(Qt::black));
     if (dark && !focused)

@@ -90,7 +90,8 @@ void tst_tabcaptions::captionsWholeSideBySide()
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         QVERIFY2(tab.left() >= 0 && tab.right() < bar->width(),
-                 qPrintable(QStringLiteral("tab %1 at %2..%3").arg(i).arg(tab.left()).arg(tab.right())));
+                 qPrintable(QStringLiteral("tab %1 at %2..%3").arg(QString::number(i), QString::number(tab.left()),
+                                                                   QString::number(tab.right()))));
         if (i > 0)
             QCOMPARE(tab.left(), bar->tabRect(i - 1).right() + 1);
     }
@@ -109,9 +110,7 @@ void tst_tabcaptions::captionsWholeSideBySide()
         const int expected = captionInkWidth(kCaptions.at(i), bar->font(), ratio);
         QVERIFY2(qAbs(ink.width() - expected) <= qCeil(2 * ratio),
                  qPrintable(QStringLiteral("%1: %2 px of ink, %3 expected")
-                                .arg(kCaptions.at(i))
-                                .arg(ink.width())
-                                .arg(expected)));
+                                .arg(kCaptions.at(i), QString::number(ink.width()), QString::number(expected))));
     }
 }
 
