@@ -20,19 +20,6 @@ using namespace svmodel;
 
 std::string answer;
 std::string input;
-std::string engineError;
-
-// At the first password, not at load: the tables are globals of another
-// file, built only once their own construction has run.
-void startEngine()
-{
-    static const bool started = [] {
-        svpuzzle::BuildCharTables();
-        svpuzzle::SetErrorReporter([](const std::string &message) { engineError = message; });
-        return true;
-    }();
-    (void)started;
-}
 
 // ---- JSON ----
 
@@ -161,8 +148,7 @@ int maskOf(const std::array<bool, kFreeableCount> &freed)
 const char *password(const std::string &made)
 {
     answer.clear();
-    Json(answer).open('{').key("password").string(made).key("error").string(engineError).close('}');
-    engineError.clear();
+    Json(answer).open('{').key("password").string(made).close('}');
     return finished();
 }
 
@@ -254,9 +240,7 @@ void write(Json &json, const Reading &reading)
     if (reading.otherReadings.empty()) {
         json.null();
     } else {
-        Reading alone = reading;
-        alone.otherReadings.clear();
-        json.string(leadSentence(alone));
+        json.string(readingSentence(reading));
     }
     json.key("otherEdition");
     if (const auto &other = reading.otherEdition) {
@@ -349,19 +333,18 @@ int sv_clamp(int field, int value)
 
 const char *sv_puzzle_make(int edition, int high, int low, int hours, int minutes, int seconds, int extra)
 {
-    startEngine();
     const PuzzleProgress progress{high, low, hours, minutes, seconds, extra != 0};
-    return password(makePassword(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionOf(edition)));
 }
 
 // The Vs. page after a change (freed as a bit mask in list order).
 const char *sv_vs_page(int stage, int difficulty, int option, int freed, int character)
 {
-    const int kept = vsStageList(difficulty, stage).selected;
-    const VsCharacters characters = vsCharacters(CharOption(option), kept, freedOf(freed), character);
+    const VsStageList stages = vsStageList(difficulty, stage);
+    const VsCharacters characters = vsCharacters(CharOption(option), stages.selected, freedOf(freed), character);
     answer.clear();
     Json json(answer);
-    json.open('{').key("stagesOffered").number(vsStagesOffered(difficulty)).key("stage").number(kept);
+    json.open('{').key("stagesOffered").number(stages.count).key("stage").number(stages.selected);
     json.key("freed").number(maskOf(characters.freed)).key("freedEditable").boolean(freedEditable(CharOption(option)));
     json.key("offered").array(characters.offered, [&json](int c) { json.number(c); });
     json.key("character").number(characters.character).close('}');
@@ -371,10 +354,9 @@ const char *sv_vs_page(int stage, int difficulty, int option, int freed, int cha
 const char *sv_vs_make(int edition, int stage, int difficulty, int continues, int bestEnding, int option,
                        int freed, int character)
 {
-    startEngine();
     const VsProgress progress{stage, difficulty, continues, bestEnding != 0, CharOption(option), freedOf(freed),
                               character};
-    return password(makePassword(progress, editionOf(edition)).value_or(""));
+    return password(passwordOf(progress, editionOf(edition)));
 }
 
 // The Stage Clear page after a change.
@@ -394,9 +376,8 @@ const char *sv_clear_page(int stageType, int high, int low, int specialCleared)
 
 const char *sv_clear_make(int edition, int stageType, int high, int low, int specialCleared, int score)
 {
-    startEngine();
     const StageClearProgress progress{ClearStageType(stageType), high, low, specialCleared != 0, score};
-    return password(makePassword(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionOf(edition)));
 }
 
 // What the text in the input buffer holds in each mode.

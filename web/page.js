@@ -35,7 +35,7 @@
       edition: names.editions[0].value,
       tab: 'puzzle',
       puzzle: { ...names.defaults.puzzle },
-      vs: { ...names.defaults.vs, character: names.defaults.vs.character ?? 0 },
+      vs: { ...names.defaults.vs },
       clear: { ...names.defaults.clear },
       read: '',
     });
@@ -195,9 +195,6 @@
     names.difficulties.forEach((d) => $('vs-difficulties').append(choice('radio', 'vs-difficulty', d.key, d.name)));
     names.options.forEach((o) => $('vs-options').append(choice('radio', 'vs-option', o.key, o.name)));
     names.freeable.forEach((n, i) => $('vs-freed').append(choice('checkbox', '', i, n, 'vs-freed-' + i)));
-    names.stageTypes.forEach((key, i) => {
-      document.querySelector(`input[name=clear-stage-type][value=${key}]`).dataset.index = i;
-    });
     for (const id of Object.keys(fieldOf)) {
       const [low, high] = core.range(id);
       const input = $(id);
@@ -254,7 +251,7 @@
 
       const clear = state.clear;
       document.querySelectorAll('input[name=clear-stage-type]').forEach((r) => {
-        r.checked = Number(r.dataset.index) === clear.stageType;
+        r.checked = r.value === names.stageTypes[clear.stageType];
       });
       $('clear-stage-high').disabled = !clearShown.stageEditable;
       $('clear-stage-low').disabled = !clearShown.stageEditable;
@@ -279,7 +276,7 @@
         : state.tab === 'vs' ? core.makeVs(state.edition, state.vs)
         : core.makeClear(state.edition, state.clear);
       $('result').textContent = made.password;
-      $('copy-status').textContent = made.error;
+      $('copy-status').textContent = '';
       return made.password;
     }
 
@@ -381,7 +378,7 @@
     $('vs-use').addEventListener('change', () => { state.vs.character = Number($('vs-use').value); changed('vs-use'); });
     $('clear-types').addEventListener('change', (event) => {
       if (event.target.name !== 'clear-stage-type') return;
-      state.clear.stageType = Number(event.target.dataset.index);
+      state.clear.stageType = names.stageTypes.indexOf(event.target.value);
       changed('clear-stage-type');
     });
     $('clear-special-cleared').addEventListener('change', () => {
@@ -559,7 +556,6 @@
       if (!f) return;
       state.tab = f.mode;
       state[f.mode] = { ...f.value };
-      if (f.mode === 'vs' && state.vs.character === null) state.vs.character = 0;
       changed('load');
       $('read-status').textContent = $('read-status').dataset.loaded;
       $('make').focus();
@@ -615,6 +611,8 @@
       core.read('00000000', state.edition);
       for (const made of [core.makePuzzle(state.edition, names.defaults.puzzle),
                           core.makeClear(state.edition, names.defaults.clear)]) core.read(made.password, state.edition);
+      const withVs = names.editions.find((e) => e.hasVs);
+      if (withVs) core.read(core.makeVs(withVs.value, names.defaults.vs).password, withVs.value);
     }, 0);
   }
 })();
