@@ -13,6 +13,7 @@
 
 namespace {
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 bool PlatformChosen(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,6 +24,7 @@ bool PlatformChosen(int argc, char **argv)
     }
     return false;
 }
+#endif
 
 struct KeptMessage
 {
@@ -72,10 +74,17 @@ void KeepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::string MissingDisplay(int argc, char **argv)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     if (PlatformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
     return "svpass: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#else
+    // Windows and macOS have their desktop without either variable.
+    (void)argc;
+    (void)argv;
+    return {};
+#endif
 }
 
 TPlatformStartGuard::TPlatformStartGuard()

@@ -7,9 +7,10 @@
 // and a hint to reinstall it; these turn that into one line that says what
 // is missing, and exit status 1.
 
-// Why no window can open, when that is plain before trying: no platform is
-// chosen (-platform or QT_QPA_PLATFORM) and neither DISPLAY nor
-// WAYLAND_DISPLAY is set. Empty when a window may open.
+// Why no window can open, when that is plain before trying: on a system
+// whose desktop is X11 or Wayland, no platform is chosen (-platform or
+// QT_QPA_PLATFORM) and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty
+// when a window may open, and always on Windows and macOS.
 std::string MissingDisplay(int argc, char **argv);
 
 // Held while the application object is made. Qt's messages from that time

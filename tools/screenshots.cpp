@@ -101,7 +101,8 @@ int main(int argc, char *argv[])
         shot.enter();
         QTest::mouseClick(window.btnMakePWD, Qt::LeftButton);
         QTest::qWait(50);
-        if (!window.grab().save(folder.filePath(QLatin1String(shot.file))))
+        // The run at scale 2 is for the dialog: the pages stay at scale 1.
+        if (!scaleTwo && !window.grab().save(folder.filePath(QLatin1String(shot.file))))
             return 1;
         if (shot.page == window.tsPuzzle)
             puzzlePassword = ShownPassword(window.pPassword->Caption());
@@ -112,11 +113,11 @@ int main(int argc, char *argv[])
     QString written = puzzlePassword.toLower();
     written[5] = written.at(5) == u'k' ? u'x' : u'k';
     written.insert(4, u'-');
-    if (scaleTwo)
-        return ReadDialogShots(&window, folder, QStringLiteral("@2x"), written) ? 0 : 1;
-    if (!ReadDialogShots(&window, folder, QString(), written))
+    if (!ReadDialogShots(&window, folder, scaleTwo ? QStringLiteral("@2x") : QString(), written))
         return 1;
     svpuzzle::ReleaseCharTables();
+    if (scaleTwo)
+        return 0;
     // The dialog at scale 2, from a run of its own. Off screen, on a screen
     // of twice the pixels of this one, so that it has the same room.
     QProcess scaled;
