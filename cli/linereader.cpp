@@ -74,12 +74,14 @@ bool LineReader::fill()
 // read, to the count past that.
 void LineReader::take(std::string_view bytes, std::string &line)
 {
-    if (m_pending.empty() && line.size() + bytes.size() <= svmodel::kLongestInput) {
+    if (!m_cut && line.size() + bytes.size() <= svmodel::kLongestInput) {
         line.append(bytes);
         return;
     }
-    if (m_pending.empty() && line.size() <= svmodel::kLongestInput) {
-        // The line grows too long here: keep its start up to a character's end.
+    if (!m_cut) {
+        // The line grows too long here: keep its start up to a character's
+        // end, and from now on only count what follows.
+        m_cut = true;
         const std::size_t room = svmodel::kLongestInput + 1 - line.size();
         line.append(bytes.substr(0, room));
         bytes.remove_prefix(std::min(room, bytes.size()));
@@ -99,6 +101,7 @@ bool LineReader::next(std::string &line)
         line.clear();
         m_pending.clear();
         m_dropped = 0;
+        m_cut = false;
         bool any = false;
         char last = 0;
         for (;;) {
@@ -122,6 +125,8 @@ bool LineReader::next(std::string &line)
                 break;   // the last line has no line feed
             }
         }
+        // Cut short: something past the kept start was dropped (a carriage
+        // return alone past it is the line's end, not more of the line).
         const bool cut = m_dropped > 0 || !m_pending.empty();
         m_dropped += svmodel::characterCount(m_pending);
         if (last == '\r') {

@@ -44,6 +44,7 @@ private:
     // unfinished character, counted when it is finished.
     std::string m_pending;
     long m_dropped = 0;
+    bool m_cut = false;   // the current line outgrew what is read: what follows is only counted
 
     Source m_source;
     std::string m_buffer;

@@ -830,6 +830,9 @@ void tst_svpasscli::lineReaderKeepsTheStart_data()
     QTest::newRow("random bytes in small pieces") << random << 3;
     QTest::newRow("random bytes in large pieces") << random << 65536;
     QTest::newRow("a long line with a carriage return") << QByteArray(10000, 'B') + '\r' << 4096;
+    // The first piece ends just past the cut; the next one is only counted.
+    QTest::newRow("cut inside a character, then a short piece")
+        << QByteArray(4094, 'A') + "\xF0\x9F\x98\x80XYZ\r" << 4100;
 }
 
 void tst_svpasscli::lineReaderKeepsTheStart()
