@@ -2,7 +2,6 @@
 #include "clirun.h"
 
 #include "commandparser.h"
-#include "linereader.h"
 #include "outputstream.h"
 #include "requests.h"
 #include "valueparsing.h"

@@ -41,7 +41,7 @@ ClearFields clearFields(const svmodel::StageClearInputs &fields)
     const bool final = svmodel::isFinalStage(fields);
     shown.stage = final ? std::string("final") : svmodel::stageText(fields.stageHigh, fields.stageLow);
     shown.special = fields.special != 0;
-    shown.score = long(fields.scoreHigh) << 16 | fields.scoreLow;
+    shown.score = svmodel::clearScore(fields);
     shown.round = fields.round;
     return shown;
 }

@@ -12,9 +12,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 // Whether Enter moves the focus on, with the control's option for it set. A
 // control that is a window of its own has no form to move within. The
 // control moves on before its own Enter handling (commit, OnReturn), so that

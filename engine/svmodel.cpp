@@ -137,7 +137,7 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
         inputs.finalState = 0;
         break;
     case ctSpecial:
-        inputs.special = morrowick ? 1 : 0;
+        inputs.special = specialStageFlag(edition);
         inputs.finalState = morrowick ? 1 : 0;
         break;
     case ctFinal:
@@ -153,6 +153,16 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
 int clearRound(int stageHigh)
 {
     return stageHigh - 1;
+}
+
+long clearScore(const StageClearInputs &inputs)
+{
+    return long(inputs.scoreHigh) << 16 | inputs.scoreLow;
+}
+
+std::uint16_t specialStageFlag(Edition edition)
+{
+    return edition == svpuzzle::Morrowick ? 1 : 0;
 }
 
 bool isCustomStage(const StageClearInputs &inputs)
@@ -419,16 +429,6 @@ StageClearProgress stageTypeChosen(StageClearProgress progress, ClearStageType s
     if (!specialClearedTickable(stageType))
         progress.specialCleared = false;
     return progress;
-}
-
-int puzzleStageIndex(int high, int low)
-{
-    return (high - 1) * 10 + (low - 1);
-}
-
-StageParts puzzleStageParts(int index)
-{
-    return {.high = index / 10 + 1, .low = index % 10 + 1};
 }
 
 std::string stageText(int high, int low)

@@ -142,6 +142,10 @@ StageClearInputs engineInputs(const StageClearProgress &progress, Edition editio
 
 // The round a Stage Clear stage is played in: one less than its first part.
 int clearRound(int stageHigh);
+// The score Stage Clear engine inputs hold, from its two words.
+long clearScore(const StageClearInputs &inputs);
+// The special-stage flag the special stage's inputs carry in an edition.
+std::uint16_t specialStageFlag(Edition edition);
 // Whether Stage Clear engine inputs hold a custom stage (1-1 to 6-5 in its
 // round), the special stage (its fields in its round), or the final stage
 // (its fields in a round of its own, past the custom stages' rounds).
@@ -307,8 +311,14 @@ StageClearProgress stageTypeChosen(StageClearProgress progress, ClearStageType s
 // The Puzzle stage as the password holds it: one count from 1-1 on, ten
 // stages a round. Parts outside 1..10 for the second are not rejected; they
 // count on as the arithmetic does.
-int puzzleStageIndex(int high, int low);
-StageParts puzzleStageParts(int index);
+constexpr int puzzleStageIndex(int high, int low)
+{
+    return (high - 1) * 10 + (low - 1);
+}
+constexpr StageParts puzzleStageParts(int index)
+{
+    return {.high = index / 10 + 1, .low = index % 10 + 1};
+}
 
 // Stage "3-7" and the like.
 std::string stageText(int high, int low);
@@ -330,7 +340,8 @@ struct FieldRange {
     int high = 0;
 };
 inline constexpr std::array<FieldRange, kPageFieldCount> PageFieldRanges{{
-    {1, 6}, {1, 10}, {0, 9}, {0, 59}, {0, 59}, {0, 127}, {1, 6}, {1, 5}, {0, 99999}}};
+    {1, kLastPuzzleStage.high}, {1, kLastPuzzleStage.low}, {0, 9}, {0, 59}, {0, 59}, {0, 127},
+    {1, kLastClearStage.high}, {1, kLastClearStage.low}, {0, 99999}}};
 // value limited to the field's range, as the field does when it is left.
 int clampToField(PageField field, int value);
 // Whether value lies in the field's range.

@@ -238,7 +238,7 @@ struct PuzzleMode {
     static Verdict judge(const Inputs &in, const Check &check)
     {
         Verdict v{check};
-        static const int lastStage = puzzleStageIndex(kLastPuzzleStage.high, kLastPuzzleStage.low);
+        constexpr int lastStage = puzzleStageIndex(kLastPuzzleStage.high, kLastPuzzleStage.low);
         v.outOfRange = (in.stage > lastStage ? fStage : 0) | (!inFieldRange(pfPuzHours, in.hours) ? fHours : 0)
             | (!inFieldRange(pfPuzMinutes, in.minutes) ? fMinutes : 0)
             | (!inFieldRange(pfPuzSeconds, in.seconds) ? fSeconds : 0);
@@ -346,16 +346,15 @@ struct StageClearMode {
 
     static Inputs inputsOf(const FieldValues &values) { return svpuzzle::stageClearInputsOf(values); }
 
-    static long score(const Inputs &in) { return long(in.scoreHigh) << 16 | in.scoreLow; }
 
 
     static Verdict judge(const Inputs &in, const Check &check)
     {
         Verdict v{check};
-        if (score(in) > PageFieldRanges[pfClearScore].high)
+        if (clearScore(in) > PageFieldRanges[pfClearScore].high)
             v.outOfRange |= fScore;
         if (isCustomStage(in)) {
-            if (in.special && in.stageHigh < kSpecialStage.high)
+            if (in.special && !specialClearedAvailable(ctCustom, in.stageHigh))
                 v.outOfRange |= fSpecialCleared;
         } else if (!(isFinalStage(in) && in.special)) {
             v.outOfRange |= fStage;
@@ -371,7 +370,7 @@ struct StageClearMode {
         const std::uint64_t stageBits = bitsOf(StageClearLayout, {cfStageLow, cfStageHigh, cfRound, cfSpecial});
         if (v.outOfRange & fScore)
             out.push_back(rangeProblem("score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
-                                       beyond("Score", score(in), rangeText(pfClearScore))));
+                                       beyond("Score", clearScore(in), rangeText(pfClearScore))));
         if (v.outOfRange & fSpecialCleared)
             out.push_back(rangeProblem("special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
                 beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
@@ -387,12 +386,12 @@ struct StageClearMode {
 
     static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
     {
-        const int s = int(score(in));
-        if (isCustomStage(in) && !(in.special && in.stageHigh < kSpecialStage.high))
+        const int s = int(clearScore(in));
+        // Valid: a custom stage's tick is where the window offers it.
+        if (isCustomStage(in))
             out.push_back({ctCustom, in.stageHigh, in.stageLow, in.special != 0, s});
         // The special stage's fields with the flag the edition's way.
-        const unsigned specialFlag = edition == svpuzzle::Morrowick ? 1 : 0;
-        if (isSpecialStage(in) && in.special == specialFlag)
+        if (isSpecialStage(in) && in.special == specialStageFlag(edition))
             out.push_back(stageTypeChosen({.score = s}, ctSpecial));
         if (isFinalStage(in) && in.special) {
             const StageClearProgress final = stageTypeChosen({.score = s}, ctFinal);
@@ -637,7 +636,7 @@ int score(const Symbols &symbols, Edition edition)
     };
     const std::uint64_t number = numberOf(symbols);
     count(statusOf<PuzzleMode>(number, edition));
-    if (edition == svpuzzle::Skelvane)
+    if (hasVsMode(edition))
         count(statusOf<VsMode>(number, edition));
     count(statusOf<StageClearMode>(number, edition));
     return result;
@@ -753,7 +752,7 @@ Reading readEntry(Entry entry, Edition edition, const ReadOptions &options)
     }
     const std::vector<int> foreign = characterProblems(entry.text, edition, reading.problems);
     reading.puzzle = readMode<PuzzleMode>(entry.text, foreign, edition, options);
-    if (edition == svpuzzle::Skelvane)
+    if (hasVsMode(edition))
         reading.vs = readMode<VsMode>(entry.text, foreign, edition, options);
     else
         reading.vs.status = rsUnavailable;
@@ -777,7 +776,7 @@ Reading tooLongReading(std::string_view typed, Edition edition, long dropped)
     tooLong.characters = characters + dropped;
     reading.problems.push_back({pkTooLong, {}, "The input has " + std::to_string(tooLong.characters)
                                     + " characters, too many to read as a password (a password has 8).", {}});
-    if (edition == svpuzzle::Morrowick)
+    if (!hasVsMode(edition))
         reading.vs.status = rsUnavailable;
     return reading;
 }

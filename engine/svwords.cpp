@@ -56,7 +56,7 @@ std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed
 
 std::string score(const StageClearInputs &in)
 {
-    return "score " + std::to_string(long(in.scoreHigh) << 16 | in.scoreLow);
+    return "score " + std::to_string(clearScore(in));
 }
 
 std::string stageClearStage(const StageClearProgress &progress)

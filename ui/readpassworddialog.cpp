@@ -25,7 +25,6 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTextCharFormat>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,8 +44,6 @@ QString Escaped(std::string_view text)
     return FromUtf8(text).toHtmlEscaped();
 }
 
-constexpr svmodel::ReadMode kModes[] = {svmodel::ReadMode::Puzzle, svmodel::ReadMode::Vs,
-                                        svmodel::ReadMode::StageClear};
 
 QString ModeName(svmodel::ReadMode mode)
 {

@@ -201,11 +201,6 @@ void TfmMain::chVsDifficultyClick()
               stages.selected);
 }
 
-void TfmMain::ApplyStageSync()
-{
-    ShowVsCharacters(*this, svmodel::stageSyncChange(cbVsStage->ItemIndex(), cbVsUseChar->ItemIndex()));
-}
-
 void TfmMain::rgVsCharOptionsClick()
 {
     ApplyVsCharacterRule(*this, svmodel::veOptionChosen);

@@ -148,10 +148,6 @@ public:
     // page then makes that password again.
     void LoadPassword(const TPasswordLoad &load);
 
-    // Frees the characters of the stages before the selected Vs. stage and
-    // lists them, after "Tobbin", in the use list.
-    void ApplyStageSync();
-
     // What each page's controls hold, as the progress model's values
     // (tmain_progress.cpp).
     svmodel::PuzzleProgress PuzzlePageProgress() const;
