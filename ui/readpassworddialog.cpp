@@ -332,7 +332,8 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
     const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        QStringLiteral("MMMMMMMM  Stage Clear Mode, character 8 (beyond the window)"));
+        QString::fromStdString(svmodel::correctionRow({"MMMMMMMM", 7, svmodel::rsBeyondWindow},
+                                                      svmodel::ReadMode::StageClear)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),

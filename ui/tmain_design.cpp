@@ -379,7 +379,10 @@ void TfmMain::CreateStageClearPage()
                               .maxLength = 5, .decimals = 0,
                               .digits = 5});
     Label14 = CreateLabel(Panel7, "Label14", QStringLiteral("Sco&re:"), 16, 16, 31, 13, eClearScore);
-    Label16 = CreateLabel(Panel7, "Label16", QStringLiteral("(Range is 0 - 99999)"), 80, 33, 96, 13);
+    const svmodel::FieldRange score = svmodel::PageFieldRanges[pfClearScore];
+    const QString scoreRange = QStringLiteral("(Range is %1 - %2)")
+                                   .arg(QString::number(score.low), QString::number(score.high));
+    Label16 = CreateLabel(Panel7, "Label16", scoreRange, 80, 33, 96, 13);
 }
 
 void TfmMain::CreateMenu()
