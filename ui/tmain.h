@@ -186,6 +186,7 @@ private:
     void RememberShownInputs();
     void WatchPageInputs();
     bool ResultIsCurrent() const;
+    bool ResultIsCurrent(bool shown) const;
     void ResultInputsChange();
 
     std::optional<TPageInputs> m_shownInputs;

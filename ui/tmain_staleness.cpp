@@ -31,11 +31,13 @@ const char kStaleNote[] = "Made before the last change: press Make Password.";
 TPageInputs TfmMain::ActivePageInputs() const
 {
     // The edition as Make Password takes it: the engine's mirror of the menu.
-    TPageInputs inputs{.edition = svpuzzle::GameEdition, .page = PuzzlePageProgress()};
+    TPageInputs inputs{.edition = svpuzzle::GameEdition, .page = {}};
     if (const QWidget *page = PageControl1->ActivePage(); page == tsVS)
         inputs.page = VsPageProgress();
     else if (page == tsStageClear)
         inputs.page = StageClearPageProgress();
+    else
+        inputs.page = PuzzlePageProgress();
     return inputs;
 }
 
@@ -50,14 +52,19 @@ void TfmMain::RememberShownInputs()
 
 bool TfmMain::ResultIsCurrent() const
 {
-    return !ShownPassword(pPassword->Caption()).isEmpty() && m_shownInputs
-        && *m_shownInputs == ActivePageInputs();
+    return ResultIsCurrent(!ShownPassword(pPassword->Caption()).isEmpty());
+}
+
+// The page is read only while there is a password it may still match.
+bool TfmMain::ResultIsCurrent(bool shown) const
+{
+    return shown && m_shownInputs && *m_shownInputs == ActivePageInputs();
 }
 
 void TfmMain::ResultInputsChange()
 {
     const bool shown = !ShownPassword(pPassword->Caption()).isEmpty();
-    const bool current = ResultIsCurrent();
+    const bool current = ResultIsCurrent(shown);
     mCopyPassword->setEnabled(current);
     const QString note = shown && !current ? QString::fromLatin1(kStaleNote) : QString();
     if (pPassword->toolTip() != note) {
