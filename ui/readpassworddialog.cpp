@@ -62,6 +62,14 @@ QFont PasswordFont(const QFont &dialogFont)
     return font;
 }
 
+// The UTF-16 units of the character at index i of text: two for a
+// surrogate pair, one otherwise (a lone surrogate is a character of its own,
+// as the reader reads it).
+qsizetype UnitsAt(const QString &text, qsizetype i)
+{
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
+}
+
 // The marks of the field's characters: for each UTF-16 index of a marked
 // character, whether it is foreign, past the eighth, or both.
 enum MarkKinds { mkForeign = 1, mkTooMany = 2 };
@@ -81,9 +89,6 @@ void SetCharacterFormats(QLineEdit *edit, const FieldMarks &marks, const QPalett
 {
     const QString text = edit->text();
     const int cursor = edit->cursorPosition();
-    const auto unitsAt = [&text](int i) {
-        return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
-    };
     struct Run { int start; int end; int kinds; };
     QList<Run> runs;
     bool lastFar = false;
@@ -94,9 +99,9 @@ void SetCharacterFormats(QLineEdit *edit, const FieldMarks &marks, const QPalett
             kinds = mkTooMany;
         if (!runs.isEmpty() && runs.last().kinds == kinds
             && (runs.last().end == index || (far && lastFar)))
-            runs.last().end = index + unitsAt(index);
+            runs.last().end = index + int(UnitsAt(text, index));
         else
-            runs.append({index, index + unitsAt(index), kinds});
+            runs.append({index, index + int(UnitsAt(text, index)), kinds});
         lastFar = far;
     }
     const QTextCharFormat foreign = ReadMarkFormat(ReadMark::ForeignCharacter, palette);
@@ -164,7 +169,7 @@ public:
         QRect rect = item.rect.adjusted(margin, 0, -margin, 0);
 
         const int changed = index.data(kChangedRole).toInt();
-        const qsizetype length = changed + 1 < text.size() && text.at(changed).isHighSurrogate() ? 2 : 1;
+        const qsizetype length = UnitsAt(text, changed);
         const QTextCharFormat mark = ReadMarkFormat(ReadMark::ChangedCharacter, palette);
         QFont markFont = item.font;
         markFont.setWeight(QFont::Weight(mark.fontWeight()));
@@ -201,7 +206,7 @@ std::set<int> Utf16Indexes(const QString &text, const std::vector<int> &characte
     int n = 0;
     for (const int character : characters) {
         for (; i < text.size() && n < character; ++n)
-            i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            i += UnitsAt(text, i);
         indexes.insert(int(i));
     }
     return indexes;
@@ -212,7 +217,7 @@ std::set<int> Utf16Indexes(const QString &text, const std::vector<int> &characte
 QString CharacterAt(const QString &text, int character)
 {
     const int i = *Utf16Indexes(text, {character}).begin();
-    return text.mid(i, i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1);
+    return text.mid(i, UnitsAt(text, i));
 }
 
 template <class ModeReading>
