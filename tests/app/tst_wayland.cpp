@@ -214,13 +214,26 @@ void tst_wayland::copyReachesTheWaylandClipboard()
     w->mCopyPassword->trigger();
 
     // The window hands the text over when another client asks for it, so
-    // its event loop runs while wl-paste reads.
-    QProcess paste;
-    paste.start(wlPaste, {QStringLiteral("--no-newline")});
-    QVERIFY(paste.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, 10000);
-    QCOMPARE(paste.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(paste.readAllStandardOutput()), QStringLiteral("FP5D29C!"));
+    // its event loop runs while wl-paste reads. The compositor takes the
+    // window's offer in its own time (a slow build may ask before it has):
+    // wl-paste is asked again until the offer is there.
+    QString pasted;
+    int exitCode = -1;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QProcess paste;
+        paste.start(wlPaste, {QStringLiteral("--no-newline")});
+        QVERIFY(paste.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, 10000);
+        exitCode = paste.exitCode();
+        pasted = QString::fromUtf8(paste.readAllStandardOutput());
+        if (exitCode == 0 && !pasted.isEmpty())
+            break;
+        QTest::qWait(100);
+    } while (waited.elapsed() < 10000);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(pasted, QStringLiteral("FP5D29C!"));
 }
 
 int main(int argc, char *argv[])
