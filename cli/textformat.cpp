@@ -3,7 +3,7 @@
 // $(svpass-cli puzzle --stage 3-7) is the password), aligned columns for a
 // table, and a block a password for readings.
 
-#include "fillings.h"
+#include "svfillings.h"
 #include "formatter.h"
 #include "outputstream.h"
 #include "svwords.h"
@@ -52,7 +52,7 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel::StageClearProgress> &fillings)
 {
     bool first = true;
-    for (const ClearFilling &filling : mergedFillings(fillings)) {
+    for (const svmodel::ClearFilling &filling : svmodel::mergedFillings(fillings)) {
         lines.push_back((first ? "" : "or ") + svmodel::fillingWords(filling.progress, filling.specialCleared));
         first = false;
     }
