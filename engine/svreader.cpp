@@ -820,6 +820,12 @@ std::string_view modeKey(ReadMode mode)
     return keys[std::size_t(mode)];
 }
 
+std::string_view modeShortKey(ReadMode mode)
+{
+    static constexpr std::array<std::string_view, 3> keys{"puzzle", "vs", "clear"};
+    return keys[std::size_t(mode)];
+}
+
 bool Reading::anyValid() const
 {
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;

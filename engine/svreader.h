@@ -70,8 +70,11 @@ std::string_view statusKey(ReadStatus status);
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
 std::string_view editionKey(Edition edition);
-// "puzzle", "vs", "stage_clear".
+// "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
+// "puzzle", "vs", "clear": the mode as a word to type, the command line's
+// command and the web page's tab (in its address too).
+std::string_view modeShortKey(ReadMode mode);
 
 struct Problem {
     ProblemKind kind = pkCheck;
