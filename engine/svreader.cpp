@@ -844,14 +844,6 @@ ReadStatus Reading::status(ReadMode mode) const
     return stageClear.status;
 }
 
-long characterCount(std::string_view bytes)
-{
-    long count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++count)
-        nextCharacter(bytes, i);
-    return count;
-}
-
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)
 {
     edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;

@@ -203,8 +203,4 @@ struct ReadOptions {
 // Uses only the engine's constant tables, and leaves the engine's state alone.
 Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
 
-// The Unicode characters of bytes as read() counts them (a bad sequence is
-// one U+FFFD a byte).
-long characterCount(std::string_view bytes);
-
 } // namespace svmodel
