@@ -300,7 +300,7 @@ struct VsMode {
             std::string message;
             const std::string difficulty(DifficultyNames[in.difficulty]);
             if (in.stage < kVsStageCount) {
-                const int from = in.stage == 10 ? dfNormal : dfHard;
+                const Difficulty from = vsStageDifficulty(int(in.stage));
                 message = beyond("Stage", quoted(VsStageNames[in.stage]),
                                  "it from " + std::string(DifficultyNames[std::size_t(from)])
                                      + " on, and the difficulty is " + difficulty);
