@@ -7,14 +7,9 @@ namespace svmodel {
 
 std::string clearStageText(const StageClearProgress &progress)
 {
-    switch (progress.stageType) {
-    case ctSpecial:
-        return "special";
-    case ctFinal:
-        return "final";
-    case ctCustom:
-        break;
-    }
+    // The special and the final stage by their stage type's key.
+    if (progress.stageType != ctCustom)
+        return std::string(ClearStageTypeKeys[std::size_t(progress.stageType)]);
     return stageText(progress.stageHigh, progress.stageLow);
 }
 
