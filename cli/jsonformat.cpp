@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // JSON Lines: one object a line, for scripts.
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "utf8.h"
+#include "cli/fillings.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/utf8.h"
 
 #include <cstdio>
 

@@ -12,11 +12,11 @@
 // with only the slips forgiving entry mends reads back as typed and as its
 // mode's.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "svmodel.h"
-#include "svreader.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "tests/engine/windowvalue.h"
 
 #include <algorithm>
 #include <chrono>
