@@ -2,10 +2,10 @@
 // Comma-separated values: a header line, then one row a password, quoted
 // where a field needs it (RFC 4180).
 
-#include "svfillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "utf8.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svfillings.h"
+#include "engine/utf8.h"
 
 namespace svcli {
 

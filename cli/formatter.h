@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "commands.h"
-#include "svfillings.h"
-#include "svreader.h"
+#include "cli/commands.h"
+#include "engine/svfillings.h"
+#include "engine/svreader.h"
 
 #include <memory>
 #include <string>

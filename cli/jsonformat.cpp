@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // JSON Lines: one object a line, for scripts, in the core's schema (svjson.h).
 
-#include "formatter.h"
-#include "outputstream.h"
-#include "svjson.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svjson.h"
 
 namespace svcli {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "linereader.h"
+#include "cli/linereader.h"
 
-#include "svreader.h"
-#include "utf8.h"
+#include "engine/svreader.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cerrno>

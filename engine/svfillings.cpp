@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svfillings.h"
+#include "engine/svfillings.h"
 
 #include <algorithm>
 

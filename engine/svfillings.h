@@ -5,7 +5,7 @@
 // read password holds, in the window's terms, for the command line's text,
 // JSON and CSV and the web page alike. No Qt here.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <optional>
 #include <string>

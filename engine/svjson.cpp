@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svjson.h"
+#include "engine/svjson.h"
 
-#include "svwords.h"
-#include "utf8.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
 
 #include <cstdio>
 

@@ -25,8 +25,8 @@
 // "correction_notes" (each correction's position and words); in
 // "other_edition" "name" and "sentence".
 
-#include "svfillings.h"
-#include "svreader.h"
+#include "engine/svfillings.h"
+#include "engine/svreader.h"
 
 #include <array>
 #include <string>

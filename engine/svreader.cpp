@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svreader.h"
+#include "engine/svreader.h"
 
-#include "svencoder.h"
-#include "utf8.h"
+#include "engine/svencoder.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <initializer_list>

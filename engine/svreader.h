@@ -23,7 +23,7 @@
 // forgiving entry. Messages are plain English for people and count
 // characters from 1. No Qt here.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "svwords.h"
+#include "engine/svwords.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <vector>

@@ -11,10 +11,10 @@
 // with its length in bytes, so that it may hold any byte, NUL included; a
 // text answer stays valid until the next call.
 
-#include "svjson.h"
-#include "svmodel.h"
-#include "svreader.h"
-#include "svwords.h"
+#include "engine/svjson.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
 
 #include <algorithm>
 #include <array>
