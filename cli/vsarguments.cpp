@@ -5,6 +5,7 @@
 
 #include "cli/commandparser.h"
 #include "cli/valueparsing.h"
+#include "engine/svreader.h"
 
 #include <algorithm>
 
@@ -190,7 +191,7 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("vs"),
+        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Vs)),
                              QStringLiteral("--stage NAME --difficulty LEVEL [options]"),
                              QStringLiteral("Prints the password of the Vs. mode (Skelvane only) for a stage, "
                                             "difficulty, continues, ending and characters, under the "
