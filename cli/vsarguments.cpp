@@ -66,16 +66,17 @@ void addOptions(CommandParser &parser)
                                             .arg(qtext(svmodel::VsStageNames.front()),
                                                  qtext(svmodel::VsStageNames[atEasy - 1]), laterStages(false)),
                                         QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
+    parser.addOption(QCommandLineOption(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")) + u'.',
                                         QStringLiteral("LEVEL")));
     parser.addOption(QCommandLineOption(kContinues,
                                         QStringLiteral("The continues used, ")
                                             + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
                                         QStringLiteral("N")));
     parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
-    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
-                                                                "stage-sync (the default), custom, "
-                                                                "all-freed or none-freed."),
+    QStringList options = keysOf(svmodel::CharOptionNames);
+    options[svmodel::VsProgress{}.option] += QStringLiteral(" (the default)");
+    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: ")
+                                                     + listOf(options, QStringLiteral("or")) + u'.',
                                         QStringLiteral("OPTION")));
     parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
                                                                "separated by commas."),
@@ -94,7 +95,7 @@ void addOptions(CommandParser &parser)
 
 int readDifficulty(const CommandParser &parser)
 {
-    parser.require(kDifficulty, QStringLiteral("easy, normal, hard or very-hard"));
+    parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")));
     const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
     if (!found)
         parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
