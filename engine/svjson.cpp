@@ -4,7 +4,6 @@
 #include "engine/svwords.h"
 #include "engine/utf8.h"
 
-#include <cstdio>
 
 namespace svjson {
 
@@ -33,9 +32,9 @@ void appendString(std::string &out, std::string_view text)
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-                out += escaped;
+                out += "\\u00";
+                out += "0123456789abcdef"[c >> 4];
+                out += "0123456789abcdef"[c & 15];
             } else {
                 out += c;
             }

@@ -109,15 +109,20 @@ const char *sv_names()
         // Each field by its element id, the tab and the key of the page
         // value it holds, and its range.
         std::string &fields = o["fields"];
-        appendArray(fields, PageFieldNames, [&fields](const PageFieldName &field) {
+        fields += '[';
+        for (std::size_t i = 0; i < kPageFieldCount; ++i) {
+            const PageFieldName &field = PageFieldNames[i];
+            const FieldRange range = PageFieldRanges[i];
+            if (i > 0)
+                fields += ", ";
             Object one(fields);
             appendString(one["id"], field.id);
             appendString(one["tab"], modeShortKey(field.page));
             appendString(one["key"], field.key);
-            const FieldRange range = PageFieldRanges[std::size_t(&field - PageFieldNames.data())];
             std::string &pair = one["range"];
             appendArray(pair, std::array{range.low, range.high}, [&pair](int end) { appendNumber(pair, end); });
-        });
+        }
+        fields += ']';
         Object defaults(o["defaults"]);
         appendPageValue(defaults[modeShortKey(ReadMode::Puzzle)], PuzzleProgress{});
         appendPageValue(defaults[modeShortKey(ReadMode::Vs)], VsProgress{});
