@@ -74,7 +74,9 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Puzzle)), QStringLiteral("--stage H-L|all [options]"),
                              QStringLiteral("Prints the password of the Puzzle mode for a stage, the clear "
                                             "time and the extra puzzle set, as the window's Puzzle page "
-                                            "makes it. --stage all prints a table of all 60 stages."));
+                                            "makes it. --stage all prints a table of all %1 stages.")
+                                 .arg(svmodel::puzzleStageIndex(svmodel::kLastPuzzleStage.high,
+                                                                svmodel::kLastPuzzleStage.low) + 1));
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;

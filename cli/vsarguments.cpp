@@ -81,8 +81,10 @@ void addOptions(CommandParser &parser)
     parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
                                                                "separated by commas."),
                                         QStringLiteral("NAME,...")));
-    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: Tobbin (the default) or "
-                                                             "one the option offers."),
+    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: %1 (the default) or "
+                                                             "one the option offers.")
+                                                  .arg(qtext(svmodel::CharacterNames[std::size_t(
+                                                      svmodel::VsProgress{}.character.value_or(0))])),
                                         QStringLiteral("NAME")));
     parser.addEditionOption();
     parser.addFormatOptions();
