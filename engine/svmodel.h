@@ -13,6 +13,7 @@
 // encoder's own change of ClearSpecial). No Qt here.
 
 #include "engine/svencoder.h"
+#include "engine/svlocale.h"
 #include "engine/svpuzzle.h"
 
 #include <array>
@@ -52,8 +53,10 @@ inline constexpr std::array<std::string_view, 4> DifficultyNames{"Easy", "Normal
 
 // Item indexes of the character options.
 enum CharOption { coStageSync, coCustom, coAllFreed, coNoneFreed };
+// Shown in the user's language (svlocale), named by these in JSON.
 inline constexpr std::array<std::string_view, 4> CharOptionNames{
-    "Stage Sync", "Custom", "All Freed", "None Freed"};
+    svlocale::translatable("character option", "Stage Sync"), svlocale::translatable("character option", "Custom"),
+    svlocale::translatable("character option", "All Freed"), svlocale::translatable("character option", "None Freed")};
 
 // Which of the three Stage Clear stage-type buttons is selected.
 enum ClearStageType { ctCustom, ctSpecial, ctFinal };

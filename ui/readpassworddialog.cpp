@@ -353,7 +353,7 @@ TReadPasswordDialog::~TReadPasswordDialog() = default;
 void TReadPasswordDialog::CreateControls()
 {
     setObjectName(QStringLiteral("fmReadPassword"));
-    setWindowTitle(QStringLiteral("Read Password"));
+    setWindowTitle(tr("Read Password"));
     setSizeGripEnabled(true);
 
     cbEdition = new QComboBox(this);
@@ -364,17 +364,17 @@ void TReadPasswordDialog::CreateControls()
     ePassword = new QLineEdit(this);
     ePassword->setObjectName(QStringLiteral("ePassword"));
     ePassword->setFont(PasswordFont(font()));
-    ePassword->setPlaceholderText(QStringLiteral("8 characters"));
+    ePassword->setPlaceholderText(tr("8 characters"));
     ePassword->setClearButtonEnabled(true);
     // The clear button is the line edit's own tool button, nameless.
     for (QToolButton *clear : ePassword->findChildren<QToolButton *>()) {
-        clear->setAccessibleName(QStringLiteral("Clear the password"));
-        clear->setToolTip(QStringLiteral("Clear the password"));
+        clear->setAccessibleName(tr("Clear the password"));
+        clear->setToolTip(tr("Clear the password"));
     }
 
     auto *entry = new QFormLayout;
-    entry->addRow(QStringLiteral("&Edition:"), cbEdition);
-    entry->addRow(QStringLiteral("&Password:"), ePassword);
+    entry->addRow(tr("&Edition:"), cbEdition);
+    entry->addRow(tr("&Password:"), ePassword);
 
     saReport = new QScrollArea(this);
     saReport->setObjectName(QStringLiteral("saReport"));
@@ -389,13 +389,13 @@ void TReadPasswordDialog::CreateControls()
     wCorrections->setObjectName(QStringLiteral("wCorrections"));
     lbCorrections = new QListWidget(wCorrections);
     lbCorrections->setObjectName(QStringLiteral("lbCorrections"));
-    lbCorrections->setAccessibleName(QStringLiteral("Passwords one character away"));
+    lbCorrections->setAccessibleName(tr("Passwords one character away"));
     lbCorrections->setFont(PasswordFont(font()));
     lbCorrections->setItemDelegate(new CorrectionDelegate(lbCorrections));
     lbCorrections->setMaximumHeight(4 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
-    auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), wCorrections);
+    auto *correctionsLabel = new QLabel(tr("&One character away:"), wCorrections);
     correctionsLabel->setBuddy(lbCorrections);
     auto *corrections = new QVBoxLayout(wCorrections);
     corrections->setContentsMargins(0, 0, 0, 0);
@@ -409,13 +409,13 @@ void TReadPasswordDialog::CreateControls()
     cbLoadAs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbLoadAs->setMinimumContentsLength(24);
     auto *load = new QFormLayout;
-    load->addRow(QStringLiteral("Load &as:"), cbLoadAs);
+    load->addRow(tr("Load &as:"), cbLoadAs);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnLoad = buttons->addButton(QStringLiteral("&Load"), QDialogButtonBox::AcceptRole);
+    btnLoad = buttons->addButton(tr("&Load"), QDialogButtonBox::AcceptRole);
     btnLoad->setObjectName(QStringLiteral("btnLoad"));
     btnLoad->setDefault(true);
-    btnClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    btnClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
     auto *layout = new QVBoxLayout(this);
@@ -466,9 +466,9 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     btnDetails = new QToolButton(report);
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
-    btnDetails->setText(QStringLiteral("&Details"));
-    btnDetails->setAccessibleName(QStringLiteral("Details of each mode"));
-    btnDetails->setToolTip(QStringLiteral("The checks and the other details of each mode"));
+    btnDetails->setText(tr("&Details"));
+    btnDetails->setAccessibleName(tr("Details of each mode"));
+    btnDetails->setToolTip(tr("The checks and the other details of each mode"));
     btnDetails->setCheckable(true);
     btnDetails->setAutoRaise(true);
     btnDetails->setArrowType(Qt::RightArrow);
@@ -553,8 +553,7 @@ void TReadPasswordDialog::ShowLead()
     lOtherModes->setText(FromUtf8(svmodel::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
     if (const std::optional<svmodel::OtherEdition> &other = m_reading.otherEdition) {
-        btnOtherEdition->setText(QStringLiteral("Read as ") + u'&'
-                                 + FromUtf8(svmodel::EditionNames[std::size_t(other->edition)]));
+        btnOtherEdition->setText(tr("Read as &%1").arg(FromUtf8(svmodel::EditionNames[std::size_t(other->edition)])));
         btnOtherEdition->show();
     } else {
         btnOtherEdition->hide();
@@ -601,8 +600,8 @@ void TReadPasswordDialog::LayOutReport()
 void TReadPasswordDialog::ShowEntry()
 {
     if (!m_reading.text && ePassword->text().isEmpty()) {
-        lEntry->setText(QStringLiteral("Type or paste the password; case, spaces and dashes "
-                                       "do not matter."));
+        lEntry->setText(tr("Type or paste the password; case, spaces and dashes "
+                           "do not matter."));
         return;
     }
     QStringList lines;
@@ -735,14 +734,12 @@ void TReadPasswordDialog::MarkFaults()
         told << ReadMarkLook(mark) + QStringLiteral(": ") + meaning;
     };
     tell(foreign, ReadMark::ForeignCharacter,
-         QStringLiteral("a character ") + cbEdition->currentText()
-             + QStringLiteral(" passwords never use"));
-    tell(tooMany, ReadMark::CharacterTooMany, QStringLiteral("a character past the eighth"));
-    lMarks->setText(QStringLiteral("Marked in the field: ") + legend.join(QStringLiteral("; "))
-                    + u'.');
+         tr("a character %1 passwords never use").arg(cbEdition->currentText()));
+    tell(tooMany, ReadMark::CharacterTooMany, tr("a character past the eighth"));
+    lMarks->setText(tr("Marked in the field: %1.").arg(legend.join(tr("; "))));
     lMarks->setVisible(!legend.isEmpty());
     ePassword->setToolTip(told.isEmpty() ? QString()
-                                         : QStringLiteral("Marked characters\n") + told.join(u'\n'));
+                                         : tr("Marked characters\n%1").arg(told.join(u'\n')));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
