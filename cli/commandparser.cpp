@@ -2,6 +2,9 @@
 #include "cli/commandparser.h"
 
 #include "cli/valueparsing.h"
+#include "cli/translation_p.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -53,6 +56,23 @@ qsizetype editDistance(const QString &from, const QString &to)
     return d[n][m];
 }
 
+// The columns a character takes on a terminal: two for the wide characters
+// of East Asian scripts, one for the rest.
+int terminalColumns(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+        || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+        || (u >= 0xFFE0 && u <= 0xFFE6);
+    return wide ? 2 : 1;
+}
+
+// Marks a line never begins with: the closing ones of Japanese.
+bool closesPhrase(QChar c)
+{
+    return QStringView(u"、。，．）」』】〕！？：；ー").contains(c) || c == u')' || c == u',' || c == u'.';
+}
+
 } // namespace
 
 QString wrapText(const QString &text, int indent, int width)
@@ -60,12 +80,32 @@ QString wrapText(const QString &text, int indent, int width)
     const QString margin(indent, QLatin1Char(' '));
     QString wrapped;
     QString line;
+    int lineColumns = 0;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
-            wrapped += margin + line + QLatin1Char('\n');
-            line.clear();
+        // Japanese has no spaces: a line may break after any wide character.
+        QStringList pieces{QString()};
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            pieces.last() += word.at(i);
+            if (i + 1 < word.size() && terminalColumns(word.at(i)) == 2 && !closesPhrase(word.at(i + 1)))
+                pieces << QString();
         }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            const QString &piece = pieces.at(p);
+            int pieceColumns = 0;
+            for (const QChar c : piece)
+                pieceColumns += terminalColumns(c);
+            const int space = p == 0 && !line.isEmpty() ? 1 : 0;
+            if (!line.isEmpty() && indent + lineColumns + space + pieceColumns > width) {
+                wrapped += margin + line + QLatin1Char('\n');
+                line.clear();
+                lineColumns = 0;
+            } else if (space) {
+                line += QLatin1Char(' ');
+                lineColumns += 1;
+            }
+            line += piece;
+            lineColumns += pieceColumns;
+        }
     }
     if (!line.isEmpty())
         wrapped += margin + line + QLatin1Char('\n');
@@ -78,8 +118,8 @@ CommandParser::CommandParser(QString command, QString usage, QString description
     // GNU style: --name value and --name=value, options anywhere.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help.")));
-    addOption(QCommandLineOption(kVersion, QStringLiteral("Show the version.")));
+    addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, tr("Show this help.")));
+    addOption(QCommandLineOption(kVersion, tr("Show the version.")));
 }
 
 QString versionText()
@@ -96,14 +136,14 @@ void CommandParser::addOption(const QCommandLineOption &option)
 void CommandParser::addEditionOption()
 {
     addOption(QCommandLineOption(kEdition,
-                                 QStringLiteral("The game's edition: skelvane (the default) or morrowick."),
+                                 tr("The game's edition: skelvane (the default) or morrowick."),
                                  QStringLiteral("EDITION")));
 }
 
 void CommandParser::addFormatOptions()
 {
-    addOption(QCommandLineOption(kJson, QStringLiteral("Write one JSON object a line (JSON Lines).")));
-    addOption(QCommandLineOption(kCsv, QStringLiteral("Write comma-separated values: a header, then rows.")));
+    addOption(QCommandLineOption(kJson, tr("Write one JSON object a line (JSON Lines).")));
+    addOption(QCommandLineOption(kCsv, tr("Write comma-separated values: a header, then rows.")));
 }
 
 std::optional<InformationText> CommandParser::parse(const QStringList &arguments, bool takesPositional)
@@ -125,14 +165,20 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString &name = unknown.first();
-            QString message = QStringLiteral("unknown option %1")
-                                  .arg(shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+            const QString shown = shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
             if (const std::optional<QString> nearest = nearestOption(name))
-                message += QStringLiteral("; did you mean --%1?").arg(*nearest);
-            fail(message);
+                fail(tr("unknown option %1; did you mean --%2?").arg(shown, *nearest));
+            fail(tr("unknown option %1").arg(shown));
         }
-        // Qt's own sentence ("Missing value after '--stage'."), as a clause.
+        // Qt's own sentence ("Missing value after '--stage'."), as a clause:
+        // one of the catalogue's where it is one of the two Qt gives here.
         QString message = m_parser.errorText();
+        static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+        static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+        if (const QRegularExpressionMatch found = missing.match(message); found.hasMatch())
+            fail(tr("missing value after '%1'").arg(found.captured(1)));
+        if (const QRegularExpressionMatch found = unexpected.match(message); found.hasMatch())
+            fail(tr("unexpected value after '%1'").arg(found.captured(1)));
         if (message.endsWith(QLatin1Char('.')))
             message.chop(1);
         if (!message.isEmpty())
@@ -140,7 +186,7 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
         fail(message);
     }
     if (!takesPositional && !m_parser.positionalArguments().isEmpty())
-        fail(QStringLiteral("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
+        fail(tr("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
     return std::nullopt;
 }
 
@@ -168,8 +214,8 @@ std::optional<QString> CommandParser::nearestOption(const QString &name) const
 
 QString CommandParser::helpText() const
 {
-    QString text = QStringLiteral("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
-    text += wrapText(m_description, 0) + QStringLiteral("\nOptions:\n");
+    QString text = tr("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
+    text += wrapText(m_description, 0) + u'\n' + tr("Options:") + u'\n';
     for (const QCommandLineOption &option : m_options) {
         QString syntax = QStringLiteral("  ") + optionSyntax(option);
         QString description = wrapText(option.description(), kOptionColumn);
@@ -191,7 +237,7 @@ svmodel::Edition CommandParser::edition() const
     const QString given = m_parser.value(kEdition);
     if (const std::optional<int> found = findName(given, svmodel::EditionNames))
         return svmodel::Edition(*found);
-    failValue(kEdition, QStringLiteral("the editions are skelvane and morrowick"));
+    failValue(kEdition, tr("the editions are skelvane and morrowick"));
 }
 
 OutputFormat CommandParser::format() const
@@ -199,7 +245,7 @@ OutputFormat CommandParser::format() const
     const bool json = m_parser.isSet(kJson);
     const bool csv = m_parser.isSet(kCsv);
     if (json && csv)
-        fail(QStringLiteral("--json and --csv exclude each other"));
+        fail(tr("--json and --csv exclude each other"));
     return json ? OutputFormat::JsonLines : csv ? OutputFormat::Csv : OutputFormat::Text;
 }
 
@@ -209,7 +255,7 @@ int CommandParser::number(const QString &name, int low, int high, int defaultVal
         return defaultValue;
     const std::optional<int> value = wholeNumber(m_parser.value(name));
     if (!value || *value < low || *value > high)
-        failValue(name, QStringLiteral("%1 must be a whole number from %2 to %3").arg(what, QString::number(low), QString::number(high)));
+        failValue(name, tr("%1 must be a whole number from %2 to %3").arg(what, QString::number(low), QString::number(high)));
     return *value;
 }
 
@@ -220,13 +266,13 @@ void CommandParser::fail(const QString &message) const
 
 void CommandParser::failValue(const QString &name, const QString &explanation) const
 {
-    fail(QStringLiteral("--%1 %2: %3").arg(name, shownValue(m_parser.value(name)), explanation));
+    fail(tr("--%1 %2: %3").arg(name, shownValue(m_parser.value(name)), explanation));
 }
 
 void CommandParser::require(const QString &name, const QString &what) const
 {
     if (!m_parser.isSet(name))
-        fail(QStringLiteral("--%1 is needed: %2").arg(name, what));
+        fail(tr("--%1 is needed: %2").arg(name, what));
 }
 
 } // namespace svcli

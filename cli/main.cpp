@@ -5,6 +5,7 @@
 
 #include "cli/clirun.h"
 #include "cli/standardstreams.h"
+#include "engine/svlocale.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     svcli::prepareStandardStreams();
+    svlocale::setLanguage(svlocale::systemLanguage());
 
     QStringList arguments;
     arguments.reserve(argc);
