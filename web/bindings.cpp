@@ -308,6 +308,7 @@ const char *sv_names()
         json.open('{').key("key").string(ModeKeys[std::size_t(mode)]).key("name").string(modeName(mode));
         json.key("shortName").string(modeShortName(mode)).close('}');
     });
+    json.key("longestInput").number(long(kLongestInput));
     json.key("fields").names(FieldIds);
     json.key("ranges").array(PageFieldRanges, [&json](FieldRange r) {
         json.open('[').number(r.low).number(r.high).close(']');
@@ -380,10 +381,14 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
     return password(passwordOf(progress, editionOf(edition)));
 }
 
-// What the text in the input buffer holds in each mode.
-const char *sv_read(int edition)
+// What the text in the input buffer holds in each mode; dropped counts the
+// characters that followed it but were not passed (a text past the longest
+// input is then told by its length, as the command line tells a long line).
+const char *sv_read(int edition, int dropped)
 {
-    const Reading reading = read(std::string_view(input.c_str()), editionOf(edition));
+    ReadOptions options;
+    options.charactersDropped = dropped < 0 ? 0 : dropped;
+    const Reading reading = read(std::string_view(input.c_str()), editionOf(edition), options);
     answer.clear();
     Json json(answer);
     write(json, reading);

@@ -19,11 +19,25 @@
     const bit = (value) => (value ? 1 : 0);
     const names = json(module._sv_names());
     const field = (id) => names.fields.indexOf(id);
+    // The core takes 32-bit integers: a larger number passes as the largest
+    // one, which the range then brings to its end, never wrapped round.
+    const int32 = (value) => Math.max(-0x80000000, Math.min(0x7fffffff, Math.trunc(value)));
+    const longest = names.longestInput;
+    const highSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
+    const lowSurrogate = (unit) => unit >= 0xdc00 && unit <= 0xdfff;
+    // The characters of text[from..], as the core counts those of its UTF-8.
+    const charactersFrom = (text, from) => {
+      let count = text.length - from;
+      for (let i = from + 1; i < text.length; ++i) {
+        if (lowSurrogate(text.charCodeAt(i)) && highSurrogate(text.charCodeAt(i - 1))) --count;
+      }
+      return count;
+    };
 
     return {
       names,
       // value limited to the range of the field with this element id.
-      clamp: (id, value) => module._sv_clamp(field(id), value),
+      clamp: (id, value) => module._sv_clamp(field(id), int32(value)),
       range: (id) => names.ranges[field(id)],
       makePuzzle: (edition, p) =>
         json(module._sv_puzzle_make(edition, p.stageHigh, p.stageLow, p.hours, p.minutes, p.seconds,
@@ -39,11 +53,23 @@
       makeClear: (edition, c) =>
         json(module._sv_clear_make(edition, c.stageType, c.stageHigh, c.stageLow, bit(c.specialCleared),
                                    c.score)),
+      // Whether the core reads text as a password rather than telling it
+      // too long (more UTF-16 units than the longest input has bytes is
+      // too long whatever they are).
+      readable: (text) => text.length <= longest && encoder.encode(text).length <= longest,
       read: (input, edition) => {
-        const bytes = encoder.encode(input);
+        // Of a text that is too long only the start crosses over, itself too
+        // long, and the rest is only counted: a huge paste costs a count,
+        // not a copy.
+        let cut = input.length;
+        if (cut > longest) {
+          cut = longest + 1;
+          if (highSurrogate(input.charCodeAt(cut - 1))) --cut;
+        }
+        const bytes = encoder.encode(cut < input.length ? input.slice(0, cut) : input);
         const pointer = module._sv_input(bytes.length);
         heap().set(bytes, pointer);
-        return json(module._sv_read(edition));
+        return json(module._sv_read(edition, cut < input.length ? charactersFrom(input, cut) : 0));
       },
     };
   }

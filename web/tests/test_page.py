@@ -113,6 +113,9 @@ class PageTest(unittest.TestCase):
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(text, Keys.TAB)
 
+    def shown(self, id_):
+        return self.driver.execute_script("return arguments[0].checkVisibility()", self.el(id_))
+
     def result(self):
         return self.el("result").get_attribute("textContent")
 
@@ -126,17 +129,21 @@ class PageTest(unittest.TestCase):
         self.type_into("puz-minutes", "12")
         self.type_into("puz-seconds", "30")
         self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:12:30"))
-        # A field clamps to its range when left, and typing empties the result.
+        # A value out of range is told beside the field, and leaves no password
+        # until the field, left, takes the end of its range, which it says.
         self.el("puz-minutes").click()   # takes the field's text, so typing replaces it
         self.el("puz-minutes").send_keys("77")
         self.assertEqual(self.result(), "")
+        self.assertEqual(self.el("puz-minutes-range").text, "Only 0\u2013\u206059")
         self.el("puz-minutes").send_keys(Keys.ENTER)
         self.assertEqual(self.el("puz-minutes").get_attribute("value"), "59")
+        self.assertEqual(self.el("puz-minutes-range").text, "Set to 59: 0\u2013\u206059")
+        self.assertEqual(self.result(), native("puzzle", "--stage", "3-7", "--time", "0:59:30"))
         self.el("puz-extra").click()
         self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:59:30", "--extra"))
 
         self.el("tab-vs").click()
-        self.assertEqual(self.result(), "")
+        self.assertEqual(self.result(), native("vs", "--stage", "tamsel", "--difficulty", "easy"))
         Select(self.el("vs-stage")).select_by_visible_text("Drisk")
         self.radio("vs-difficulty", "hard").click()
         self.type_into("vs-continues", "5")
@@ -168,7 +175,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.make(), native("clear", "--special", "--score", "1200"))
 
         Select(self.el("edition")).select_by_value("morrowick")
-        self.assertEqual(self.result(), "")
+        self.assertEqual(self.result(), native("clear", "--special", "--score", "1200", "--edition", "morrowick"))
         self.assertFalse(self.el("tab-vs").is_displayed(), "Morrowick has no Vs. mode")
         self.radio("clear-stage-type", "final").click()
         self.assertEqual(self.make(), native("clear", "--final", "--score", "1200", "--edition", "morrowick"))
@@ -176,19 +183,34 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:59:30", "--extra",
                                              "--edition", "morrowick"))
 
-    def test_copy(self):
-        self.el("copy").click()
-        self.assertIn("nothing to copy", self.el("copy-status").text)
+    def pasted(self):
+        return self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('refused: ' + e))")
+
+    def test_copy_the_password_and_the_link(self):
         origin = self.url.rsplit("/", 1)[0]
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         password = self.make()
+        self.assertEqual(password, native("puzzle", "--stage", "1-1"))
         self.el("copy").click()
         WebDriverWait(self.driver, 5).until(lambda d: self.el("copy-status").text)
-        self.assertEqual(self.el("copy-status").text, "Copied %s." % password)
-        pasted = self.driver.execute_async_script(
-            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('refused: ' + e))")
-        self.assertEqual(pasted, password)
+        # The password stands apart from the words, with no full stop after its "!".
+        self.assertEqual(self.el("copy-status").text, "Copied to the clipboard: %s" % password)
+        self.assertEqual(self.el("copy-status").find_element(By.TAG_NAME, "code").text, password)
+        self.assertEqual(self.pasted(), password)
+
+        # The link is the page as it stands, the field being typed in included.
+        self.type_into("puz-hours", "4")
+        self.el("puz-seconds").click()
+        self.el("puz-seconds").send_keys("9")
+        self.el("copy-link").click()
+        WebDriverWait(self.driver, 5).until(lambda d: "Link" in self.el("copy-status").text)
+        link = self.pasted()
+        self.assertIn("puz-hours=4", link)
+        self.assertIn("puz-seconds=9", link)
+        self.open(link)
+        self.assertEqual(self.result(), native("puzzle", "--stage", "1-1", "--time", "4:00:09"))
 
     def test_read_correct_load_and_make_again(self):
         made = native("puzzle", "--stage", "5-3", "--time", "2:03:04")
@@ -204,10 +226,14 @@ class PageTest(unittest.TestCase):
         next(item for item in items if item.text.startswith(made)).find_element(By.TAG_NAME, "button").click()
         self.assertEqual(field.get_attribute("value"), made)
         self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "valid")
+        self.assertFalse(self.shown("read-puzzle"), "each mode's detail waits behind Details")
+        self.el("read-details-toggle").click()
         self.assertIn("5-3", self.el("read-puzzle").text)
         self.el("read-load").click()
         self.assertEqual(self.el("tab-puzzle").get_attribute("aria-selected"), "true")
         self.assertEqual(self.el("puz-stage-high").get_attribute("value"), "5")
+        # Load shows the password at once: the one read.
+        self.assertEqual(self.result(), made)
         self.assertEqual(self.make(), made)
 
         # Several fillings: the choice decides what Load fills in.
@@ -231,6 +257,7 @@ class PageTest(unittest.TestCase):
         field = self.el("read-input")
         field.click()
         field.send_keys("%!?0%YY7")
+        self.el("read-details-toggle").click()
         readings = [item.text for item in self.el("read-readings").find_elements(By.TAG_NAME, "li")]
         self.assertEqual([text[:8] for text in readings], ["%!?D%YY7", "%!?Q%YY7"])
         self.assertTrue(all("Vs. Mode" in text for text in readings), readings)
@@ -302,7 +329,7 @@ class PageTest(unittest.TestCase):
                 " || e.getAttribute('aria-labelledby') || e.textContent.trim());", active)
             self.assertTrue(named, seen)
         self.assertEqual(seen, ["edition", "tab-puzzle", "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes",
-                                "puz-seconds", "puz-extra", "make", "copy", "read-input"])
+                                "puz-seconds", "puz-extra", "make", "copy", "copy-link", "read-input"])
         self.open(self.url)
         keys.send_keys(Keys.TAB, Keys.TAB).perform()
         keys.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).perform()
