@@ -717,6 +717,7 @@
     // ---- Start ----
 
     window.addEventListener('popstate', restore);
+    window.addEventListener('pagehide', writeTyped);   // a reload keeps the typing not yet written
     window.addEventListener('hashchange', () => { if (fragmentOf(state) !== location.hash) restore(); });
     state = stateOf(location.hash);
     settle();
