@@ -68,6 +68,23 @@ for (const tab of ['tab-puzzle', 'tab-vs', 'tab-clear']) {
 return times;
 """
 
+# A keystroke after a paste of 10 MB: what the page does with it (the
+# browser's own work on so long a field comes after, and is not the page's).
+HUGE = r"""
+const field = document.getElementById('read-input');
+const times = [];
+const text = 'A'.repeat(10 * 1000 * 1000);
+for (let i = 0; i < 10; ++i) {
+  field.value = text + 'B'.repeat(i);
+  const start = performance.now();
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+  times.push(performance.now() - start);
+}
+field.value = '';
+field.dispatchEvent(new Event('input', { bubbles: true }));
+return times;
+"""
+
 TIMES = r"""
 const paint = performance.getEntriesByName('first-contentful-paint')[0]
   || performance.getEntriesByName('first-paint')[0];
@@ -176,6 +193,7 @@ def main():
             lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
         summary("reading at a keystroke (input event to page updated)", driver.execute_script(KEYSTROKES, TYPED.split(" ")))
         summary("Make Password (click to result shown)", driver.execute_script(MAKES))
+        summary("a keystroke in a 10 MB paste (input event to page updated)", driver.execute_script(HUGE))
     finally:
         driver.quit()
         server.shutdown()
