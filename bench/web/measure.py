@@ -88,7 +88,7 @@ return times;
 TIMES = r"""
 const paint = performance.getEntriesByName('first-contentful-paint')[0]
   || performance.getEntriesByName('first-paint')[0];
-return [paint ? paint.startTime : NaN, performance.getEntriesByName('svpass-ready')[0].startTime];
+return [paint ? paint.startTime : null, performance.getEntriesByName('svpass-ready')[0].startTime];
 """
 
 
@@ -156,7 +156,8 @@ def loads(driver, url, runs, slow):
             WebDriverWait(driver, 30).until(
                 lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
             paint, at = driver.execute_script(TIMES)
-            paints.append(paint)
+            if paint is not None:   # none when the browser painted nothing yet to count as content
+                paints.append(paint)
             ready.append(at)
     finally:
         cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
