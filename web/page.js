@@ -344,6 +344,12 @@
       $('result').focus();
       return password;
     }
+    // Enter in a field does the same, but leaves the focus in the field:
+    // the password is said through a status line of its own.
+    function sayPassword() {
+      const password = showResult();
+      $('result-spoken').textContent = password ? `Password: ${password}` : '';
+    }
 
     // The words of a status line, a password in it as code, so that it
     // never runs into the punctuation around it.
@@ -433,7 +439,7 @@
       input.addEventListener('change', () => commitField(input));
       input.addEventListener('blur', () => { commitField(input); closeStep(id); });
       input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') { event.preventDefault(); commitField(input); }
+        if (event.key === 'Enter') { event.preventDefault(); commitField(input); sayPassword(); }
       });
     }
 

@@ -431,6 +431,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.result(), native("puzzle", "--stage", "1-1", "--time", "0:12:00", "--extra"))
         self.el("make").click()
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "result")
+        # Enter in a field says the password too, and leaves the focus there.
+        self.el("puz-seconds").click()
+        self.el("puz-seconds").send_keys("7", Keys.ENTER)
+        password = native("puzzle", "--stage", "1-1", "--time", "0:12:07", "--extra")
+        self.assertEqual(self.el("result-spoken").get_attribute("textContent"), "Password: " + password)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "puz-seconds")
 
     def test_on_a_phone_the_answer_corrections_and_load_come_first(self):
         self.driver.set_window_size(390, 844)
