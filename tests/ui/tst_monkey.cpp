@@ -31,17 +31,18 @@
 // QTEST_FUNCTION_TIMEOUT (milliseconds) raised, and the program run
 // directly rather than through ctest (200,000 events take about seven).
 
-#include "application.h"
-#include "checkbox.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "readpassworddialog.h"
-#include "svmodel.h"
-#include "svpuzzle.h"
-#include "svreader.h"
-#include "svwords.h"
-#include "tmain.h"
-#include "windowvalue.h"
+#include "app/application.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svmodel.h"
+#include "engine/svpuzzle.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
+#include "ui/tmain.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -593,7 +594,7 @@ QString TMonkey::CheckDialog()
     const auto edition = svmodel::Edition(d.cbEdition->currentData().toInt());
     // A paste too long for the field leaves its start there and the rest
     // counted: only a field filled to the reader's bound has characters cut off.
-    const long cut = d.Reading().tooLong ? d.Reading().tooLong->characters - svmodel::characterCount(typedView) : 0;
+    const long cut = d.Reading().tooLong ? d.Reading().tooLong->characters - svtext::characterCount(typedView) : 0;
     if (cut < 0 || (cut > 0 && d.ePassword->text().size() < qsizetype(svmodel::kLongestInput)))
         return QStringLiteral("the dialog tells %1 characters for the field's %2")
             .arg(QString::number(d.Reading().tooLong->characters), QString::number(d.ePassword->text().size()));
