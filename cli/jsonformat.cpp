@@ -4,6 +4,7 @@
 #include "fillings.h"
 #include "formatter.h"
 #include "outputstream.h"
+#include "svwords.h"
 #include "utf8.h"
 
 #include <cstdio>
@@ -187,24 +188,24 @@ void appendFillings(std::string &out, const std::vector<svmodel::StageClearProgr
 
 // ---- Readings ----
 
-void appendProblem(std::string &out, const svmodel::Problem &problem)
+void appendProblem(std::string &out, const svreader::Problem &problem)
 {
     Object o(out);
-    appendString(o["kind"], svmodel::problemKey(problem.kind));
+    appendString(o["kind"], svreader::problemKey(problem.kind));
     std::string &positions = o["positions"];
     appendArray(positions, problem.positions, [&positions](int p) { appendNumber(positions, p); });
-    appendString(o["message"], problem.message);
-    if (problem.kind == svmodel::pkRange)
+    appendString(o["message"], svwords::problemSentence(problem));
+    if (problem.kind == svreader::pkRange)
         appendString(o["field"], problem.field);
 }
 
 template <class Reading>
-void appendMode(std::string &out, const Reading &mode, const std::vector<svmodel::Problem> &common)
+void appendMode(std::string &out, const Reading &mode, const std::vector<svreader::Problem> &common)
 {
     Object o(out);
-    appendString(o["status"], svmodel::statusKey(mode.status));
+    appendString(o["status"], svreader::statusKey(mode.status));
     std::string &fillings = o["fillings"];
-    if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
+    if (mode.status == svreader::rsBeyondWindow && mode.fields) {
         fillings += '[';
         appendFields(fillings, *mode.fields);
         fillings += ']';
@@ -216,7 +217,7 @@ void appendMode(std::string &out, const Reading &mode, const std::vector<svmodel
     problems += '[';
     bool first = true;
     for (const auto *list : {&common, &mode.problems}) {
-        for (const svmodel::Problem &problem : *list) {
+        for (const svreader::Problem &problem : *list) {
             if (!first)
                 problems += ", ";
             first = false;
@@ -226,19 +227,19 @@ void appendMode(std::string &out, const Reading &mode, const std::vector<svmodel
     problems += ']';
     std::string &corrections = o["corrections"];
     appendArray(corrections, mode.corrections,
-                [&corrections](const svmodel::Correction &c) { appendString(corrections, c.text); });
+                [&corrections](const svreader::Correction &c) { appendString(corrections, c.text); });
 }
 
 // What a reading holds, the same keys for the one at the top and the others.
-void appendReading(Object &o, const svmodel::Reading &reading)
+void appendReading(Object &o, const svreader::Reading &reading)
 {
     if (reading.text)
         appendString(o["text"], *reading.text);
     else
         o["text"] += "null";
-    appendString(o["edition"], svmodel::editionKey(reading.edition));
+    appendString(o["edition"], svreader::editionKey(reading.edition));
     std::string &changes = o["changes"];
-    appendArray(changes, reading.changes, [&changes](const svmodel::Change &change) {
+    appendArray(changes, reading.changes, [&changes](const svreader::Change &change) {
         Object c(changes);
         appendNumber(c["position"], change.position);
         appendString(c["from"], change.from);
@@ -262,8 +263,8 @@ public:
             {
                 Object o(m_line);
                 appendString(o["password"], one.password);
-                appendString(o["edition"], svmodel::editionKey(one.edition));
-                appendString(o["mode"], svmodel::modeKey(svmodel::ReadMode(one.filling.index())));
+                appendString(o["edition"], svreader::editionKey(one.edition));
+                appendString(o["mode"], svreader::modeKey(svreader::ReadMode(one.filling.index())));
                 std::string &fillings = o["fillings"];
                 fillings += '[';
                 std::visit([&fillings](const auto &filling) { appendFilling(fillings, filling); }, one.filling);
@@ -273,7 +274,7 @@ public:
         }
     }
 
-    void writeReading(std::string_view input, const svmodel::Reading &reading) override
+    void writeReading(std::string_view input, const svreader::Reading &reading) override
     {
         m_line.clear();
         {
@@ -281,17 +282,17 @@ public:
             appendString(o["input"], reading.tooLong ? std::string_view(reading.tooLong->start) : input);
             appendReading(o, reading);
             std::string &others = o["other_readings"];
-            appendArray(others, reading.otherReadings, [&others](const svmodel::Reading &other) {
+            appendArray(others, reading.otherReadings, [&others](const svreader::Reading &other) {
                 Object r(others);
                 appendReading(r, other);
             });
             std::string &edition = o["other_edition"];
             if (reading.otherEdition) {
                 Object e(edition);
-                appendString(e["edition"], svmodel::editionKey(reading.otherEdition->edition));
+                appendString(e["edition"], svreader::editionKey(reading.otherEdition->edition));
                 std::string &valid = e["valid"];
                 appendArray(valid, reading.otherEdition->valid,
-                            [&valid](svmodel::ReadMode mode) { appendString(valid, svmodel::modeKey(mode)); });
+                            [&valid](svreader::ReadMode mode) { appendString(valid, svreader::modeKey(mode)); });
             } else {
                 edition += "null";
             }

@@ -74,7 +74,7 @@ bool LineReader::fill()
 // read, to the count past that.
 void LineReader::take(std::string_view bytes, std::string &line)
 {
-    if (!m_cut && line.size() + bytes.size() <= svmodel::kLongestInput) {
+    if (!m_cut && line.size() + bytes.size() <= svreader::kLongestInput) {
         line.append(bytes);
         return;
     }
@@ -82,7 +82,7 @@ void LineReader::take(std::string_view bytes, std::string &line)
         // The line grows too long here: keep its start up to a character's
         // end, and from now on only count what follows.
         m_cut = true;
-        const std::size_t room = svmodel::kLongestInput + 1 - line.size();
+        const std::size_t room = svreader::kLongestInput + 1 - line.size();
         line.append(bytes.substr(0, room));
         bytes.remove_prefix(std::min(room, bytes.size()));
         const std::size_t kept = finishedPart(line);
@@ -91,7 +91,7 @@ void LineReader::take(std::string_view bytes, std::string &line)
     }
     m_pending.append(bytes);
     const std::size_t finished = finishedPart(m_pending);
-    m_dropped += svmodel::characterCount(std::string_view(m_pending).substr(0, finished));
+    m_dropped += svreader::characterCount(std::string_view(m_pending).substr(0, finished));
     m_pending.erase(0, finished);
 }
 
@@ -128,7 +128,7 @@ bool LineReader::next(std::string &line)
         // Cut short: something past the kept start was dropped (a carriage
         // return alone past it is the line's end, not more of the line).
         const bool cut = m_dropped > 0 || !m_pending.empty();
-        m_dropped += svmodel::characterCount(m_pending);
+        m_dropped += svreader::characterCount(m_pending);
         if (last == '\r') {
             if (cut)
                 --m_dropped;

@@ -45,7 +45,7 @@ public:
     std::optional<TPasswordLoad> ChosenLoad() const { return m_chosen; }
 
     // The reading shown.
-    const svmodel::Reading &Reading() const { return m_reading; }
+    const svreader::Reading &Reading() const { return m_reading; }
 
     QComboBox *cbEdition = nullptr;
     QLineEdit *ePassword = nullptr;
@@ -105,7 +105,7 @@ private:
 
     QString m_read;   // the field's text that m_reading is of
     int m_marksAround = 0;   // the field's cursor when its marks were set
-    svmodel::Reading m_reading;
+    svreader::Reading m_reading;
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;
 };

@@ -17,6 +17,8 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 
 std::string answer;
 std::string input;
@@ -189,7 +191,7 @@ constexpr std::array<ReadMode, 3> Modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode
 
 void write(Json &json, const Problem &problem)
 {
-    json.open('{').key("kind").string(problemKey(problem.kind)).key("message").string(problem.message);
+    json.open('{').key("kind").string(problemKey(problem.kind)).key("message").string(problemSentence(problem));
     if (problem.kind == pkRange)
         json.key("field").string(problem.field);
     json.key("positions").array(problem.positions, [&json](int p) { json.number(p); }).close('}');

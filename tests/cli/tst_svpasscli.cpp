@@ -704,7 +704,7 @@ void tst_svpasscli::readTellsItOnce_data()
         << QStringList{"read", QString(60, u'W')}
         << QStringList{"  The password has 60 characters; it needs 8.\n  Character 1, \"W\", is never used",
                        "  Character 8, \"W\", is never used in Skelvane passwords.\n"
-                       "  and 52 more characters that Skelvane passwords never use.\n  Puzzle: invalid\n  Vs.: "
+                       "  52 more characters are never used in Skelvane passwords.\n  Puzzle: invalid\n  Vs.: "
                        "invalid\n  Stage Clear: invalid\n"}
         << 1;
     QTest::newRow("too long an argument")
@@ -851,11 +851,11 @@ void tst_svpasscli::lineReaderKeepsTheStart()
         whole.pop_back();
     std::string kept;
     QVERIFY(reader.next(kept));
-    QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
+    QVERIFY(kept.size() <= svreader::kLongestInput + 1);
     QVERIFY(whole.compare(0, kept.size(), kept) == 0);
-    QCOMPARE(svmodel::characterCount(kept) + reader.charactersDropped(), svmodel::characterCount(whole));
-    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
-             whole.size() > svmodel::kLongestInput);
+    QCOMPARE(svreader::characterCount(kept) + reader.charactersDropped(), svreader::characterCount(whole));
+    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svreader::kLongestInput,
+             whole.size() > svreader::kLongestInput);
     QVERIFY(reader.next(kept));
     QCOMPARE(kept, std::string("FP5D29C!"));
     QCOMPARE(reader.charactersDropped(), 0L);

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 using svpuzzle::Morrowick;
 using svpuzzle::Skelvane;
 
