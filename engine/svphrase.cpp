@@ -17,11 +17,6 @@ std::string filled(std::string_view pattern, std::initializer_list<Arg> args, co
             break;
         }
         text += pattern.substr(i, open - i);
-        if (open + 1 < pattern.size() && pattern[open + 1] == '{') {
-            text += '{';
-            i = open + 2;
-            continue;
-        }
         const std::size_t close = pattern.find('}', open);
         if (close == std::string_view::npos) {
             text += pattern.substr(open);

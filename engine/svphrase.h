@@ -8,10 +8,10 @@
 // one place a catalogue of another language would be asked. The English
 // texts are the source texts. No Qt here.
 
-#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace svphrase {
@@ -22,8 +22,9 @@ struct Arg {
     Arg(std::string_view name, const std::string &value) : name(name), value(value) {}
     Arg(std::string_view name, std::string &&value) : name(name), value(std::move(value)) {}
     Arg(std::string_view name, const char *value) : name(name), value(value) {}
-    template <std::integral Number>
-        requires(!std::same_as<Number, bool> && !std::same_as<Number, char>)
+    template <class Number, std::enable_if_t<std::is_integral_v<Number> && !std::is_same_v<Number, bool>
+                                                 && !std::is_same_v<Number, char>,
+                                             int> = 0>
     Arg(std::string_view name, Number value) : name(name), value(std::to_string(value))
     {
     }
@@ -45,7 +46,8 @@ std::string_view source(const Plural &forms, long count);
 
 // The template with each "{name}" replaced by its value, in one pass: a
 // value is never read again for placeholders, so "{" typed in a password
-// stays as typed. "{{" is a brace; a name without a value is left as it is.
+// stays as typed. A brace that opens no placeholder with a value is left as
+// it is.
 std::string format(std::string_view pattern, std::initializer_list<Arg> args = {});
 // The form for count, with "{n}" the count and the others as above.
 std::string format(const Plural &forms, long count, std::initializer_list<Arg> args = {});

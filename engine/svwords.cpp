@@ -730,6 +730,36 @@ std::string readingChoice(const Reading &reading, std::string_view fillingName)
     return format("{password}: {filling}", {{"password", reading.text.value_or(std::string())}, {"filling", fillingName}});
 }
 
+std::string entryHint()
+{
+    return format("Type or paste the password; case, spaces and dashes do not matter.");
+}
+
+std::string foreignMarkWords(Edition edition)
+{
+    return format("a character {edition} passwords never use", {{"edition", editionName(edition)}});
+}
+
+std::string tooManyMarkWords()
+{
+    return format("a character past the eighth");
+}
+
+std::string marksLegend(const std::vector<std::string> &items)
+{
+    return format("Marked in the field: {marks}.", {{"marks", svphrase::joined(items, svphrase::source("; "))}});
+}
+
+std::string markWords(std::string_view look, std::string_view meaning)
+{
+    return format("{look}: {meaning}", {{"look", look}, {"meaning", meaning}});
+}
+
+std::string marksTip(const std::vector<std::string> &items)
+{
+    return format("Marked characters\n{marks}", {{"marks", svphrase::joined(items, "\n")}});
+}
+
 // ---- The page's notes ----
 
 std::string correctionWords(ReadMode mode, const Correction &correction)

@@ -117,6 +117,21 @@ std::string correctionTip(const svreader::Correction &correction, const svreader
 // the reading's text before the filling's name ("%!?Q%YY7: Vs. Mode, Custom").
 std::string readingChoice(const svreader::Reading &reading, std::string_view fillingName);
 
+// The note under an empty field.
+std::string entryHint();
+// What the field's marks mean: "a character Skelvane passwords never use",
+// "a character past the eighth".
+std::string foreignMarkWords(svmodel::Edition edition);
+std::string tooManyMarkWords();
+// The legend of the marks, each item a sample and its meaning: "Marked in
+// the field: … a character past the eighth." (items as the caller gives them).
+std::string marksLegend(const std::vector<std::string> &items);
+// A mark's look and its meaning, as the field's tip lists them:
+// "bold, underlined: a character past the eighth"; the tip is "Marked
+// characters" over them, one a line.
+std::string markWords(std::string_view look, std::string_view meaning);
+std::string marksTip(const std::vector<std::string> &items);
+
 // ---- The page's notes ----
 
 // Where a password one character away is this mode's: "Puzzle Mode,

@@ -44,6 +44,15 @@ QString Escaped(std::string_view text)
     return FromUtf8(text).toHtmlEscaped();
 }
 
+std::vector<std::string> Utf8List(const QStringList &texts)
+{
+    std::vector<std::string> list;
+    list.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts)
+        list.push_back(text.toStdString());
+    return list;
+}
+
 
 QString ModeName(svreader::ReadMode mode)
 {
@@ -601,8 +610,7 @@ void TReadPasswordDialog::LayOutReport()
 void TReadPasswordDialog::ShowEntry()
 {
     if (!m_reading.text && ePassword->text().isEmpty()) {
-        lEntry->setText(QStringLiteral("Type or paste the password; case, spaces and dashes "
-                                       "do not matter."));
+        lEntry->setText(FromUtf8(svwords::entryHint()));
         return;
     }
     QStringList lines;
@@ -732,17 +740,13 @@ void TReadPasswordDialog::MarkFaults()
             return;
         legend << MarkSample(CharacterAt(text, *positions.begin()), mark, palette) + u' '
                 + meaning.toHtmlEscaped();
-        told << ReadMarkLook(mark) + QStringLiteral(": ") + meaning;
+        told << FromUtf8(svwords::markWords(ReadMarkLook(mark).toStdString(), meaning.toStdString()));
     };
-    tell(foreign, ReadMark::ForeignCharacter,
-         QStringLiteral("a character ") + cbEdition->currentText()
-             + QStringLiteral(" passwords never use"));
-    tell(tooMany, ReadMark::CharacterTooMany, QStringLiteral("a character past the eighth"));
-    lMarks->setText(QStringLiteral("Marked in the field: ") + legend.join(QStringLiteral("; "))
-                    + u'.');
+    tell(foreign, ReadMark::ForeignCharacter, FromUtf8(svwords::foreignMarkWords(Edition())));
+    tell(tooMany, ReadMark::CharacterTooMany, FromUtf8(svwords::tooManyMarkWords()));
+    lMarks->setText(FromUtf8(svwords::marksLegend(Utf8List(legend))));
     lMarks->setVisible(!legend.isEmpty());
-    ePassword->setToolTip(told.isEmpty() ? QString()
-                                         : QStringLiteral("Marked characters\n") + told.join(u'\n'));
+    ePassword->setToolTip(told.isEmpty() ? QString() : FromUtf8(svwords::marksTip(Utf8List(told))));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
