@@ -75,13 +75,16 @@ void appendWrapped(std::string &out, std::string_view text, std::size_t indent, 
 }
 
 template <class Mode>
-void appendMode(std::string &out, svreader::ReadMode which, const Mode &mode, std::size_t indent)
+void appendMode(std::string &out, svreader::ReadMode which, const Mode &mode, svmodel::Edition edition,
+                std::size_t indent)
 {
     out.append(indent, ' ');
     out += svwords::modeStatusLine(which, mode.status);
     out += '\n';
     std::vector<std::string> lines;
-    if (mode.status == svreader::rsValid)
+    if (mode.status == svreader::rsUnavailable)
+        lines.push_back(svwords::statusSentence(mode.status, edition));
+    else if (mode.status == svreader::rsValid)
         addFillingLines(lines, mode.fillings);
     else if (mode.status == svreader::rsBeyondWindow && mode.fields)
         lines.push_back(svwords::fieldWords(*mode.fields));
@@ -97,12 +100,12 @@ void appendMode(std::string &out, svreader::ReadMode which, const Mode &mode, st
 void appendBody(std::string &out, const svreader::Reading &reading, std::size_t indent)
 {
     if (!reading.changes.empty())
-        appendWrapped(out, svtext::printableText(svwords::changesLine(reading.changes)), indent, 2);
+        appendWrapped(out, svtext::printableText(svwords::changesSentence(reading.changes)), indent, 2);
     for (const svreader::Problem &problem : reading.problems)
         appendWrapped(out, svtext::printableText(svwords::problemSentence(problem)), indent, 2);
-    appendMode(out, svreader::ReadMode::Puzzle, reading.puzzle, indent);
-    appendMode(out, svreader::ReadMode::Vs, reading.vs, indent);
-    appendMode(out, svreader::ReadMode::StageClear, reading.stageClear, indent);
+    appendMode(out, svreader::ReadMode::Puzzle, reading.puzzle, reading.edition, indent);
+    appendMode(out, svreader::ReadMode::Vs, reading.vs, reading.edition, indent);
+    appendMode(out, svreader::ReadMode::StageClear, reading.stageClear, reading.edition, indent);
 }
 
 class TextFormatter : public Formatter

@@ -796,9 +796,7 @@ std::string readingHeading(std::string_view typed, std::string_view text, const 
 
 std::string modeStatusLine(ReadMode mode, ReadStatus status)
 {
-    return format(status == rsUnavailable ? "{mode}: {status} (there is no such mode in this edition)"
-                                          : "{mode}: {status}",
-                  {{"mode", modeShortName(mode)}, {"status", statusWords(status)}});
+    return format("{mode}: {status}", {{"mode", modeShortName(mode)}, {"status", statusWords(status)}});
 }
 
 std::string optionsLine(const std::vector<VsProgress> &fillings)
@@ -820,14 +818,6 @@ std::string correctionsLine(const std::vector<Correction> &corrections)
     for (const Correction &correction : corrections)
         texts.push_back(correction.text);
     return format("one character away: {passwords}", {{"passwords", commaList(texts)}});
-}
-
-std::string changesLine(const std::vector<Change> &changes)
-{
-    std::vector<std::string> words;
-    for (const Change &change : changes)
-        words.push_back(changeWords(change));
-    return format("Read {changes}", {{"changes", commaList(words)}});
 }
 
 std::string otherReadingLine(const Reading &other)

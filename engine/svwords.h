@@ -138,7 +138,8 @@ std::string marksTip(const std::vector<std::string> &items);
 // character 4", with " (beyond the window)" where it is so there.
 std::string correctionWords(svreader::ReadMode mode, const svreader::Correction &correction);
 // The characters forgiving entry replaced, as one sentence ("Read 0 as D
-// (character 4) and I as 1 (character 7)."); empty when none was.
+// (character 4) and I as 1 (character 7)."), as the page and the command
+// line tell them; empty when none was.
 std::string changesSentence(const std::vector<svreader::Change> &changes);
 
 // ---- The command line's text ----
@@ -148,8 +149,7 @@ std::string changesSentence(const std::vector<svreader::Change> &changes);
 // (Skelvane)". typed and text (the reading's) are as the command line
 // shows them.
 std::string readingHeading(std::string_view typed, std::string_view text, const svreader::Reading &reading);
-// "Puzzle: valid", "Vs.: unavailable (there is no such mode in this
-// edition)".
+// "Puzzle: valid", "Vs.: unavailable" (statusSentence says why, under it).
 std::string modeStatusLine(svreader::ReadMode mode, svreader::ReadStatus status);
 // The character options that give the Vs. fillings: "with the option Stage
 // Sync or Custom".
@@ -158,8 +158,6 @@ std::string optionsLine(const std::vector<svmodel::VsProgress> &fillings);
 std::string alsoFillingLine(const std::string &filling);
 // "one character away: F3LG?F%1, F3LG?F%2".
 std::string correctionsLine(const std::vector<svreader::Correction> &corrections);
-// "Read 0 as D (character 4), I as 1 (character 7)".
-std::string changesLine(const std::vector<svreader::Change> &changes);
 // The heading of another reading of a look-alike: "Also read as %!?D%YY7:".
 std::string otherReadingLine(const svreader::Reading &other);
 

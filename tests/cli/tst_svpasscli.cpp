@@ -673,9 +673,9 @@ void tst_svpasscli::readTellsItOnce_data()
 
     QTest::newRow("0 as D, and Q valid too")
         << QStringList{"read", "%!?0%YY7"}
-        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4)\n",
+        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4).\n",
                        "freed Quellan,\n      Grusk, Vashtor and Ombrel",
-                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4)\n",
+                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4).\n",
                        "    Vs.: valid\n      stage Drisk, Very Hard, 92 continues, not the best ending, freed Quellan,\n"
                        "        Fenwick, Vashtor and Ombrel, using Brannock\n"}
         << 0;
@@ -696,10 +696,10 @@ void tst_svpasscli::readTellsItOnce_data()
     QTest::newRow("the other edition first")
         << QStringList{"read", "AD4JTBIS"}
         << QStringList{"\"AD4JTBIS\" reads AD4JTB1S (Skelvane)\n  This is a Morrowick password: valid in Puzzle "
-                       "Mode.\n  Read I as 1 (character 7)\n"}
+                       "Mode.\n  Read I as 1 (character 7).\n"}
         << 1;
     QTest::newRow("bars as 1") << QStringList{"read", "FP|D29C\u00A6"}
-                               << QStringList{"Read | as 1 (character 3), \u00A6 as 1 (character 8)\n"} << 0;
+                               << QStringList{"Read | as 1 (character 3) and \u00A6 as 1 (character 8).\n"} << 0;
     QTest::newRow("foreign characters told once, the rest counted")
         << QStringList{"read", QString(60, u'W')}
         << QStringList{"  The password has 60 characters; it needs 8.\n  Character 1, \"W\", is never used",
