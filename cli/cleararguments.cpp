@@ -2,8 +2,8 @@
 // svpass-cli clear: the Stage Clear page's stage, "Special stage cleared"
 // and score.
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
 
 namespace svcli {
 

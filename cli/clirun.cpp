@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "clirun.h"
+#include "cli/clirun.h"
 
-#include "commandparser.h"
-#include "outputstream.h"
-#include "requests.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/outputstream.h"
+#include "cli/requests.h"
+#include "cli/valueparsing.h"
 
 #include <cerrno>
 #include <cstring>

@@ -4,7 +4,7 @@
 // What each command of svpass-cli was asked to do, once its arguments are
 // read and checked against the window's rules.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,10 @@
 // Comma-separated values: a header line, then one row a password, quoted
 // where a field needs it (RFC 4180).
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "utf8.h"
+#include "cli/fillings.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/utf8.h"
 
 namespace svcli {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fillings.h"
+#include "cli/fillings.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // The values of a page as the output formats show them: what a made or
 // read password holds, in the window's terms, for text, JSON and CSV alike.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "commands.h"
-#include "svreader.h"
+#include "cli/commands.h"
+#include "engine/svreader.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // JSON Lines: one object a line, for scripts.
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "svwords.h"
-#include "utf8.h"
+#include "cli/fillings.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "linereader.h"
+#include "cli/linereader.h"
 
-#include "svreader.h"
+#include "engine/svreader.h"
 
 #include <algorithm>
 #include <cerrno>

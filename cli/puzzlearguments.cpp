@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
 
 namespace svcli {
 

@@ -2,7 +2,7 @@
 // svpass-cli read: passwords to read back, from the arguments or from
 // standard input.
 
-#include "commandparser.h"
+#include "cli/commandparser.h"
 
 namespace svcli {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "requests.h"
+#include "cli/requests.h"
 
-#include "formatter.h"
-#include "linereader.h"
-#include "outputstream.h"
+#include "cli/formatter.h"
+#include "cli/linereader.h"
+#include "cli/outputstream.h"
 
 #include <cstring>
 

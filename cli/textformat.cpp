@@ -3,11 +3,11 @@
 // $(svpass-cli puzzle --stage 3-7) is the password), aligned columns for a
 // table, and a block a password for readings.
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "svwords.h"
-#include "utf8.h"
+#include "cli/fillings.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "valueparsing.h"
+#include "cli/valueparsing.h"
 
 #include <climits>
 

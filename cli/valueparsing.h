@@ -4,7 +4,7 @@
 // Reading the values of options: whole numbers, stages "3-7", times
 // "1:02:03" and names, and showing a value inside an error message.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // stages the difficulty offers, the characters each option frees and offers
 // for use).
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
 
 #include <algorithm>
 

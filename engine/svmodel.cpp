@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 // the engine's state afterwards is what the window leaves (including the
 // encoder's own change of ClearSpecial). No Qt here.
 
-#include "svencoder.h"
-#include "svpuzzle.h"
+#include "engine/svencoder.h"
+#include "engine/svpuzzle.h"
 
 #include <array>
 #include <cstdint>

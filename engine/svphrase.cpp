@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svphrase.h"
+#include "engine/svphrase.h"
 
 namespace svphrase {
 

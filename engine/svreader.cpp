@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "svreader.h"
+#include "engine/svreader.h"
 
-#include "svencoder.h"
-#include "utf8.h"
+#include "engine/svencoder.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <initializer_list>
-#include <charconv>
-#include <concepts>
-#include <iterator>
 #include <utility>
 
 namespace svreader {

@@ -23,7 +23,7 @@
 // forgiving entry. The reading holds facts only: the words unit
 // (svwords.h) says them in words, counting characters from 1. No Qt here.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <optional>
 #include <string>

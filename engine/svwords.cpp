@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svwords.h"
+#include "engine/svwords.h"
 
-#include "svphrase.h"
-#include "utf8.h"
+#include "engine/svphrase.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <vector>

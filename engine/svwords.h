@@ -2,12 +2,15 @@
 #pragma once
 
 // What a reading holds, in the English words every front end shows: the
-// window's dialog, the command line's text and the web page. The names are
-// the window's own (svmodel.h); no Qt here, and nothing here formats: every
-// text is put together by concatenation, so a typed "%1" stays as typed.
+// window's dialog, the command line's text and the web page, each fact of
+// the reader (svreader.h) said once. Every sentence is one whole template
+// with named placeholders, and one whose words depend on a count has a form
+// for each count (svphrase.h), so that a translation may order its words
+// its own way. The names are the window's own (svmodel.h); no Qt here. A
+// typed "{" or "%1" stays as typed.
 
-#include "svmodel.h"
-#include "svreader.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "readpassworddialog.h"
+#include "ui/readpassworddialog.h"
 
-#include "readmarks.h"
-#include "svwords.h"
+#include "ui/readmarks.h"
+#include "engine/svwords.h"
 
 #include <QApplication>
 #include <QComboBox>

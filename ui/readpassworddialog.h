@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "passwordload.h"
-#include "svreader.h"
+#include "ui/passwordload.h"
+#include "engine/svreader.h"
 
 #include <QDialog>
 

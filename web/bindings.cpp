@@ -7,9 +7,9 @@
 // A text argument is written into the buffer sv_input() gives; a text answer
 // stays valid until the next call.
 
-#include "svmodel.h"
-#include "svreader.h"
-#include "svwords.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
 
 #include <string>
 #include <string_view>

@@ -3,12 +3,12 @@
 // exit status, its usage errors, the JSON and CSV shapes, standard input
 // with odd bytes, and output into a closed pipe.
 
-#include "capturedrun.h"
-#include "clirun.h"
-#include "clirunner.h"
-#include "linereader.h"
-#include "svmodel.h"
-#include "svreader.h"
+#include "tests/cli/capturedrun.h"
+#include "cli/clirun.h"
+#include "tests/cli/clirunner.h"
+#include "cli/linereader.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

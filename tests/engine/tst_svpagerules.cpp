@@ -2,8 +2,8 @@
 // The page rules in the form a page front end applies them (the whole state
 // of a page after a change), against the window's rules for the same events.
 
-#include "svmodel.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QtTest>
 

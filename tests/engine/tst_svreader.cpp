@@ -2,8 +2,8 @@
 // The password reader: hand-worked passwords of every status, problem kind
 // and ambiguity, the corrections, and forgiving entry.
 
-#include "svreader.h"
-#include "svwords.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The words of a reading that every front end shows: names, what a mode's
 // password holds, the command line's clauses, and the sentence that leads.
 
-#include "svphrase.h"
-#include "svwords.h"
+#include "engine/svphrase.h"
+#include "engine/svwords.h"
 
 #include <QtTest>
 

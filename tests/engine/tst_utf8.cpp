@@ -3,7 +3,7 @@
 // decoding, which the window uses: every table row must read as Qt reads it,
 // U+FFFD for U+FFFD.
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <QByteArray>
 #include <QString>

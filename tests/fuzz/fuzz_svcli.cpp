@@ -11,14 +11,14 @@
 // reading; every output is UTF-8; and the same arguments and input give
 // the same results again.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "capturedrun.h"
-#include "clirun.h"
-#include "linereader.h"
-#include "svmodel.h"
-#include "svreader.h"
-#include "windowvalue.h"
+#include "tests/cli/capturedrun.h"
+#include "cli/clirun.h"
+#include "cli/linereader.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

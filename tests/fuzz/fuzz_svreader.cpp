@@ -12,12 +12,12 @@
 // with only the slips forgiving entry mends reads back as typed and as its
 // mode's.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "svmodel.h"
-#include "svreader.h"
-#include "svwords.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
+#include "tests/engine/windowvalue.h"
 
 #include <algorithm>
 #include <chrono>
