@@ -395,6 +395,12 @@ std::string_view statusWords(ReadStatus status)
     return svphrase::source(words[std::size_t(status)]);
 }
 
+std::string rangeWords(PageField field)
+{
+    const FieldRange range = PageFieldRanges[std::size_t(field)];
+    return rangeWords(range.low, range.high);
+}
+
 std::string fillingName(const PuzzleProgress &)
 {
     return std::string(modeName(ReadMode::Puzzle));

@@ -35,6 +35,9 @@ std::string fillingName(const svmodel::PuzzleProgress &filling);
 std::string fillingName(const svmodel::VsProgress &filling);
 std::string fillingName(const svmodel::StageClearProgress &filling);
 
+// A page field's range as people read it: "0 to 59".
+std::string rangeWords(svmodel::PageField field);
+
 // ---- What a mode's password holds, as the dialog tells it ----
 
 // One sentence or two, capitalised: a valid reading by its fillings, one
