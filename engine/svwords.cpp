@@ -718,6 +718,13 @@ ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t t
     return {before, std::move(text), after};
 }
 
+ReadAsWords readingLine(const Reading &reading)
+{
+    auto [before, after] = svphrase::formatAround("{password}: {sentence}", "password",
+                                                  {{"sentence", readingSentence(reading)}});
+    return {std::move(before), reading.text.value_or(std::string()), std::move(after)};
+}
+
 std::string correctionRow(const Correction &correction, ReadMode mode)
 {
     return format("{password}  {where}", {{"password", correction.text}, {"where", correctionWords(mode, correction)}});

@@ -111,6 +111,10 @@ struct ReadAsWords {
     std::string after;
 };
 ReadAsWords readAsWords(const svreader::Reading &reading, std::size_t shown, std::size_t toldChanges);
+// One reading of an ambiguous password in the dialog's list, in three parts
+// as readAsWords: its text, then what it is: "%!?D%YY7: A valid Vs. Mode
+// password: …".
+ReadAsWords readingLine(const svreader::Reading &reading);
 // "3 more characters are never used in Skelvane passwords."
 std::string moreForeignSentence(long count, svmodel::Edition edition);
 // A correction's row: "F3LG?F%1  Puzzle Mode, character 6", and

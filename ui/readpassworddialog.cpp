@@ -582,8 +582,9 @@ void TReadPasswordDialog::ShowReadings()
     // Each reading by its text and what it is, the one the lead names first.
     QStringList lines{Escaped(svwords::ambiguitySentence(m_reading))};
     const auto add = [&lines](const svreader::Reading &reading) {
-        lines << QStringLiteral("\u2022 <b>") + Escaped(reading.text.value_or(std::string()))
-                + QStringLiteral("</b>: ") + Escaped(svwords::readingSentence(reading));
+        const svwords::ReadAsWords words = svwords::readingLine(reading);
+        lines << QStringLiteral("\u2022 ") + Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text)
+                + QStringLiteral("</b>") + Escaped(words.after);
     };
     add(m_reading);
     for (const svreader::Reading &other : m_reading.otherReadings)
