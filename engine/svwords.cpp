@@ -221,12 +221,12 @@ std::string vsClause(const std::string &stage, int difficulty, int continues, bo
                    {"character", use}});
 }
 
-std::string modeList(const std::vector<ReadMode> &modes, bool orList_ = false)
+std::string modeList(const std::vector<ReadMode> &modes, bool alternatives = false)
 {
     std::vector<std::string> names;
     for (const ReadMode mode : modes)
         names.emplace_back(modeName(mode));
-    return orList_ ? orList(names) : andList(names);
+    return alternatives ? orList(names) : andList(names);
 }
 
 std::vector<ReadMode> modesWith(const Reading &reading, ReadStatus status)
@@ -455,7 +455,7 @@ std::string fillingWords(const StageClearProgress &p, std::optional<bool> specia
         : *specialCleared                            ? "special stage cleared"
                                                      : "special stage not cleared";
     return format("{stage}, {cleared}, score {score}",
-                  {{"stage", stageClearStage(p, false)}, {"cleared", format(cleared)}, {"score", p.score}});
+                  {{"stage", stageClearStage(p, false)}, {"cleared", svphrase::format(cleared)}, {"score", p.score}});
 }
 
 std::string fieldWords(const PuzzleInputs &fields)
