@@ -247,7 +247,7 @@ struct VsMode {
             // A stage with a name is offered from a difficulty on; one past
             // the list by no difficulty, so it is told by the stages offered.
             const FieldRange offered = in.stage < kVsStageCount
-                ? FieldRange{in.stage == 10 ? dfNormal : dfHard, dfVeryHard}
+                ? FieldRange{vsStageDifficulty(int(in.stage)), dfVeryHard}
                 : FieldRange{0, vsStagesOffered(in.difficulty) - 1};
             Problem problem = rangeProblem(edition, mode, "stage", bitsOf(VsLayout, {vfStage}), in.stage, offered);
             problem.difficulty = in.difficulty;
@@ -745,6 +745,12 @@ std::string_view modeKey(ReadMode mode)
     return keys[std::size_t(mode)];
 }
 
+std::string_view modeShortKey(ReadMode mode)
+{
+    static constexpr std::array<std::string_view, 3> keys{"puzzle", "vs", "clear"};
+    return keys[std::size_t(mode)];
+}
+
 bool Reading::anyValid() const
 {
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;
@@ -761,14 +767,6 @@ ReadStatus Reading::status(ReadMode mode) const
         break;
     }
     return stageClear.status;
-}
-
-long characterCount(std::string_view bytes)
-{
-    long count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++count)
-        nextCharacter(bytes, i);
-    return count;
 }
 
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)

@@ -581,10 +581,10 @@ std::string readingSentence(const Reading &reading)
         return format("A password beyond what the window offers, in {modes}.", {{"modes", modeList(beyond)}});
     // A password one character away has the length of one, so a text of
     // another length has none.
-    if (reading.text && characterCount(*reading.text) != long(kPasswordLength))
+    if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
         return format(Plural{"Not a password: it has {n} character, and a password has {length}.",
                              "Not a password: it has {n} characters, and a password has {length}."},
-                      characterCount(*reading.text), {{"length", kPasswordLength}});
+                      svtext::characterCount(*reading.text), {{"length", kPasswordLength}});
     std::vector<std::string> corrections;
     addCorrections(corrections, reading.puzzle);
     addCorrections(corrections, reading.vs);
@@ -690,7 +690,7 @@ std::string quotedChangeWords(const Change &change)
 ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges)
 {
     std::string text = reading.text.value_or(std::string());
-    const long characters = characterCount(text);
+    const long characters = svtext::characterCount(text);
     const bool cut = characters > long(shown);
     if (cut) {
         std::size_t end = 0;
