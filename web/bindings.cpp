@@ -125,6 +125,7 @@ const char *sv_names()
             appendString(one["key"], field.key);
             std::string &pair = one["range"];
             appendArray(pair, std::array{range.low, range.high}, [&pair](int end) { appendNumber(pair, end); });
+            appendString(one["rangeWords"], svwords::rangeWords(PageField(i)));
         }
         fields += ']';
         Object defaults(o["defaults"]);

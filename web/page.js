@@ -231,7 +231,7 @@
     names.freeable.forEach((n, i) => $('vs-freed').append(choice('checkbox', '', i, n, 'vs-freed-' + i)));
     // Each number field with its range beside it, where a value out of it
     // is also told.
-    const rangeWords = (id) => { const [low, high] = core.range(id); return `${low}\u2013\u2060${high}`; };
+    const rangeWords = (id) => names.fields.find((f) => f.id === id).rangeWords;
     function tell(id, words, fault) {
       const note = $(id + '-range');
       note.textContent = words || rangeWords(id);
@@ -423,7 +423,7 @@
       const value = typed === null ? state[page][key] : core.clamp(input.id, typed);
       input.dataset.typed = '0';
       input.value = value;
-      if (typed !== null && value !== typed) tell(input.id, `Set to ${value}: ${rangeWords(input.id)}`, false);
+      if (typed !== null && value !== typed) tell(input.id, `Set to ${value}`, false);
       else tell(input.id);
       if (state[page][key] === value) { render(); return; }
       state[page][key] = value;

@@ -136,10 +136,10 @@ class PageTest(unittest.TestCase):
         self.el("puz-minutes").click()   # takes the field's text, so typing replaces it
         self.el("puz-minutes").send_keys("77")
         self.assertEqual(self.result(), "")
-        self.assertEqual(self.el("puz-minutes-range").text, "Only 0\u2013\u206059")
+        self.assertEqual(self.el("puz-minutes-range").text, "Only 0 to 59")
         self.el("puz-minutes").send_keys(Keys.ENTER)
         self.assertEqual(self.el("puz-minutes").get_attribute("value"), "59")
-        self.assertEqual(self.el("puz-minutes-range").text, "Set to 59: 0\u2013\u206059")
+        self.assertEqual(self.el("puz-minutes-range").text, "Set to 59")
         self.assertEqual(self.result(), native("puzzle", "--stage", "3-7", "--time", "0:59:30"))
         self.el("puz-extra").click()
         self.assertEqual(self.make(), native("puzzle", "--stage", "3-7", "--time", "0:59:30", "--extra"))
@@ -386,17 +386,15 @@ class PageTest(unittest.TestCase):
         self.assertIn("Puzzle", spoken)
 
     def test_live_result_and_the_ranges_beside_the_fields(self):
-        dash = "\u2013\u2060"
         # [tab, field, its range, typed, told while typing, the value when left, told after]
         rows = (
-            ("tab-puzzle", "puz-stage-high", "1" + dash + "6", "9", "Only 1" + dash + "6", "6", "Set to 6: 1" + dash + "6"),
-            ("tab-puzzle", "puz-stage-low", "1" + dash + "10", "0", "Only 1" + dash + "10", "1", "Set to 1: 1" + dash + "10"),
-            ("tab-puzzle", "puz-hours", "0" + dash + "9", "12", "Only 0" + dash + "9", "9", "Set to 9: 0" + dash + "9"),
-            ("tab-puzzle", "puz-seconds", "0" + dash + "59", "x", "Only 0" + dash + "59", "0", "0" + dash + "59"),
-            ("tab-puzzle", "puz-minutes", "0" + dash + "59", "5", "0" + dash + "59", "5", "0" + dash + "59"),
-            ("tab-vs", "vs-continues", "0" + dash + "127", "200", "Only 0" + dash + "127", "127", "Set to 127: 0" + dash + "127"),
-            ("tab-clear", "clear-score", "0" + dash + "99999", "123456", "Only 0" + dash + "99999", "99999",
-             "Set to 99999: 0" + dash + "99999"),
+            ("tab-puzzle", "puz-stage-high", "1 to 6", "9", "Only 1 to 6", "6", "Set to 6"),
+            ("tab-puzzle", "puz-stage-low", "1 to 10", "0", "Only 1 to 10", "1", "Set to 1"),
+            ("tab-puzzle", "puz-hours", "0 to 9", "12", "Only 0 to 9", "9", "Set to 9"),
+            ("tab-puzzle", "puz-seconds", "0 to 59", "x", "Only 0 to 59", "0", "0 to 59"),
+            ("tab-puzzle", "puz-minutes", "0 to 59", "5", "0 to 59", "5", "0 to 59"),
+            ("tab-vs", "vs-continues", "0 to 127", "200", "Only 0 to 127", "127", "Set to 127"),
+            ("tab-clear", "clear-score", "0 to 99999", "123456", "Only 0 to 99999", "99999", "Set to 99999"),
         )
         for tab, id_, span, typed, told, value, after in rows:
             with self.subTest(id_):
