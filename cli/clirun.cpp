@@ -25,11 +25,11 @@ struct Command {
 
 // The commands that make a password are named by their mode's short key.
 const std::array<Command, 4> kCommands{{
-    {svmodel::modeShortKey(svmodel::ReadMode::Puzzle), parsePuzzleArguments,
+    {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments,
      svlocale::translatable("The password of the Puzzle mode.").data()},
-    {svmodel::modeShortKey(svmodel::ReadMode::Vs), parseVsArguments,
+    {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments,
      svlocale::translatable("The password of the Vs. mode (Skelvane).").data()},
-    {svmodel::modeShortKey(svmodel::ReadMode::StageClear), parseClearArguments,
+    {svreader::modeShortKey(svreader::ReadMode::StageClear), parseClearArguments,
      svlocale::translatable("The password of the Stage Clear mode.").data()},
     {"read", parseReadArguments, svlocale::translatable("What passwords hold and what is wrong with them.").data()},
 }};

@@ -2,6 +2,8 @@
 #include "cli/valueparsing.h"
 #include "cli/translation_p.h"
 
+#include "engine/svwords.h"
+
 #include <climits>
 
 namespace svcli {
@@ -88,7 +90,7 @@ QString listOf(const QStringList &items, ListEnd end)
 
 QString rangeWords(svmodel::PageField field)
 {
-    return QString::fromStdString(svmodel::rangeText(field));
+    return QString::fromStdString(svwords::rangeWords(field));
 }
 
 QString rangeFromDefaultWords(svmodel::PageField field)

@@ -62,6 +62,9 @@ std::optional<std::string> match(std::string_view entry)
 struct Chosen {
     std::string tag;
     std::unique_ptr<Catalogue> catalogue;
+    int englishScopes = 0;
+
+    const Catalogue *asked() const { return englishScopes > 0 ? nullptr : catalogue.get(); }
 };
 
 Chosen &chosen()
@@ -150,6 +153,16 @@ std::string_view language()
     return chosen().tag;
 }
 
+EnglishScope::EnglishScope()
+{
+    ++chosen().englishScopes;
+}
+
+EnglishScope::~EnglishScope()
+{
+    --chosen().englishScopes;
+}
+
 std::string_view translated(std::string_view text)
 {
     return translatedIn({}, text);
@@ -157,14 +170,14 @@ std::string_view translated(std::string_view text)
 
 std::string_view translatedIn(std::string_view context, std::string_view text)
 {
-    const Catalogue *catalogue = chosen().catalogue.get();
+    const Catalogue *catalogue = chosen().asked();
     return catalogue == nullptr ? text : form(catalogue->find(context, text), 0, text);
 }
 
 std::string_view translatedPlural(std::string_view singular, std::string_view plural, long count)
 {
     const std::string_view english = count == 1 ? singular : plural;
-    const Catalogue *catalogue = chosen().catalogue.get();
+    const Catalogue *catalogue = chosen().asked();
     if (catalogue == nullptr)
         return english;
     return form(catalogue->find({}, singular), catalogue->pluralIndex(count), english);

@@ -40,6 +40,17 @@ bool setLanguage(std::string_view tag);
 // The language chosen, "" for English.
 std::string_view language();
 
+// While one lives, every lookup answers English: for what scripts read
+// (JSON, CSV), which never changes with the language.
+class EnglishScope
+{
+public:
+    EnglishScope();
+    ~EnglishScope();
+    EnglishScope(const EnglishScope &) = delete;
+    EnglishScope &operator=(const EnglishScope &) = delete;
+};
+
 // A text in the chosen language, or `text` itself when there is no
 // translation. What is returned lives as long as `text` or the program.
 std::string_view translated(std::string_view text);
