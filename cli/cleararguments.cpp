@@ -3,8 +3,8 @@
 // and score.
 
 #include "cli/commandparser.h"
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
 namespace svcli {

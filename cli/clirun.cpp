@@ -4,8 +4,8 @@
 #include "cli/commandparser.h"
 #include "cli/outputstream.h"
 #include "cli/requests.h"
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
 #include <array>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandparser.h"
 
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
+#include "engine/utf8.h"
 
 #include <QRegularExpression>
 
@@ -56,23 +57,6 @@ qsizetype editDistance(const QString &from, const QString &to)
     return d[n][m];
 }
 
-// The columns a character takes on a terminal: two for the wide characters
-// of East Asian scripts, one for the rest.
-int terminalColumns(QChar c)
-{
-    const char16_t u = c.unicode();
-    const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-        || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
-        || (u >= 0xFFE0 && u <= 0xFFE6);
-    return wide ? 2 : 1;
-}
-
-// Marks a line never begins with: the closing ones of Japanese.
-bool closesPhrase(QChar c)
-{
-    return QStringView(u"、。，．）」』】〕！？：；ー").contains(c) || c == u')' || c == u',' || c == u'.';
-}
-
 } // namespace
 
 QString wrapText(const QString &text, int indent, int width)
@@ -86,14 +70,14 @@ QString wrapText(const QString &text, int indent, int width)
         QStringList pieces{QString()};
         for (qsizetype i = 0; i < word.size(); ++i) {
             pieces.last() += word.at(i);
-            if (i + 1 < word.size() && terminalColumns(word.at(i)) == 2 && !closesPhrase(word.at(i + 1)))
+            if (i + 1 < word.size() && svtext::isWide(word.at(i).unicode()) && !svtext::closesPhrase(word.at(i + 1).unicode()))
                 pieces << QString();
         }
         for (qsizetype p = 0; p < pieces.size(); ++p) {
             const QString &piece = pieces.at(p);
             int pieceColumns = 0;
             for (const QChar c : piece)
-                pieceColumns += terminalColumns(c);
+                pieceColumns += svtext::isWide(c.unicode()) ? 2 : 1;
             const int space = p == 0 && !line.isEmpty() ? 1 : 0;
             if (!line.isEmpty() && indent + lineColumns + space + pieceColumns > width) {
                 wrapped += margin + line + QLatin1Char('\n');

@@ -2,8 +2,8 @@
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
 #include "cli/commandparser.h"
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
 namespace svcli {

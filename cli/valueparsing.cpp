@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
 
 #include "engine/svwords.h"
 

@@ -4,8 +4,8 @@
 // for use).
 
 #include "cli/commandparser.h"
-#include "cli/valueparsing.h"
 #include "cli/translation_p.h"
+#include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
 #include <algorithm>

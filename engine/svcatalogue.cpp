@@ -362,6 +362,9 @@ Catalogue Catalogue::parse(std::string_view text, std::string &error)
                 error = "Plural-Forms without nplurals= or plural=";
                 return {};
             }
+            // A template's header ("nplurals=INTEGER; plural=EXPRESSION;") sets no rule.
+            if (forms.substr(count + 9, 7) == "INTEGER")
+                return catalogue;
             catalogue.m_pluralCount = std::atoi(std::string(forms.substr(count + 9)).c_str());
             std::string_view expression = forms.substr(rule + 7);
             expression = expression.substr(0, expression.find(';'));

@@ -415,7 +415,8 @@ std::string fillingName(const PuzzleProgress &)
 std::string fillingName(const VsProgress &filling)
 {
     return format("{mode}, {option}",
-                  {{"mode", modeName(ReadMode::Vs)}, {"option", svlocale::translatedIn("character option", CharOptionNames[std::size_t(filling.option)])}});
+                  {{"mode", modeName(ReadMode::Vs)},
+                   {"option", svlocale::translatedIn("character option", CharOptionNames[std::size_t(filling.option)])}});
 }
 
 std::string fillingName(const StageClearProgress &filling)
@@ -822,7 +823,7 @@ std::string optionsLine(const std::vector<VsProgress> &fillings)
 {
     std::vector<std::string> options;
     for (const VsProgress &filling : fillings)
-        options.emplace_back(CharOptionNames[std::size_t(filling.option)]);
+        options.emplace_back(svlocale::translatedIn("character option", CharOptionNames[std::size_t(filling.option)]));
     return format("with the option {options}", {{"options", orList(options)}});
 }
 

@@ -99,7 +99,9 @@ long CharacterCount(QStringView text)
 // Qt, known by its text before.
 QAction *PasteAction(const QMenu *menu)
 {
-    const QString text = QLineEdit::tr("&Paste");
+    // Qt's own text, in Qt's translation: kept out of this program's catalogue.
+    static constexpr char qtPaste[] = "&Paste";
+    const QString text = QLineEdit::tr(qtPaste);
     for (QAction *action : menu->actions())
         if (action->objectName() == QLatin1String("edit-paste") || action->text().section(u'\t', 0, 0) == text)
             return action;
