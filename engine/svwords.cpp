@@ -547,11 +547,11 @@ std::string leadSentence(const Reading &reading)
         std::vector<std::string> texts{reading.text.value_or(std::string())};
         for (const Reading &other : reading.otherReadings)
             texts.push_back(other.text.value_or(std::string()));
-        const Plural valid{"An ambiguous password: {n} reading is valid in {modes} ({texts}).",
-                           "An ambiguous password: {n} readings are valid in {modes} ({texts})."};
-        const Plural beyond{"An ambiguous password: {n} reading is beyond what the window offers in {modes} ({texts}).",
-                            "An ambiguous password: {n} readings are beyond what the window offers in {modes} "
-                            "({texts})."};
+        const Plural valid = Plural("An ambiguous password: {n} reading is valid in {modes} ({texts}).",
+                                    "An ambiguous password: {n} readings are valid in {modes} ({texts}).");
+        const Plural beyond = Plural(
+            "An ambiguous password: {n} reading is beyond what the window offers in {modes} ({texts}).",
+            "An ambiguous password: {n} readings are beyond what the window offers in {modes} ({texts}).");
         return format(reading.anyValid() ? valid : beyond, long(texts.size()),
                       {{"modes", modeList(leadModes(reading))}, {"texts", andList(texts)}});
     }

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,7 +112,11 @@ QString englishLeft(QString text)
 {
     static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
     static const QRegularExpression address(QStringLiteral("https://\\S+"));
-    text.remove(bracketed);
+    // Innermost first: a template's value may be a pseudo-translated text too.
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(bracketed);
+    }
     text.remove(address);
     for (const std::span<const std::string_view> list : kNameLists)
         for (const std::string_view name : list)
@@ -262,6 +267,8 @@ private slots:
     void windowFitsAndIsTranslated();
     void dialogIsTranslated_data();
     void dialogIsTranslated();
+    void readingsAreTranslated_data();
+    void readingsAreTranslated();
     void qtTextsFollow();
 
 private:
@@ -373,6 +380,77 @@ void tst_languages::dialogIsTranslated()
                          .arg(button->text())
                          .arg(button->width())
                          .arg(button->sizeHint().width());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+// What the dialog tells of a password, with its details shown: every
+// sentence from the catalogue, none glued from English pieces.
+Texts readingTexts(const QString &password, const QString &language)
+{
+    UseLanguage(language.toStdString());
+    TReadPasswordDialog dialog(svpuzzle::Skelvane);
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("ePassword"))->setText(password);
+    dialog.findChild<QToolButton *>(QStringLiteral("btnDetails"))->setChecked(true);
+    QCoreApplication::processEvents();
+    Texts texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->isVisibleTo(&dialog))
+            addText(texts,
+                    label->objectName() + QStringLiteral(" label ")
+                        + (label->buddy() ? label->buddy()->objectName() : QString()),
+                    label->text());
+    for (const QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        addText(texts, group->objectName(), group->title());
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(&dialog))
+            addText(texts, button->objectName() + QStringLiteral(" button"), button->text());
+    const auto *corrections = dialog.findChild<QListWidget *>(QStringLiteral("lbCorrections"));
+    for (int i = 0; i < corrections->count(); ++i)
+        addText(texts, QStringLiteral("correction %1").arg(i), corrections->item(i)->text());
+    const auto *loadAs = dialog.findChild<QComboBox *>(QStringLiteral("cbLoadAs"));
+    for (int i = 0; i < loadAs->count(); ++i)
+        addText(texts, QStringLiteral("load as %1").arg(i), loadAs->itemText(i));
+    addText(texts, QStringLiteral("field tip"), dialog.findChild<QLineEdit *>(QStringLiteral("ePassword"))->toolTip());
+    if (const QString shots = qEnvironmentVariable("SVPASS_LANGUAGE_SHOTS"); !shots.isEmpty() && !language.isEmpty())
+        dialog.grab().save(QStringLiteral("%1/%2-read-%3.png").arg(shots, language, QString::number(qHash(password))));
+    return texts;
+}
+
+void tst_languages::readingsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("password");
+    const QStringList passwords{QStringLiteral("FP?DTB!S"),  QStringLiteral("FP?DTB!T"), QStringLiteral("%!?0%YY7"),
+                                QStringLiteral("N73J29CN"),  QStringLiteral("FP?DT"),    QStringLiteral("FP?DTB!S~xyzAB"),
+                                QStringLiteral("&KG8!9BJ"), QStringLiteral("SHDJ77JR"), QStringLiteral("F3LG?F%1")};
+    for (const std::string_view tag : svlocale::languages())
+        for (const QString &password : passwords)
+            QTest::addRow("%s %s", std::string(tag).c_str(), qPrintable(password))
+                << QString::fromUtf8(tag.data(), qsizetype(tag.size())) << password;
+}
+
+void tst_languages::readingsAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, password);
+    const Texts english = readingTexts(password, QString());
+    const Texts texts = readingTexts(password, language);
+    QCOMPARE(texts.size(), english.size());
+    const bool pseudo = language.toStdString() == kPseudo;
+    // What a sentence quotes stays as it is: the password and its readings.
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|&[a-z]+;"));
+    static const QRegularExpression passwords(QStringLiteral("[A-Z0-9&?!%]{5,}"));
+    QStringList wrong;
+    for (const auto &[where, text] : texts) {
+        const QString englishText = english.at(where);
+        if (isName(englishText) || passwords.match(englishText).capturedLength() == englishText.size())
+            continue;
+        QString plain = text;
+        plain.remove(markup).remove(password).remove(passwords);
+        if (pseudo ? !englishLeft(plain).isEmpty() : (text == englishText && !isKept(language, text)))
+            wrong << QStringLiteral("%1: %2").arg(where, text);
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
