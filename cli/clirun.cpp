@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"vs", parseVsArguments, "The password of the Vs. mode (Skelvane)."},
     {"clear", parseClearArguments, "The password of the Stage Clear mode."},
     {"read", parseReadArguments, "What passwords hold and what is wrong with them."},
+    {"guide", parseGuideArguments, "A sheet of every stage's password, to print."},
 };
 
 QString topHelp()

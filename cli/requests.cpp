@@ -4,6 +4,7 @@
 #include "cli/formatter.h"
 #include "cli/linereader.h"
 #include "cli/outputstream.h"
+#include "engine/svguidelayout.h"
 
 #include <cstring>
 
@@ -78,6 +79,38 @@ int carryOut(const ReadRequest &request, Streams &streams)
         }
     }
     return allValid ? kExitSuccess : kExitNotValid;
+}
+
+int carryOut(const GuideSheetRequest &request, Streams &streams)
+{
+    const svmodel::GuideSheet sheet = svmodel::guideSheet(request.sheet);
+    switch (request.format) {
+    case OutputFormat::Text:
+        streams.out << svmodel::guideText(sheet);
+        return kExitSuccess;
+    case OutputFormat::Html:
+        streams.out << svmodel::guideHtmlDocument(sheet);
+        return kExitSuccess;
+    case OutputFormat::Svg:
+        streams.out << svmodel::guideSvg(sheet);
+        return kExitSuccess;
+    case OutputFormat::JsonLines:
+    case OutputFormat::Csv:
+        break;
+    }
+    // Each stage as its mode's command writes it; CSV gives each mode its
+    // own header.
+    std::unique_ptr<Formatter> formatter;
+    for (const svmodel::GuideTable &table : sheet.tables) {
+        if (request.format == OutputFormat::Csv || !formatter) {
+            if (formatter)
+                streams.out << '\n';
+            formatter = makeFormatter(request.format, streams.out);
+        }
+        for (const svmodel::GuideRow &row : table.rows)
+            formatter->writeMade({MadePassword{row.password, sheet.edition, row.filling}}, false);
+    }
+    return kExitSuccess;
 }
 
 } // namespace svcli

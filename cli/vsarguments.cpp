@@ -4,6 +4,7 @@
 // for use).
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/valueparsing.h"
 
 #include <algorithm>
@@ -53,35 +54,13 @@ void addOptions(CommandParser &parser)
                                                                "Tellimor; Zintar from normal on, "
                                                                "Gorvath from hard on)."),
                                         QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
-                                        QStringLiteral("LEVEL")));
-    parser.addOption(QCommandLineOption(kContinues,
-                                        QStringLiteral("The continues used, ")
-                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
-                                        QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
-    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
-                                                                "stage-sync (the default), custom, "
-                                                                "all-freed or none-freed."),
-                                        QStringLiteral("OPTION")));
-    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
-                                                               "separated by commas."),
-                                        QStringLiteral("NAME,...")));
-    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: Tobbin (the default) or "
-                                                             "one the option offers."),
-                                        QStringLiteral("NAME")));
+    addVsFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
-    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
-                                      "one and offers them for use; All Freed frees and offers all eight; "
-                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
-                                      "given with --freed and offers everyone. Names match without regard "
-                                      "to case."));
 }
 
 int readDifficulty(const CommandParser &parser)
 {
-    parser.require(kDifficulty, QStringLiteral("easy, normal, hard or very-hard"));
     const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
     if (!found)
         parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
@@ -175,6 +154,58 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 
 } // namespace
 
+QStringList addVsFieldOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
+                                        QStringLiteral("LEVEL")));
+    parser.addOption(QCommandLineOption(kContinues,
+                                        QStringLiteral("The continues used, ")
+                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
+                                        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
+    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
+                                                                "stage-sync (the default), custom, "
+                                                                "all-freed or none-freed."),
+                                        QStringLiteral("OPTION")));
+    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
+                                                               "separated by commas."),
+                                        QStringLiteral("NAME,...")));
+    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: Tobbin (the default) or "
+                                                             "one the option offers."),
+                                        QStringLiteral("NAME")));
+    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
+                                      "one and offers them for use; All Freed frees and offers all eight; "
+                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
+                                      "given with --freed and offers everyone. Names match without regard "
+                                      "to case."));
+    return {kDifficulty, kContinues, kBestEnding, kOption, kFreed, kUse};
+}
+
+std::optional<int> readVsDifficulty(const CommandParser &parser, bool required)
+{
+    if (required)
+        parser.require(kDifficulty, QStringLiteral("easy, normal, hard or very-hard"));
+    if (!parser.isSet(kDifficulty))
+        return std::nullopt;
+    return readDifficulty(parser);
+}
+
+void readVsFields(const CommandParser &parser, svmodel::VsProgress &progress, bool anyStage)
+{
+    const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
+    progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
+    progress.bestEnding = parser.isSet(kBestEnding);
+    progress.option = readOption(parser);
+    const std::array<bool, svmodel::kFreeableCount> custom = readFreed(parser, progress.option);
+    // The last stage of all frees the most characters under Stage Sync.
+    svmodel::VsProgress checked = progress;
+    if (anyStage)
+        checked.stage = int(svmodel::kVsStageCount) - 1;
+    checked.freed = svmodel::optionFreed(checked.option, checked.stage, custom);
+    progress.freed = svmodel::optionFreed(progress.option, progress.stage, custom);
+    progress.character = readCharacter(parser, checked);
+}
+
 ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
@@ -193,14 +224,9 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
             parser.failValue(QStringLiteral("edition"),
                              QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
         svmodel::VsProgress &progress = request.progress;
-        progress.difficulty = readDifficulty(parser);
+        progress.difficulty = *readVsDifficulty(parser, true);
         progress.stage = readStage(parser, progress.difficulty);
-        const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
-        progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
-        progress.bestEnding = parser.isSet(kBestEnding);
-        progress.option = readOption(parser);
-        progress.freed = svmodel::optionFreed(progress.option, progress.stage, readFreed(parser, progress.option));
-        progress.character = readCharacter(parser, progress);
+        readVsFields(parser, progress);
         return request;
     });
 }

@@ -530,4 +530,145 @@ std::string readingChoice(const Reading &reading, std::string_view fillingName)
     return reading.text.value_or(std::string()) + ": " + std::string(fillingName);
 }
 
+
+// ---- The guide sheet ----
+
+namespace {
+
+// A template with its {name} placeholders replaced by the values given;
+// a value is never read as a template itself.
+std::string filled(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> values)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == name; });
+        out += value != values.end() ? value->second : std::string(text.substr(open, close - open + 1));
+        at = close + 1;
+    }
+    return out;
+}
+
+std::string clearTime(const PuzzleProgress &p)
+{
+    return std::to_string(p.hours) + ':' + two(p.minutes) + ':' + two(p.seconds);
+}
+
+std::string characterName(std::optional<int> character)
+{
+    return std::string(CharacterNames[std::size_t(character.value_or(0))]);
+}
+
+} // namespace
+
+std::string guideTitle(Edition edition)
+{
+    return filled("{edition} edition: the password of every stage",
+                  {{"edition", std::string(EditionNames[std::size_t(engineEdition(edition))])}});
+}
+
+std::vector<std::string> guideFixedFields(const PuzzleProgress &page)
+{
+    return {filled(page.extra ? "Clear time {time}, with the extra puzzle set."
+                              : "Clear time {time}, without the extra puzzle set.",
+                   {{"time", clearTime(page)}})};
+}
+
+std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<int> difficulty)
+{
+    std::vector<std::string> sentences;
+    if (difficulty)
+        sentences.push_back(filled("Difficulty {difficulty} only.",
+                                   {{"difficulty", std::string(DifficultyNames[std::size_t(*difficulty)])}}));
+    sentences.push_back(filled(page.continues == 1 ? "{count} continue used." : "{count} continues used.",
+                               {{"count", std::to_string(page.continues)}}));
+    sentences.emplace_back(page.bestEnding ? "Best ending reached." : "Best ending not reached.");
+    switch (page.option) {
+    case coStageSync:
+        sentences.emplace_back("Stage Sync: on each stage the characters of the stages before it are freed.");
+        break;
+    case coAllFreed:
+        sentences.emplace_back("All Freed: every character is freed.");
+        break;
+    case coNoneFreed:
+        sentences.emplace_back("None Freed: no character is freed.");
+        break;
+    case coCustom: {
+        const std::vector<std::string> names = freedList(page.freed);
+        sentences.push_back(names.empty() ? std::string("Custom: no character freed.")
+                                          : filled("Custom: {names} freed.", {{"names", joined(names, ", ", " and ")}}));
+        break;
+    }
+    }
+    // Under Stage Sync a character is offered only from the stage after the
+    // one that frees it; before, the page uses the last one freed.
+    const int character = page.character.value_or(0);
+    const bool everywhere = page.option != coStageSync || character == 0;
+    sentences.push_back(filled(everywhere ? "In use: {character}."
+                                          : "In use: {character}, and before {character} is freed the last character freed.",
+                               {{"character", characterName(character)}}));
+    return sentences;
+}
+
+std::vector<std::string> guideFixedFields(const StageClearProgress &page)
+{
+    return {filled("Score {score}.", {{"score", std::to_string(page.score)}}),
+            page.specialCleared ? filled("Special stage cleared, from stage {stage} on.",
+                                         {{"stage", stageText(kSpecialStage)}})
+                                : std::string("Special stage not cleared.")};
+}
+
+std::vector<std::string> guideColumns(ReadMode mode, bool specialClearedColumn)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        break;
+    case ReadMode::Vs:
+        return {"Difficulty", "Stage", "Character", "Password"};
+    case ReadMode::StageClear:
+        if (specialClearedColumn)
+            return {"Stage", "Special stage cleared", "Password"};
+        break;
+    }
+    return {"Stage", "Password"};
+}
+
+std::vector<std::string> guideCells(const PuzzleProgress &row)
+{
+    return {stageText(row.stageHigh, row.stageLow)};
+}
+
+std::vector<std::string> guideCells(const VsProgress &row)
+{
+    return {std::string(DifficultyNames[std::size_t(row.difficulty)]),
+            std::string(VsStageNames[std::size_t(row.stage)]), characterName(row.character)};
+}
+
+std::vector<std::string> guideCells(const StageClearProgress &row, bool specialClearedColumn)
+{
+    std::vector<std::string> cells;
+    switch (row.stageType) {
+    case ctSpecial:
+        cells.emplace_back("Special stage");
+        break;
+    case ctFinal:
+        cells.emplace_back("Final stage");
+        break;
+    case ctCustom:
+        cells.push_back(stageText(row.stageHigh, row.stageLow));
+        break;
+    }
+    if (specialClearedColumn)
+        cells.emplace_back(row.specialCleared ? "Cleared" : "Not cleared");
+    return cells;
+}
+
 } // namespace svmodel

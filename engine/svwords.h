@@ -117,4 +117,26 @@ std::string correctionWords(ReadMode mode, const Correction &correction);
 // (character 4) and I as 1 (character 7)."); empty when none was.
 std::string changesSentence(const std::vector<Change> &changes);
 
+// ---- The guide sheet (engine/svguide.h) ----
+// Each text is one template with named placeholders, filled whole.
+
+// "Skelvane edition: the password of every stage".
+std::string guideTitle(Edition edition);
+// The fields every row of a table shares, one sentence each: "Clear time
+// 0:12:30, without the extra puzzle set.", "3 continues used.", "Score
+// 1200.", "Special stage cleared, from stage 4-1 on.".
+std::vector<std::string> guideFixedFields(const PuzzleProgress &page);
+std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<int> difficulty);
+std::vector<std::string> guideFixedFields(const StageClearProgress &page);
+// A table's column headings, the password's last: "Stage", "Password"; the
+// Vs. table "Difficulty", "Stage", "Character", "Password"; Stage Clear's
+// "Special stage cleared" between its two where the page ticks it.
+std::vector<std::string> guideColumns(ReadMode mode, bool specialClearedColumn);
+// The cells a row shows before its password: the stage as the page names
+// it ("3-7", "Zintar", "Special stage", "Final stage"), the difficulty, the
+// character in use, "Cleared" or "Not cleared".
+std::vector<std::string> guideCells(const PuzzleProgress &row);
+std::vector<std::string> guideCells(const VsProgress &row);
+std::vector<std::string> guideCells(const StageClearProgress &row, bool specialClearedColumn);
+
 } // namespace svmodel

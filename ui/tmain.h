@@ -28,6 +28,7 @@ class TdsEdit;
 struct TPasswordLoad;
 
 namespace svmodel {
+struct GuideRequest;
 struct PuzzleProgress;
 struct StageClearProgress;
 struct VsProgress;
@@ -116,6 +117,8 @@ public:
     QMenu *mPassword = nullptr;
     QAction *mCopyPassword = nullptr;
     QAction *mReadPassword = nullptr;
+    QAction *mPrintGuideSheet = nullptr;
+    QAction *mSaveGuideSheet = nullptr;
     QAction *mAbout = nullptr;
 
     // Handlers bound in the design.
@@ -141,6 +144,13 @@ public:
     void mCopyPasswordClick();
     void mReadPasswordClick();
     void pPasswordChange();
+
+    // The guide sheet of the page shown (tmain_guide.cpp): every stage of
+    // its mode at the page's other fields as they stand, printed through
+    // the print dialog or saved as PDF.
+    void mPrintGuideSheetClick();
+    void mSaveGuideSheetClick();
+    svmodel::GuideRequest GuideSheetRequest() const;
 
     // Shows `load`'s page as the password read there: the edition chosen
     // through the Game menu, the page filled through its controls (so their
