@@ -66,9 +66,10 @@ std::string guideStyle()
         + text + "pt; }\n"
         ".guide-sheet h1 { font-size: " + title + "pt; margin-top: 0; margin-bottom: 6pt; }\n"
         ".guide-sheet h2 { font-size: " + heading + "pt; margin-top: 14pt; margin-bottom: 2pt; break-after: avoid; page-break-after: avoid; }\n"
+        ".guide-sheet h2.next-mode { break-before: page; page-break-before: always; }\n"
         ".guide-sheet p { margin-top: 0; margin-bottom: 2pt; break-after: avoid; page-break-after: avoid; }\n"
         ".guide-sheet table { border-collapse: collapse; margin-top: 4pt; }\n"
-        ".guide-sheet th, .guide-sheet td { text-align: left; white-space: nowrap; line-height: 22px; "
+        ".guide-sheet th, .guide-sheet td { text-align: left; white-space: nowrap; line-height: 22px; padding: 2px 18px 2px 4px; "
         "border-bottom: 0.5pt solid #888; }\n"
         ".guide-sheet th { font-weight: bold; border-bottom: 1pt solid #000; }\n"
         ".guide-sheet tr { break-inside: avoid; page-break-inside: avoid; }\n"
@@ -81,12 +82,14 @@ std::string guideHtmlElement(const GuideSheet &sheet)
     std::string out = "<div class=\"guide-sheet\" data-edition=\"" + escaped(editionKey(sheet.edition))
         + "\">\n<h1>" + escaped(sheet.title) + "</h1>\n";
     for (const GuideTable &table : sheet.tables) {
-        out += "<div class=\"guide-mode\" data-mode=\"" + escaped(modeKey(table.mode)) + "\">\n<h2>" + escaped(table.heading)
-            + "</h2>\n";
+        // On paper each mode begins a page of its own, its heading never
+        // left alone at the foot of the page before.
+        const bool first = &table == &sheet.tables.front();
+        out += "<div class=\"guide-mode\" data-mode=\"" + escaped(modeKey(table.mode)) + "\">\n"
+            + (first ? "<h2>" : "<h2 class=\"next-mode\">") + escaped(table.heading) + "</h2>\n";
         for (const std::string &sentence : table.fixedFields)
             out += "<p>" + escaped(sentence) + "</p>\n";
-        // The attributes are for Qt's text engine, which takes no padding from the style sheet.
-        out += "<table cellspacing=\"0\" cellpadding=\"4\">\n<thead><tr>";
+        out += "<table cellspacing=\"0\">\n<thead><tr>";
         for (const std::string &column : table.columns)
             out += "<th>" + escaped(column) + "</th>";
         out += "</tr></thead>\n<tbody>\n";

@@ -169,6 +169,7 @@
       emptyResult();
       render();
       read();
+      refreshGuide();
     }
 
     // ---- Building the controls from the core's names ----
@@ -300,12 +301,14 @@
 
     // ---- Changes ----
 
-    // Every change of a field, a tab or the edition empties the result.
+    // Every change of a field, a tab or the edition empties the result,
+    // and makes an open guide sheet again.
     function changed(kind, replace) {
       settle();
       emptyResult();
       render();
       record(kind, replace);
+      refreshGuide();
     }
 
     function commitField(input) {
@@ -387,6 +390,7 @@
     });
 
     $('make').addEventListener('click', makePassword);
+    const refreshGuide = startGuide(core, () => state);
     $('copy').addEventListener('click', copyPassword);
 
     // ---- Reading ----
