@@ -17,17 +17,17 @@
 
 namespace {
 
-svmodel::GuideRequest VsRequest()
+svguide::GuideRequest VsRequest()
 {
-    svmodel::GuideRequest request;
-    request.modes = {svmodel::ReadMode::Vs};
+    svguide::GuideRequest request;
+    request.modes = {svreader::ReadMode::Vs};
     return request;
 }
 
 void BM_VsRows(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(svmodel::guideSheet(VsRequest()));
+        benchmark::DoNotOptimize(svguide::guideSheet(VsRequest()));
 }
 BENCHMARK(BM_VsRows)->Unit(benchmark::kMicrosecond);
 
@@ -40,7 +40,7 @@ void BM_VsPdf(benchmark::State &state)
         {
             QPdfWriter writer(&buffer);
             writer.setPageSize(GuideSheetPageSize());
-            PrintGuideSheet(svmodel::guideSheet(VsRequest()), writer);
+            PrintGuideSheet(svguide::guideSheet(VsRequest()), writer);
         }
         bytes = buffer.size();
     }

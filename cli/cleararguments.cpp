@@ -5,6 +5,7 @@
 #include "cli/commandparser.h"
 #include "cli/modeoptions.h"
 #include "cli/valueparsing.h"
+#include "engine/svreader.h"
 
 namespace svcli {
 
@@ -83,7 +84,7 @@ bool readSpecialCleared(const CommandParser &parser)
 ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("clear"),
+        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::StageClear)),
                              QStringLiteral("(--stage A-B | --special | --final) [options]"),
                              QStringLiteral("Prints the password of the Stage Clear mode for a stage, "
                                             "whether the special stage was cleared, and the score, as the "

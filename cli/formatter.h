@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "engine/svfillings.h"
 #include "engine/svreader.h"
 
 #include <memory>
@@ -15,11 +16,7 @@ namespace svcli {
 class OutputStream;
 
 // A password made by puzzle, vs or clear, with the page's values that made it.
-struct MadePassword {
-    std::string password;
-    svmodel::Edition edition = svpuzzle::Skelvane;
-    std::variant<svmodel::PuzzleProgress, svmodel::VsProgress, svmodel::StageClearProgress> filling;
-};
+using svmodel::MadePassword;
 
 // Writes results in one output format. Each call writes whole records, so
 // a reader at the other end of a pipe sees complete lines.
@@ -33,7 +30,7 @@ public:
     virtual void writeMade(const std::vector<MadePassword> &made, bool table) = 0;
 
     // One password read back; input is the password as given (any bytes).
-    virtual void writeReading(std::string_view input, const svmodel::Reading &reading) = 0;
+    virtual void writeReading(std::string_view input, const svreader::Reading &reading) = 0;
 
     // Whether writeReading shows the corrections of invalid modes, which
     // are most of what a reading costs.

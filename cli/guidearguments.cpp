@@ -18,10 +18,10 @@ const QString kMode = QStringLiteral("mode");
 // The commands that make one stage's password, each a mode of the sheet.
 struct SheetMode {
     const char *command;
-    svmodel::ReadMode mode;
+    svreader::ReadMode mode;
 };
 constexpr SheetMode kModes[] = {
-    {"puzzle", svmodel::ReadMode::Puzzle}, {"vs", svmodel::ReadMode::Vs}, {"clear", svmodel::ReadMode::StageClear}};
+    {"puzzle", svreader::ReadMode::Puzzle}, {"vs", svreader::ReadMode::Vs}, {"clear", svreader::ReadMode::StageClear}};
 
 QStringList modeCommands()
 {
@@ -34,12 +34,12 @@ QStringList modeCommands()
 // The options that choose a stage, which the sheet has every one of.
 const QStringList kStageOptions{QStringLiteral("stage"), QStringLiteral("special"), QStringLiteral("final")};
 
-std::vector<svmodel::ReadMode> readModes(const CommandParser &parser, svmodel::Edition edition)
+std::vector<svreader::ReadMode> readModes(const CommandParser &parser, svmodel::Edition edition)
 {
-    std::vector<svmodel::ReadMode> modes;
+    std::vector<svreader::ReadMode> modes;
     if (!parser.isSet(kMode)) {
         for (const SheetMode &mode : kModes)
-            if (mode.mode != svmodel::ReadMode::Vs || svmodel::hasVsMode(edition))
+            if (mode.mode != svreader::ReadMode::Vs || svmodel::hasVsMode(edition))
                 modes.push_back(mode.mode);
         return modes;
     }
@@ -49,7 +49,7 @@ std::vector<svmodel::ReadMode> readModes(const CommandParser &parser, svmodel::E
         });
         if (found == std::end(kModes))
             parser.fail(QStringLiteral("--mode %1: the modes are %2").arg(shownValue(given), listOf(modeCommands())));
-        if (found->mode == svmodel::ReadMode::Vs && !svmodel::hasVsMode(edition))
+        if (found->mode == svreader::ReadMode::Vs && !svmodel::hasVsMode(edition))
             parser.failValue(QStringLiteral("edition"),
                              QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
         if (std::find(modes.begin(), modes.end(), found->mode) == modes.end())
@@ -75,10 +75,10 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
                                                                   "again for more. All modes of the edition "
                                                                   "by default."),
                                             QStringLiteral("MODE")));
-        const std::pair<svmodel::ReadMode, QStringList> fieldOptions[] = {
-            {svmodel::ReadMode::Puzzle, addPuzzleFieldOptions(parser)},
-            {svmodel::ReadMode::Vs, addVsFieldOptions(parser)},
-            {svmodel::ReadMode::StageClear, addStageClearFieldOptions(parser)}};
+        const std::pair<svreader::ReadMode, QStringList> fieldOptions[] = {
+            {svreader::ReadMode::Puzzle, addPuzzleFieldOptions(parser)},
+            {svreader::ReadMode::Vs, addVsFieldOptions(parser)},
+            {svreader::ReadMode::StageClear, addStageClearFieldOptions(parser)}};
         for (const QString &name : kStageOptions) {
             QCommandLineOption option(name, QString(), name == kStageOptions.first() ? QStringLiteral("STAGE") : QString());
             option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -99,7 +99,7 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
                 parser.fail(QStringLiteral("--%1 is not taken: the sheet holds every stage").arg(name));
 
         GuideSheetRequest request;
-        svmodel::GuideRequest &sheet = request.sheet;
+        svguide::GuideRequest &sheet = request.sheet;
         sheet.edition = parser.edition();
         request.format = parser.format();
         sheet.modes = readModes(parser, sheet.edition);
@@ -110,19 +110,19 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
             for (const QString &name : names)
                 if (parser.isSet(name))
                     parser.fail(QStringLiteral("--%1 is an option of the %2 mode, which the sheet leaves out")
-                                    .arg(name, QString::fromUtf8(svmodel::modeShortName(mode).data(),
-                                                                 qsizetype(svmodel::modeShortName(mode).size()))));
+                                    .arg(name, QString::fromUtf8(svwords::modeShortName(mode).data(),
+                                                                 qsizetype(svwords::modeShortName(mode).size()))));
         }
-        const auto has = [&](svmodel::ReadMode mode) {
+        const auto has = [&](svreader::ReadMode mode) {
             return std::find(sheet.modes.begin(), sheet.modes.end(), mode) != sheet.modes.end();
         };
-        if (has(svmodel::ReadMode::Puzzle))
+        if (has(svreader::ReadMode::Puzzle))
             sheet.puzzle = readPuzzleFields(parser);
-        if (has(svmodel::ReadMode::Vs)) {
+        if (has(svreader::ReadMode::Vs)) {
             sheet.vsDifficulty = readVsDifficulty(parser, false);
             readVsFields(parser, sheet.vs, true);
         }
-        if (has(svmodel::ReadMode::StageClear)) {
+        if (has(svreader::ReadMode::StageClear)) {
             sheet.stageClear.specialCleared = readSpecialCleared(parser);
             sheet.stageClear.score = readClearScore(parser);
         }

@@ -34,8 +34,8 @@ int carryOut(const PuzzleRequest &request, Streams &streams)
 int carryOut(const VsRequest &request, Streams &streams)
 {
     // The request always names a character in use.
-    const std::string password = svmodel::passwordOf(request.progress, svpuzzle::Skelvane);
-    return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
+    const std::string password = svmodel::passwordOf(request.progress, request.edition);
+    return writeOne(request.progress, password, request.edition, request.format, streams);
 }
 
 int carryOut(const ClearRequest &request, Streams &streams)
@@ -48,20 +48,20 @@ int carryOut(const ReadRequest &request, Streams &streams)
 {
     const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
     bool allValid = true;
-    const svmodel::ReadOptions options{.corrections = formatter->showsCorrections()};
+    const svreader::ReadOptions options{.corrections = formatter->showsCorrections()};
     const auto readOne = [&](const std::string &password, long dropped = 0) {
-        svmodel::ReadOptions these = options;
+        svreader::ReadOptions these = options;
         these.charactersDropped = dropped;
-        const svmodel::Reading reading = svmodel::read(password, request.edition, these);
+        const svreader::Reading reading = svreader::read(password, request.edition, these);
         allValid = allValid && reading.anyValid();
         formatter->writeReading(password, reading);
     };
     bool inputRead = false;
-    for (const QString &argument : request.passwords) {
+    for (const std::string &argument : request.passwords) {
         if (streams.out.failed())
             break;
-        if (argument != QLatin1String("-")) {
-            readOne(argument.toStdString());
+        if (argument != "-") {
+            readOne(argument);
             continue;
         }
         // Standard input is read once, at the first "-".
@@ -83,16 +83,16 @@ int carryOut(const ReadRequest &request, Streams &streams)
 
 int carryOut(const GuideSheetRequest &request, Streams &streams)
 {
-    const svmodel::GuideSheet sheet = svmodel::guideSheet(request.sheet);
+    const svguide::GuideSheet sheet = svguide::guideSheet(request.sheet);
     switch (request.format) {
     case OutputFormat::Text:
-        streams.out << svmodel::guideText(sheet);
+        streams.out << svguide::guideText(sheet);
         return kExitSuccess;
     case OutputFormat::Html:
-        streams.out << svmodel::guideHtmlDocument(sheet);
+        streams.out << svguide::guideHtmlDocument(sheet);
         return kExitSuccess;
     case OutputFormat::Svg:
-        streams.out << svmodel::guideSvg(sheet);
+        streams.out << svguide::guideSvg(sheet);
         return kExitSuccess;
     case OutputFormat::JsonLines:
     case OutputFormat::Csv:
@@ -101,13 +101,13 @@ int carryOut(const GuideSheetRequest &request, Streams &streams)
     // Each stage as its mode's command writes it; CSV gives each mode its
     // own header.
     std::unique_ptr<Formatter> formatter;
-    for (const svmodel::GuideTable &table : sheet.tables) {
+    for (const svguide::GuideTable &table : sheet.tables) {
         if (request.format == OutputFormat::Csv || !formatter) {
             if (formatter)
                 streams.out << '\n';
             formatter = makeFormatter(request.format, streams.out);
         }
-        for (const svmodel::GuideRow &row : table.rows)
+        for (const svguide::GuideRow &row : table.rows)
             formatter->writeMade({MadePassword{row.password, sheet.edition, row.filling}}, false);
     }
     return kExitSuccess;

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/valueparsing.h"
 
+#include "engine/svwords.h"
+
 #include <climits>
 
 namespace svcli {
+
+QString qtext(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 namespace {
 
@@ -65,7 +72,7 @@ std::optional<int> findName(QStringView text, std::span<const std::string_view> 
     if (key.isEmpty())
         return std::nullopt;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString name = QString::fromUtf8(names[i].data(), qsizetype(names[i].size()));
+        const QString name = qtext(names[i]);
         if (nameKey(name) == key)
             return int(i);
     }
@@ -82,7 +89,7 @@ QString listOf(const QStringList &items, const QString &conjunction)
 
 QString rangeWords(svmodel::PageField field)
 {
-    return QString::fromStdString(svmodel::rangeText(field));
+    return QString::fromStdString(svwords::rangeWords(field));
 }
 
 QString rangeFromDefaultWords(svmodel::PageField field)

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
-namespace svmodel {
+namespace svguide {
+
+// The rows are the model's page values, phrased by the words.
+using namespace svmodel;
+using namespace svwords;
 
 namespace {
 
@@ -110,4 +114,4 @@ GuideSheet guideSheet(const GuideRequest &request)
     return sheet;
 }
 
-} // namespace svmodel
+} // namespace svguide

@@ -15,7 +15,10 @@
 #include <variant>
 #include <vector>
 
-namespace svmodel {
+namespace svguide {
+
+using svmodel::Edition;
+using svreader::ReadMode;
 
 // What the sheet is made from: the modes wanted (in ReadMode order; a mode
 // the edition lacks is left out) and each mode's page as it stands. The
@@ -25,18 +28,18 @@ namespace svmodel {
 struct GuideRequest {
     Edition edition = svpuzzle::Skelvane;
     std::vector<ReadMode> modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
-    PuzzleProgress puzzle;
-    VsProgress vs;
+    svmodel::PuzzleProgress puzzle;
+    svmodel::VsProgress vs;
     // Every difficulty, or only this one.
     std::optional<int> vsDifficulty;
-    StageClearProgress stageClear;
+    svmodel::StageClearProgress stageClear;
 };
 
 // One stage's row: the page's value that makes it and its password, the
 // cells the row shows (in the order of its table's columns, the password
 // last) and the keys scripts find it by.
 struct GuideRow {
-    std::variant<PuzzleProgress, VsProgress, StageClearProgress> filling;
+    std::variant<svmodel::PuzzleProgress, svmodel::VsProgress, svmodel::StageClearProgress> filling;
     std::string password;
     std::vector<std::string> cells;
     std::string stageKey;        // "3-7", "Zintar", "special", "final"
@@ -70,4 +73,4 @@ struct GuideSheet {
 //   where the page lets it stand.
 GuideSheet guideSheet(const GuideRequest &request);
 
-} // namespace svmodel
+} // namespace svguide

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace svmodel {
+namespace svguide {
 
 namespace {
 
@@ -79,13 +79,13 @@ std::string guideStyle()
 
 std::string guideHtmlElement(const GuideSheet &sheet)
 {
-    std::string out = "<div class=\"guide-sheet\" data-edition=\"" + escaped(editionKey(sheet.edition))
+    std::string out = "<div class=\"guide-sheet\" data-edition=\"" + escaped(svreader::editionKey(sheet.edition))
         + "\">\n<h1>" + escaped(sheet.title) + "</h1>\n";
     for (const GuideTable &table : sheet.tables) {
         // On paper each mode begins a page of its own, its heading never
         // left alone at the foot of the page before.
         const bool first = &table == &sheet.tables.front();
-        out += "<div class=\"guide-mode\" data-mode=\"" + escaped(modeKey(table.mode)) + "\">\n"
+        out += "<div class=\"guide-mode\" data-mode=\"" + escaped(svreader::modeKey(table.mode)) + "\">\n"
             + (first ? "<h2>" : "<h2 class=\"next-mode\">") + escaped(table.heading) + "</h2>\n";
         for (const std::string &sentence : table.fixedFields)
             out += "<p>" + escaped(sentence) + "</p>\n";
@@ -209,4 +209,4 @@ std::string guideText(const GuideSheet &sheet)
     return out;
 }
 
-} // namespace svmodel
+} // namespace svguide

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace svmodel {
+namespace svguide {
 
 // The sheet's style sheet, every rule under the class guide-sheet, so that a
 // page holding the sheet keeps its own look elsewhere.
@@ -36,4 +36,4 @@ std::string guideSvg(const GuideSheet &sheet);
 // fields, its columns aligned.
 std::string guideText(const GuideSheet &sheet);
 
-} // namespace svmodel
+} // namespace svguide

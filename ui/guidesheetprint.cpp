@@ -16,7 +16,7 @@ QPageSize GuideSheetPageSize()
                                                                                        : QPageSize::A4);
 }
 
-bool PrintGuideSheet(const svmodel::GuideSheet &sheet, QPagedPaintDevice &device)
+bool PrintGuideSheet(const svguide::GuideSheet &sheet, QPagedPaintDevice &device)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -29,7 +29,7 @@ bool PrintGuideSheet(const svmodel::GuideSheet &sheet, QPagedPaintDevice &device
     layoutDevice.setDotsPerMeterY(qRound(layoutDpi / 0.0254));
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&layoutDevice);
-    document.setHtml(QString::fromStdString(svmodel::guideHtmlDocument(sheet)));
+    document.setHtml(QString::fromStdString(svguide::guideHtmlDocument(sheet)));
     // A row that does not fit moves to the next page whole.
     const QSizeF page = device.pageLayout().paintRect(QPageLayout::Inch).size() * layoutDpi;
     document.setPageSize(page);

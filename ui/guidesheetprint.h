@@ -8,7 +8,7 @@
 
 class QPagedPaintDevice;
 
-namespace svmodel {
+namespace svguide {
 struct GuideSheet;
 }
 
@@ -20,4 +20,4 @@ QPageSize GuideSheetPageSize();
 // whole to the next page, and a table's heading row repeats at the top of
 // each page it goes on. Returns false when the device could not be painted
 // on (a file that cannot be written, a printer that went away).
-bool PrintGuideSheet(const svmodel::GuideSheet &sheet, QPagedPaintDevice &device);
+bool PrintGuideSheet(const svguide::GuideSheet &sheet, QPagedPaintDevice &device);

@@ -27,8 +27,10 @@ class TdsEdit;
 
 struct TPasswordLoad;
 
-namespace svmodel {
+namespace svguide {
 struct GuideRequest;
+}
+namespace svmodel {
 struct PuzzleProgress;
 struct StageClearProgress;
 struct VsProgress;
@@ -150,7 +152,7 @@ public:
     // the print dialog or saved as PDF.
     void mPrintGuideSheetClick();
     void mSaveGuideSheetClick();
-    svmodel::GuideRequest GuideSheetRequest() const;
+    svguide::GuideRequest GuideSheetRequest() const;
 
     // Shows `load`'s page as the password read there: the edition chosen
     // through the Game menu, the page filled through its controls (so their

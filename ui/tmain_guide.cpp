@@ -26,19 +26,19 @@ const QMarginsF kGuideMargins(15, 15, 15, 15);
 
 } // namespace
 
-svmodel::GuideRequest TfmMain::GuideSheetRequest() const
+svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
-    svmodel::GuideRequest request;
+    svguide::GuideRequest request;
     request.edition = mGameMW->isChecked() ? svpuzzle::Morrowick : svpuzzle::Skelvane;
     const QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
-        request.modes = {svmodel::ReadMode::Vs};
+        request.modes = {svreader::ReadMode::Vs};
         request.vs = VsPageProgress();
     } else if (page == tsStageClear) {
-        request.modes = {svmodel::ReadMode::StageClear};
+        request.modes = {svreader::ReadMode::StageClear};
         request.stageClear = StageClearPageProgress();
     } else {
-        request.modes = {svmodel::ReadMode::Puzzle};
+        request.modes = {svreader::ReadMode::Puzzle};
         request.puzzle = PuzzlePageProgress();
     }
     return request;
@@ -46,7 +46,7 @@ svmodel::GuideRequest TfmMain::GuideSheetRequest() const
 
 void TfmMain::mPrintGuideSheetClick()
 {
-    const svmodel::GuideSheet sheet = svmodel::guideSheet(GuideSheetRequest());
+    const svguide::GuideSheet sheet = svguide::guideSheet(GuideSheetRequest());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(GuideSheetPageSize());
     printer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
@@ -62,11 +62,11 @@ void TfmMain::mPrintGuideSheetClick()
 
 void TfmMain::mSaveGuideSheetClick()
 {
-    const svmodel::GuideRequest request = GuideSheetRequest();
-    const svmodel::GuideSheet sheet = svmodel::guideSheet(request);
+    const svguide::GuideRequest request = GuideSheetRequest();
+    const svguide::GuideSheet sheet = svguide::guideSheet(request);
     const QString suggested = QStringLiteral("svpass-%1-%2.pdf")
-                                  .arg(QLatin1String(svmodel::editionKey(request.edition)),
-                                       QLatin1String(svmodel::modeKey(request.modes.front())));
+                                  .arg(QLatin1String(svreader::editionKey(request.edition)),
+                                       QLatin1String(svreader::modeKey(request.modes.front())));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Guide Sheet as PDF"),
                                                       QDir(folder).filePath(suggested),

@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace svguide;
 using namespace svmodel;
 
 std::string sheetAnswer;

@@ -12,7 +12,10 @@
 
 #include <set>
 
+using namespace svguide;
 using namespace svmodel;
+using namespace svreader;
+using svwords::modeName;
 
 class tst_svguide : public QObject
 {

@@ -21,6 +21,15 @@ std::string_view viewOf(const QByteArray &bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
+// Qt's decoding keeping a byte-order mark at the start, as an echo of the
+// bytes keeps it.
+QString withInitialMark(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 QList<uint> toList(const std::u32string &text)
 {
     QList<uint> list;
@@ -43,6 +52,12 @@ private slots:
     void printableReplacesControls();
     void stepsOneCharacterAtATime_data() { agreesWithQt_data(); }
     void stepsOneCharacterAtATime();
+    void countsAsItSteps_data() { agreesWithQt_data(); }
+    void countsAsItSteps();
+    void cutAtAFinishedLengthReadsTheSame_data() { agreesWithQt_data(); }
+    void cutAtAFinishedLengthReadsTheSame();
+    void finishedLength_data();
+    void finishedLength();
     void encodesEveryScalarValue();
 };
 
@@ -65,6 +80,11 @@ void tst_utf8::agreesWithQt_data()
     row("byte-order mark first", "\xEF\xBB\xBF" "ABC", 0);
     row("byte-order mark inside", "A\xEF\xBB\xBF" "B", 0);
     row("two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF", 0);
+    row("right-to-left override", "A\xE2\x80\xAE" "BC", 0);
+    row("every direction control", "\xD8\x9C\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC"
+                                   "\xE2\x80\xAD\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", 0);
+    row("direction control first, after a mark", "\xEF\xBB\xBF\xE2\x81\xA7" "A", 0);
+    row("beside the direction controls", "\xD8\x9B\xE2\x80\x8D\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", 0);
 
     row("overlong two-byte slash", "\xC0\xAF", 2);
     row("overlong two-byte C1", "\xC1\x81", 2);
@@ -110,7 +130,7 @@ void tst_utf8::agreesWithQt()
     const std::u32string ours = svtext::decodeUtf8(viewOf(bytes));
     QCOMPARE(toList(ours), qt.toUcs4());
     QCOMPARE(int(std::count(ours.begin(), ours.end(), svtext::kReplacementCharacter)), replacements);
-    QCOMPARE(QByteArray::fromStdString(svtext::validUtf8(viewOf(bytes))), qt.toUtf8());
+    QCOMPARE(QByteArray::fromStdString(svtext::validUtf8(viewOf(bytes))), withInitialMark(bytes).toUtf8());
 }
 
 void tst_utf8::agreesWithQtDecoder()
@@ -127,9 +147,12 @@ void tst_utf8::printableReplacesControls()
 {
     QFETCH(QByteArray, bytes);
 
-    QString expected = QString::fromUtf8(bytes);
+    // Unicode's Bidi_Control characters, which Qt has no test for.
+    const QString directionControls = QStringLiteral(
+        "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    QString expected = withInitialMark(bytes);
     std::replace_if(expected.begin(), expected.end(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; },
+                    [&](QChar c) { return c.category() == QChar::Other_Control || directionControls.contains(c); },
                     QChar(QChar::ReplacementCharacter));
     // As bytes: decoding the result again would drop a byte-order mark it
     // starts with.
@@ -151,6 +174,58 @@ void tst_utf8::stepsOneCharacterAtATime()
     }
     const bool mark = view.starts_with("\xEF\xBB\xBF");
     QCOMPARE(mark ? stepped.substr(1) : stepped, svtext::decodeUtf8(view));
+}
+
+namespace {
+
+std::u32string stepped(std::string_view bytes)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < bytes.size();)
+        out += svtext::nextCharacter(bytes, i);
+    return out;
+}
+
+} // namespace
+
+void tst_utf8::countsAsItSteps()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(svtext::characterCount(viewOf(bytes)), long(stepped(viewOf(bytes)).size()));
+}
+
+// Whatever the bytes and wherever a reader stops taking them, the part
+// finishedLength keeps and the rest read as the whole does, and at most an
+// unfinished sequence's bytes are held back.
+void tst_utf8::cutAtAFinishedLengthReadsTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    const std::string_view whole = viewOf(bytes);
+    for (std::size_t taken = 0; taken <= whole.size(); ++taken) {
+        const std::size_t kept = svtext::finishedLength(whole.substr(0, taken));
+        QVERIFY(kept <= taken && taken - kept <= 3);
+        QCOMPARE(stepped(whole.substr(0, kept)) + stepped(whole.substr(kept)), stepped(whole));
+    }
+}
+
+void tst_utf8::finishedLength_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("ascii") << QByteArray("AB") << 2;
+    QTest::newRow("a whole four-byte character") << QByteArray("A\xF0\x9F\x98\x80") << 5;
+    QTest::newRow("two-byte cut after its lead") << QByteArray("AB\xC3") << 2;
+    QTest::newRow("three-byte cut after two") << QByteArray("\xE2\x82") << 0;
+    QTest::newRow("four-byte cut after three") << QByteArray("A\xF0\x9F\x98") << 1;
+    QTest::newRow("a byte no sequence begins with") << QByteArray("A\xFF") << 2;
+    QTest::newRow("a continuation alone") << QByteArray("A\x80") << 2;
+}
+
+void tst_utf8::finishedLength()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, finished);
+    QCOMPARE(svtext::finishedLength(viewOf(bytes)), std::size_t(finished));
 }
 
 void tst_utf8::encodesEveryScalarValue()

@@ -138,9 +138,9 @@ std::vector<std::pair<std::string, long>> PasswordsOf(const ReadRequest &request
 {
     std::vector<std::pair<std::string, long>> passwords;
     bool inputRead = false;
-    for (const QString &argument : request.passwords) {
-        if (argument != QLatin1String("-")) {
-            passwords.emplace_back(argument.toStdString(), 0);
+    for (const std::string &argument : request.passwords) {
+        if (argument != "-") {
+            passwords.emplace_back(argument, 0);
         } else if (!inputRead) {
             inputRead = true;
             LineReader lines = LineReader::fromText(standardInput);
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bool allValid = true;
         for (const auto &[password, dropped] : passwords)
             allValid = allValid
-                && svmodel::read(password, reading->edition, {.corrections = false, .charactersDropped = dropped})
+                && svreader::read(password, reading->edition, {.corrections = false, .charactersDropped = dropped})
                        .anyValid();
         FUZZ_CHECK(run.exitStatus == (allValid ? kExitSuccess : kExitNotValid),
                    "%s: status %d for %zu passwords", what, run.exitStatus, passwords.size());

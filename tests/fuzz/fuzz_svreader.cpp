@@ -16,6 +16,8 @@
 
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
 #include "tests/engine/windowvalue.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
 
 // A password as anyone types or pastes it (eight characters, full-width
 // forms or separators among them) fits in this many bytes. A longer text
@@ -195,13 +198,14 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
 void CheckProblems(const char *name, const std::vector<Problem> &problems, std::size_t length)
 {
     for (const Problem &problem : problems) {
-        FUZZ_CHECK(!problem.message.empty(), "%s: a problem of kind %d without a message", name,
+        const std::string message = svwords::problemSentence(problem);
+        FUZZ_CHECK(!message.empty(), "%s: a problem of kind %d without a message", name,
                    int(problem.kind));
         FUZZ_CHECK(std::is_sorted(problem.positions.begin(), problem.positions.end())
                        && std::all_of(problem.positions.begin(), problem.positions.end(),
                                       [length](int p) { return p >= 0 && std::size_t(p) < length; }),
                    "%s: positions of \"%s\" outside its %zu characters", name,
-                   problem.message.c_str(), length);
+                   message.c_str(), length);
     }
 }
 
@@ -410,8 +414,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(reading.tooLong.has_value() == (typed.size() > kLongestInput), "%zu bytes, too long %d",
                typed.size(), int(reading.tooLong.has_value()));
     if (reading.tooLong)
-        FUZZ_CHECK(reading.tooLong->characters == characterCount(typed) && !reading.text,
-                   "too long: %ld characters told of %ld", reading.tooLong->characters, characterCount(typed));
+        FUZZ_CHECK(reading.tooLong->characters == svtext::characterCount(typed) && !reading.text,
+                   "too long: %ld characters told of %ld", reading.tooLong->characters, svtext::characterCount(typed));
     // Every other reading of the look-alikes fares as well as the first,
     // and is a reading of its own text.
     for (const Reading &other : reading.otherReadings) {

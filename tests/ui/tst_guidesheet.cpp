@@ -244,7 +244,7 @@ void tst_guidesheet::rowsStayWholeOnEitherPaper()
     QCOMPARE(GuideSheetPageSize().id(), paper);
 
     // Every mode at once: the sheet runs over several pages.
-    const svmodel::GuideSheet sheet = svmodel::guideSheet(svmodel::GuideRequest{});
+    const svguide::GuideSheet sheet = svguide::guideSheet(svguide::GuideRequest{});
     const QString path = m_dir.filePath(QStringLiteral("all.pdf"));
     {
         QPdfWriter writer(path);
