@@ -15,19 +15,15 @@ namespace {
 
 const QString kMode = QStringLiteral("mode");
 
-// The commands that make one stage's password, each a mode of the sheet.
-struct SheetMode {
-    const char *command;
-    svreader::ReadMode mode;
-};
-constexpr SheetMode kModes[] = {
-    {"puzzle", svreader::ReadMode::Puzzle}, {"vs", svreader::ReadMode::Vs}, {"clear", svreader::ReadMode::StageClear}};
+// The modes of the sheet, each named as its own command.
+constexpr svreader::ReadMode kModes[] = {svreader::ReadMode::Puzzle, svreader::ReadMode::Vs,
+                                         svreader::ReadMode::StageClear};
 
 QStringList modeCommands()
 {
     QStringList names;
-    for (const SheetMode &mode : kModes)
-        names << QLatin1String(mode.command);
+    for (const svreader::ReadMode mode : kModes)
+        names << qtext(svreader::modeShortKey(mode));
     return names;
 }
 
@@ -38,22 +34,21 @@ std::vector<svreader::ReadMode> readModes(const CommandParser &parser, svmodel::
 {
     std::vector<svreader::ReadMode> modes;
     if (!parser.isSet(kMode)) {
-        for (const SheetMode &mode : kModes)
-            if (mode.mode != svreader::ReadMode::Vs || svmodel::hasVsMode(edition))
-                modes.push_back(mode.mode);
+        for (const svreader::ReadMode mode : kModes)
+            if (mode != svreader::ReadMode::Vs || svmodel::hasVsMode(edition))
+                modes.push_back(mode);
         return modes;
     }
     for (const QString &given : parser.values(kMode)) {
-        const auto found = std::find_if(std::begin(kModes), std::end(kModes), [&](const SheetMode &mode) {
-            return given.compare(QLatin1String(mode.command), Qt::CaseInsensitive) == 0;
+        const auto found = std::find_if(std::begin(kModes), std::end(kModes), [&](svreader::ReadMode mode) {
+            return given.compare(qtext(svreader::modeShortKey(mode)), Qt::CaseInsensitive) == 0;
         });
         if (found == std::end(kModes))
             parser.fail(QStringLiteral("--mode %1: the modes are %2").arg(shownValue(given), listOf(modeCommands())));
-        if (found->mode == svreader::ReadMode::Vs && !svmodel::hasVsMode(edition))
-            parser.failValue(QStringLiteral("edition"),
-                             QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
-        if (std::find(modes.begin(), modes.end(), found->mode) == modes.end())
-            modes.push_back(found->mode);
+        if (*found == svreader::ReadMode::Vs)
+            requireVsMode(parser, edition);
+        if (std::find(modes.begin(), modes.end(), *found) == modes.end())
+            modes.push_back(*found);
     }
     // The sheet keeps the window's order of the pages.
     std::sort(modes.begin(), modes.end());
@@ -110,8 +105,7 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
             for (const QString &name : names)
                 if (parser.isSet(name))
                     parser.fail(QStringLiteral("--%1 is an option of the %2 mode, which the sheet leaves out")
-                                    .arg(name, QString::fromUtf8(svwords::modeShortName(mode).data(),
-                                                                 qsizetype(svwords::modeShortName(mode).size()))));
+                                    .arg(name, qtext(svwords::modeShortName(mode))));
         }
         const auto has = [&](svreader::ReadMode mode) {
             return std::find(sheet.modes.begin(), sheet.modes.end(), mode) != sheet.modes.end();

@@ -20,6 +20,8 @@ svmodel::PuzzleProgress readPuzzleFields(const CommandParser &parser);
 // Vs.: --difficulty, --continues, --best-ending, --option, --freed and --use,
 // with the note on the options.
 QStringList addVsFieldOptions(CommandParser &parser);
+// Fails on --edition unless the edition has the Vs. mode.
+void requireVsMode(const CommandParser &parser, svmodel::Edition edition);
 // The difficulty given; it must be given where required is true.
 std::optional<int> readVsDifficulty(const CommandParser &parser, bool required);
 // The continues, ending, option, freed characters and character in use of

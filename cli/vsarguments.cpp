@@ -197,6 +197,12 @@ QStringList addVsFieldOptions(CommandParser &parser)
     return {kDifficulty, kContinues, kBestEnding, kOption, kFreed, kUse};
 }
 
+void requireVsMode(const CommandParser &parser, svmodel::Edition edition)
+{
+    if (!svmodel::hasVsMode(edition))
+        parser.failValue(QStringLiteral("edition"), QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+}
+
 std::optional<int> readVsDifficulty(const CommandParser &parser, bool required)
 {
     if (required)
@@ -237,9 +243,7 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
         VsRequest request;
         request.format = parser.format();
         request.edition = parser.edition();
-        if (!svmodel::hasVsMode(request.edition))
-            parser.failValue(QStringLiteral("edition"),
-                             QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+        requireVsMode(parser, request.edition);
         svmodel::VsProgress &progress = request.progress;
         progress.difficulty = *readVsDifficulty(parser, true);
         progress.stage = readStage(parser, progress.difficulty);
