@@ -62,6 +62,10 @@ std::string guideStyle()
 {
     const std::string text = points(kTextSize), heading = points(kHeadingSize), title = points(kTitleSize),
                       password = points(kPasswordSize);
+    // Every cell's line is as high as the others: Qt's text engine moves the
+    // lines of each cell to the next page one by one, so a row stays whole
+    // only if its cells' lines end together. A browser keeps the row whole
+    // by break-inside. Lengths in px are a 96th of an inch in both.
     return ".guide-sheet { color: #000; background: #fff; font-family: \"DejaVu Sans\", sans-serif; font-size: "
         + text + "pt; }\n"
         ".guide-sheet h1 { font-size: " + title + "pt; margin-top: 0; margin-bottom: 8px; }\n"
