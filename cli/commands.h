@@ -22,7 +22,7 @@ struct PuzzleRequest {
     // are the same in each.
     std::vector<svmodel::PuzzleProgress> stages;
     bool allStages = false;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -33,7 +33,7 @@ struct VsRequest {
 
 struct ClearRequest {
     svmodel::StageClearProgress progress;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -41,7 +41,7 @@ struct ReadRequest {
     // The passwords in the order given; "-" stands for the lines of
     // standard input at that place.
     QStringList passwords;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 

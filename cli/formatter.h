@@ -17,7 +17,7 @@ class OutputStream;
 // A password made by puzzle, vs or clear, with the page's values that made it.
 struct MadePassword {
     std::string password;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     std::variant<svmodel::PuzzleProgress, svmodel::VsProgress, svmodel::StageClearProgress> filling;
 };
 

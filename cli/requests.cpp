@@ -33,8 +33,8 @@ int carryOut(const PuzzleRequest &request, Streams &streams)
 int carryOut(const VsRequest &request, Streams &streams)
 {
     // The request always names a character in use.
-    const std::string password = svmodel::passwordOf(request.progress, svpuzzle::Skelvane);
-    return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
+    const std::string password = svmodel::passwordOf(request.progress, svmodel::Edition::Skelvane);
+    return writeOne(request.progress, password, svmodel::Edition::Skelvane, request.format, streams);
 }
 
 int carryOut(const ClearRequest &request, Streams &streams)

@@ -189,7 +189,7 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
 
         VsRequest request;
         request.format = parser.format();
-        if (parser.edition() != svpuzzle::Skelvane)
+        if (parser.edition() != svmodel::Edition::Skelvane)
             parser.failValue(QStringLiteral("edition"),
                              QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
         svmodel::VsProgress &progress = request.progress;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -60,10 +61,19 @@ void ReportError(std::string_view what)
 
 } // namespace
 
+// GameEdition holds 0 or 1 and nothing else; any other value stops the step
+// that reads it rather than making a password of neither edition.
+svmodel::Edition ChosenEdition()
+{
+    if (const std::optional<svmodel::Edition> edition = svmodel::editionOf(GameEdition))
+        return *edition;
+    throw std::out_of_range("edition " + std::to_string(GameEdition)
+                            + " does not exist (the editions are 0 and 1)");
+}
+
 void EncodePuzzleMode()
 {
-    const Edition edition = GameEdition != Skelvane ? Edition::Morrowick : Edition::Skelvane;
-    PwWords = encodePuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, edition);
+    PwWords = encodePuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, ChosenEdition());
 }
 
 void EncodeVsMode()
@@ -97,12 +107,11 @@ void SymbolsToPassword(std::string &text)
 {
     text.clear();
     try {
+        const svmodel::Edition edition = ChosenEdition();
         const std::string *table = &SvCharTable;
-        const SymbolMap *map = &SvSymbolMap;
-        if (GameEdition == Morrowick) {
+        if (edition == svmodel::Edition::Morrowick) {
             CharSetIndex = 0;
             table = &MwCharTable;
-            map = &MwSymbolMap;
         }
         if (CharSetIndex >= kSetCount)
             throw std::out_of_range("character set " + std::to_string(CharSetIndex)
@@ -113,7 +122,7 @@ void SymbolsToPassword(std::string &text)
         // Eight characters fit the string's own buffer: no allocation. Nothing
         // after the resize can fail, so an error always leaves text empty.
         text.resize(kSymbolCount);
-        writeCharacters(PwSymbols, *map, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
+        writeCharacters(PwSymbols, edition, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
     } catch (const std::exception &error) {
         ReportError(error.what());
     } catch (...) {
@@ -128,12 +137,12 @@ std::uint16_t SwapBytes(std::uint16_t value)
 
 void BuildSvCharTable(std::string &table)
 {
-    table.assign(SvCharSets.begin(), SvCharSets.end());
+    table.assign(characterSets(svmodel::Edition::Skelvane));
 }
 
 void BuildMwCharTable(std::string &table)
 {
-    table.assign(MwCharSets.begin(), MwCharSets.end());
+    table.assign(characterSets(svmodel::Edition::Morrowick));
 }
 
 void BuildCharTables()

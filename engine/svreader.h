@@ -68,8 +68,6 @@ enum class ReadMode { Puzzle, Vs, StageClear };
 std::string_view statusKey(ReadStatus status);
 // "length", "character", "zero_bits", "check", "range", "too_long".
 std::string_view problemKey(ProblemKind kind);
-// "skelvane", "morrowick".
-std::string_view editionKey(Edition edition);
 // "puzzle", "vs", "stage_clear".
 std::string_view modeKey(ReadMode mode);
 
@@ -142,7 +140,7 @@ using StageClearReading = ModeReading<StageClearProgress, StageClearInputs>;
 
 // A password of the other edition: valid there in these modes.
 struct OtherEdition {
-    Edition edition = svpuzzle::Morrowick;
+    Edition edition = Edition::Morrowick;
     std::vector<ReadMode> valid;   // in ReadMode order, never empty
     bool operator==(const OtherEdition &) const = default;
 };
@@ -155,7 +153,7 @@ struct TooLong {
 };
 
 struct Reading {
-    Edition edition = svpuzzle::Skelvane;
+    Edition edition = Edition::Skelvane;
     // The text after forgiving entry (UTF-8); none when nothing readable was
     // left (the input was empty or only spaces and dashes) or the input was
     // too long to read.

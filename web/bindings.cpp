@@ -244,7 +244,7 @@ void write(Json &json, const Reading &reading)
     }
     json.key("otherEdition");
     if (const auto &other = reading.otherEdition) {
-        json.open('{').key("value").number(other->edition).key("key").string(editionKey(other->edition));
+        json.open('{').key("value").number(editionNumber(other->edition)).key("key").string(editionKey(other->edition));
         json.key("name").string(EditionNames[std::size_t(other->edition)]);
         json.key("valid").array(other->valid, [&json](ReadMode mode) { json.string(ModeKeys[std::size_t(mode)]); });
         json.key("sentence").string(otherEditionSentence(*other)).close('}');
@@ -267,9 +267,11 @@ constexpr std::array<std::string_view, kPageFieldCount> FieldIds{
     "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes", "puz-seconds",
     "vs-continues", "clear-stage-high", "clear-stage-low", "clear-score"};
 
-Edition editionOf(int edition)
+// The page passes the values sv_names gave it; any other is no edition and
+// reads as the first one, so that a page out of step still gets an answer.
+Edition editionFrom(int value)
 {
-    return edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    return svmodel::editionOf(value).value_or(Editions.front());
 }
 
 } // namespace
@@ -289,9 +291,9 @@ const char *sv_names()
     answer.clear();
     Json json(answer);
     json.open('{');
-    json.key("editions").array(std::array{svpuzzle::Skelvane, svpuzzle::Morrowick}, [&json](Edition e) {
+    json.key("editions").array(Editions, [&json](Edition e) {
         json.open('{').key("key").string(editionKey(e)).key("name").string(EditionNames[std::size_t(e)]);
-        json.key("value").number(e).key("hasVs").boolean(hasVsMode(e)).close('}');
+        json.key("value").number(editionNumber(e)).key("hasVs").boolean(hasVsMode(e)).close('}');
     });
     json.key("vsStages").names(VsStageNames);
     json.key("difficulties").keyedNames(DifficultyNames);
@@ -334,7 +336,7 @@ int sv_clamp(int field, int value)
 const char *sv_puzzle_make(int edition, int high, int low, int hours, int minutes, int seconds, int extra)
 {
     const PuzzleProgress progress{high, low, hours, minutes, seconds, extra != 0};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Vs. page after a change (freed as a bit mask in list order).
@@ -356,7 +358,7 @@ const char *sv_vs_make(int edition, int stage, int difficulty, int continues, in
 {
     const VsProgress progress{stage, difficulty, continues, bestEnding != 0, CharOption(option), freedOf(freed),
                               character};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Stage Clear page after a change.
@@ -377,13 +379,13 @@ const char *sv_clear_page(int stageType, int high, int low, int specialCleared)
 const char *sv_clear_make(int edition, int stageType, int high, int low, int specialCleared, int score)
 {
     const StageClearProgress progress{ClearStageType(stageType), high, low, specialCleared != 0, score};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // What the text in the input buffer holds in each mode.
 const char *sv_read(int edition)
 {
-    const Reading reading = read(std::string_view(input.c_str()), editionOf(edition));
+    const Reading reading = read(std::string_view(input.c_str()), editionFrom(edition));
     answer.clear();
     Json json(answer);
     write(json, reading);

@@ -138,8 +138,8 @@ void tst_svpagerules::keysAndEditions()
 {
     QCOMPARE(nameKey(DifficultyNames[dfVeryHard]), std::string("very-hard"));
     QCOMPARE(nameKey(CharOptionNames[coStageSync]), std::string("stage-sync"));
-    QVERIFY(hasVsMode(svpuzzle::Skelvane));
-    QVERIFY(!hasVsMode(svpuzzle::Morrowick));
+    QVERIFY(hasVsMode(svmodel::Edition::Skelvane));
+    QVERIFY(!hasVsMode(svmodel::Edition::Morrowick));
 }
 
 QTEST_APPLESS_MAIN(tst_svpagerules)

@@ -57,14 +57,14 @@ private slots:
 
     void puzzle_data()
     {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("Skelvane") << svpuzzle::Skelvane;
-        QTest::newRow("Morrowick") << svpuzzle::Morrowick;
+        QTest::addColumn<svmodel::Edition>("edition");
+        QTest::newRow("Skelvane") << svmodel::Edition::Skelvane;
+        QTest::newRow("Morrowick") << svmodel::Edition::Morrowick;
     }
 
     void puzzle()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         check(QTest::currentDataTag(), svpuzzle::kWindowPuzzleInputs,
               [edition] { return roundTripPuzzle(edition, kStride); });
     }
@@ -82,7 +82,7 @@ private slots:
 
     void stageClear()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QCOMPARE(windowStageClearInputs(), 48LL * 100000);
         check(QTest::currentDataTag(), windowStageClearInputs(),
               [edition] { return roundTripStageClear(edition, kStride); });

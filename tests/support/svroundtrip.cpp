@@ -2,6 +2,8 @@
 #include "tests/support/svroundtrip.h"
 
 #include "tests/support/svpuzzlespace.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svreader.h"
 
 #include <algorithm>
@@ -54,17 +56,17 @@ void forEachStageClearInput(Visit &&visit)
 
 std::string madePassword(const PuzzleProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition);
+    return svpuzzle::makePassword(progress, edition);
 }
 
 std::string madePassword(const VsProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition).value_or(std::string());
+    return svpuzzle::makePassword(progress, edition).value_or(std::string());
 }
 
 std::string madePassword(const StageClearProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition);
+    return svpuzzle::makePassword(progress, edition);
 }
 
 const PuzzleReading &modeOf(const Reading &reading, const PuzzleProgress &) { return reading.puzzle; }
@@ -119,7 +121,7 @@ RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 
 RoundTripResult roundTripVs(long long stride)
 {
-    Trip<VsProgress> trip(svpuzzle::Skelvane, stride);
+    Trip<VsProgress> trip(svmodel::Edition::Skelvane, stride);
     forEachVsInput([&trip](const VsProgress &progress) { trip(progress); });
     return trip.result();
 }
