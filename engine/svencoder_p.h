@@ -109,11 +109,9 @@ SVPUZZLE_INLINE constexpr PasswordWords packStageClear(const StageClearInputs &i
 // 32 (set) through the edition's symbol map.
 SVPUZZLE_INLINE constexpr void writeMapped(const PasswordSymbols &symbols, const SymbolMap &map, const char *set, char *out)
 {
-    for (std::size_t p = 0; p < kSymbolCount; ++p) {
-        // A symbol is five bits wide; a wider value written by hand must
-        // not index past its row.
-        out[p] = set[map[p][symbols[p] & 0x1Fu] & 0x1Fu];
-    }
+    // A symbol is five bits wide; a wider value written by hand must not
+    // index past its row.
+    forEachIndex<kSymbolCount>([&](auto p) { out[p] = set[map[p][symbols[p] & 0x1Fu] & 0x1Fu]; });
 }
 
 } // namespace svpuzzle

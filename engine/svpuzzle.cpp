@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svpuzzle.h"
 
-#include "engine/svencoder.h"
+#include "engine/svencoder_p.h"
 
 #include <cstdio>
 #include <exception>
@@ -73,7 +73,7 @@ svmodel::Edition ChosenEdition()
 
 void EncodePuzzleMode()
 {
-    PwWords = encodePuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, ChosenEdition());
+    PwWords = packPuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, ChosenEdition());
 }
 
 void EncodeVsMode()
@@ -86,7 +86,7 @@ void EncodeVsMode()
     inputs.freed = VsFreed;
     inputs.character = VsCharacter;
     inputs.bank = VsCharBank;
-    PwWords = encodeVs(inputs);
+    PwWords = packVs(inputs);
 }
 
 void EncodeStageClearMode()
@@ -95,7 +95,7 @@ void EncodeStageClearMode()
                                   ClearRound, ClearSpecial, ClearFinalState};
     // The caller sees the encoder's change of the special-stage flag.
     ClearSpecial = specialAsEncoded(inputs);
-    PwWords = encodeStageClear(inputs);
+    PwWords = packStageClear(inputs);
 }
 
 void SplitIntoSymbols()
@@ -122,7 +122,7 @@ void SymbolsToPassword(std::string &text)
         // Eight characters fit the string's own buffer: no allocation. Nothing
         // after the resize can fail, so an error always leaves text empty.
         text.resize(kSymbolCount);
-        writeCharacters(PwSymbols, edition, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
+        writeMapped(PwSymbols, edition == svmodel::Edition::Morrowick ? MwSymbolMap : SvSymbolMap, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
     } catch (const std::exception &error) {
         ReportError(error.what());
     } catch (...) {

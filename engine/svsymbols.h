@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace svpuzzle {
 
@@ -68,19 +69,51 @@ constexpr std::uint64_t numberOfSymbols(const Symbols &symbols)
     return number;
 }
 
+// The symbol at a position, from the one or two words its five bits lie in.
+// Word by word, not through the number: one wide load of the words would
+// stall on the encoder's 16-bit stores.
+template <std::size_t Position>
+constexpr std::uint16_t symbolAt(const PasswordWords &words)
+{
+    constexpr unsigned shift = symbolShift(Position);
+    constexpr std::size_t word = shift / 16;
+    constexpr unsigned at = shift % 16;
+    constexpr unsigned mask = (1u << kSymbolBits) - 1u;
+    constexpr unsigned wordMask = (1u << kWordBits[word]) - 1u;
+    unsigned bits = (unsigned(words[word]) & wordMask) >> at;
+    if constexpr (at + kSymbolBits > kWordBits[word]) {
+        constexpr unsigned nextMask = (1u << kWordBits[word + 1]) - 1u;
+        bits |= (unsigned(words[word + 1]) & nextMask) << (kWordBits[word] - at);
+    }
+    return std::uint16_t(bits & mask);
+}
+
 // The symbols the words are cut into.
 constexpr PasswordSymbols symbolsOf(const PasswordWords &words)
 {
-    const std::uint64_t number = numberOf(words);
-    PasswordSymbols symbols{};
-    for (std::size_t p = 0; p < kSymbolCount; ++p)
-        symbols[p] = std::uint16_t(number >> symbolShift(p) & ((1u << kSymbolBits) - 1u));
-    return symbols;
+    return [&words]<std::size_t... P>(std::index_sequence<P...>) {
+        return PasswordSymbols{symbolAt<P>(words)...};
+    }(std::make_index_sequence<kSymbolCount>{});
 }
 
 static_assert(symbolShift(0) == 35 && symbolShift(kSymbolCount - 1) == 0);
 static_assert(wordsOf(numberOf({0x1234, 0xABCD, 0xFF56})) == PasswordWords{0x1234, 0xABCD, 0x56});
 static_assert(numberOfSymbols(symbolsOf({0x1234, 0xABCD, 0x56})) == numberOf({0x1234, 0xABCD, 0x56}));
 static_assert(symbolsOf({0, 0, 0x80})[0] == 16 && symbolsOf({1, 0, 0})[7] == 1);
+
+// Cut word by word or from the number, every bit lands in the same place.
+constexpr bool cutsAgree()
+{
+    for (unsigned bit = 0; bit < kNumberBits; ++bit) {
+        const PasswordWords words = wordsOf(std::uint64_t{1} << bit);
+        const std::uint64_t number = std::uint64_t{1} << bit;
+        const PasswordSymbols symbols = symbolsOf(words);
+        for (std::size_t p = 0; p < kSymbolCount; ++p)
+            if (symbols[p] != (number >> symbolShift(p) & ((1u << kSymbolBits) - 1u)))
+                return false;
+    }
+    return true;
+}
+static_assert(cutsAgree());
 
 } // namespace svpuzzle
