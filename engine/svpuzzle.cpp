@@ -61,19 +61,33 @@ void ReportError(std::string_view what)
 
 } // namespace
 
-// GameEdition holds 0 or 1 and nothing else; any other value stops the step
-// that reads it rather than making a password of neither edition.
-svmodel::Edition ChosenEdition()
+namespace {
+
+[[noreturn, gnu::cold]] void NoEdition()
 {
-    if (const std::optional<svmodel::Edition> edition = svmodel::editionOf(GameEdition))
-        return *edition;
     throw std::out_of_range("edition " + std::to_string(GameEdition)
                             + " does not exist (the editions are 0 and 1)");
 }
 
+// GameEdition holds 0 or 1 and nothing else; any other value stops the step
+// that reads it rather than making a password of neither edition.
+inline svmodel::Edition EditionOfGame()
+{
+    if (const std::optional<svmodel::Edition> edition = svmodel::editionOf(GameEdition))
+        return *edition;
+    NoEdition();
+}
+
+} // namespace
+
+svmodel::Edition ChosenEdition()
+{
+    return EditionOfGame();
+}
+
 void EncodePuzzleMode()
 {
-    PwWords = packPuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, ChosenEdition());
+    PwWords = packPuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, EditionOfGame());
 }
 
 void EncodeVsMode()
@@ -105,9 +119,8 @@ void SplitIntoSymbols()
 
 void SymbolsToPassword(std::string &text)
 {
-    text.clear();
     try {
-        const svmodel::Edition edition = ChosenEdition();
+        const svmodel::Edition edition = EditionOfGame();
         const std::string *table = &SvCharTable;
         if (edition == svmodel::Edition::Morrowick) {
             CharSetIndex = 0;
@@ -119,13 +132,18 @@ void SymbolsToPassword(std::string &text)
         if (table->size() != kTableSize)
             throw std::logic_error("the character tables have not been built");
 
-        // Eight characters fit the string's own buffer: no allocation. Nothing
-        // after the resize can fail, so an error always leaves text empty.
+        // Eight characters fit the string's own buffer: no allocation, and
+        // nothing after the checks can fail. A text of eight already (the
+        // last password) is only written over.
         text.resize(kSymbolCount);
-        writeMapped(PwSymbols, edition == svmodel::Edition::Morrowick ? MwSymbolMap : SvSymbolMap, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
+        writeMapped(PwSymbols, edition == svmodel::Edition::Morrowick ? MwSymbolMap : SvSymbolMap,
+                    table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
     } catch (const std::exception &error) {
+        // An error always leaves text empty.
+        text.clear();
         ReportError(error.what());
     } catch (...) {
+        text.clear();
         ReportError("unknown error");
     }
 }
