@@ -23,6 +23,8 @@
 namespace {
 
 using namespace svpuzzle;
+using svtest::ForEachWindowPuzzleInput;
+using svtest::kWindowPuzzleInputs;
 
 void SplitAndText(std::string &text)
 {

@@ -190,7 +190,7 @@ svmodel::Edition CommandParser::edition() const
         return svmodel::Edition::Skelvane;
     const QString given = m_parser.value(kEdition);
     if (const std::optional<int> found = findName(given, svmodel::EditionNames))
-        return svmodel::Edition(*found);
+        return svmodel::Editions[std::size_t(*found)];
     failValue(kEdition, QStringLiteral("the editions are skelvane and morrowick"));
 }
 

@@ -20,6 +20,8 @@
 #endif
 
 using namespace svpuzzle;
+using svtest::ForEachWindowPuzzleInput;
+using svtest::kWindowPuzzleInputs;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <chrono>
 
 using namespace svmodel;
+using namespace svtest;
 
 namespace {
 
@@ -65,7 +66,7 @@ private slots:
     void puzzle()
     {
         QFETCH(svmodel::Edition, edition);
-        check(QTest::currentDataTag(), svpuzzle::kWindowPuzzleInputs,
+        check(QTest::currentDataTag(), svtest::kWindowPuzzleInputs,
               [edition] { return roundTripPuzzle(edition, kStride); });
     }
 

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-namespace svmodel {
+namespace svtest {
+
+using namespace svmodel;
 
 namespace {
 
@@ -112,7 +114,7 @@ private:
 RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 {
     Trip<PuzzleProgress> trip(edition, stride);
-    svpuzzle::ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
+    ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
         const StageParts parts = puzzleStageParts(stage);
         trip({parts.high, parts.low, hours, minutes, seconds, extra != 0});
     });
@@ -147,4 +149,4 @@ long long windowStageClearInputs()
     return count;
 }
 
-} // namespace svmodel
+} // namespace svtest
