@@ -68,8 +68,11 @@ enum class ReadMode { Puzzle, Vs, StageClear };
 std::string_view statusKey(ReadStatus status);
 // "length", "character", "zero_bits", "check", "range", "too_long".
 std::string_view problemKey(ProblemKind kind);
-// "puzzle", "vs", "stage_clear".
+// "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
+// "puzzle", "vs", "clear": the mode as a word to type, the command line's
+// command and the web page's tab (in its address too).
+std::string_view modeShortKey(ReadMode mode);
 
 struct Problem {
     ProblemKind kind = pkCheck;
@@ -112,7 +115,7 @@ struct ModeReading {
     // the one needing the least setting by hand first (see below).
     std::vector<Progress> fillings;
     // rsValid and rsBeyondWindow: the engine inputs the password carries;
-    // makePassword(*fields, edition) gives the password again. Beyond the
+    // passwordOf(*fields, edition) gives the password again. Beyond the
     // window this is the only filling there is.
     std::optional<Inputs> fields;
     // This mode's own problems (the check, the zero bits, the ranges);
@@ -197,9 +200,5 @@ struct ReadOptions {
 // Reads one password as typed (any bytes; invalid UTF-8 reads as U+FFFD).
 // Uses only the engine's constant tables, and leaves the engine's state alone.
 Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
-
-// The Unicode characters of bytes as read() counts them (a bad sequence is
-// one U+FFFD a byte).
-long characterCount(std::string_view bytes);
 
 } // namespace svmodel
