@@ -100,6 +100,19 @@ void BM_StageClearPassword(benchmark::State &state)
 }
 BENCHMARK(BM_StageClearPassword)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 
+// One Puzzle password as the window makes it.
+void WindowPuzzle(std::uint16_t stage, std::uint16_t extra, std::uint16_t hours, std::uint16_t minutes,
+                  std::uint16_t seconds, std::string &text)
+{
+    PuzStage = stage;
+    PuzExtra = extra;
+    PuzHours = hours;
+    PuzMinutes = minutes;
+    PuzSeconds = seconds;
+    EncodePuzzleMode();
+    SplitAndText(text);
+}
+
 // Every Puzzle password the window can ask for: stages 1-1 to 6-10, with and
 // without the extra set, 0:00:00 to 9:59:59, in both editions.
 void BM_WholePuzzleSpace(benchmark::State &state)
@@ -110,13 +123,7 @@ void BM_WholePuzzleSpace(benchmark::State &state)
             GameEdition = edition;
             ForEachWindowPuzzleInput([&text](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
                                              std::uint16_t minutes, std::uint16_t seconds) {
-                PuzStage = stage;
-                PuzExtra = extra;
-                PuzHours = hours;
-                PuzMinutes = minutes;
-                PuzSeconds = seconds;
-                EncodePuzzleMode();
-                SplitAndText(text);
+                WindowPuzzle(stage, extra, hours, minutes, seconds, text);
             });
         }
     }
@@ -200,14 +207,8 @@ bool ReferenceAgrees()
                                      std::uint16_t minutes, std::uint16_t seconds) {
             if (seconds != hours * 6 || !agrees)
                 return;
-            PuzStage = stage;
-            PuzExtra = extra;
-            PuzHours = hours;
-            PuzMinutes = minutes;
-            PuzSeconds = seconds;
-            EncodePuzzleMode();
             std::string text;
-            SplitAndText(text);
+            WindowPuzzle(stage, extra, hours, minutes, seconds, text);
             char out[kSymbolCount];
             if (edition == Morrowick)
                 ReferencePuzzle<true>(stage, extra, hours, minutes, seconds, set, out);
