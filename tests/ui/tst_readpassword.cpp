@@ -972,7 +972,7 @@ void tst_readpassword::hugePasteToldByItsLength()
     QFETCH(QString, how);
     QFETCH(long, characters);
 
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QLineEdit *field = dialog.ePassword;
