@@ -7,38 +7,19 @@ namespace svpuzzle {
 
 using svmodel::Edition;
 
-PasswordWords encodePuzzle(const PuzzleInputs &in, Edition edition)
-{
-    return packPuzzle(in, edition);
-}
+namespace {
 
-PasswordWords encodeVs(const VsInputs &in)
-{
-    return packVs(in);
-}
-
-PasswordWords encodeStageClear(const StageClearInputs &in)
-{
-    return packStageClear(in);
-}
-
-std::string_view characterSets(Edition edition)
-{
-    const CharTable &sets = edition == Edition::Morrowick ? MwCharSets : SvCharSets;
-    return {sets.data(), sets.size()};
-}
-
-void writeCharacters(const PasswordSymbols &symbols, Edition edition, const char *set, char *out)
-{
-    writeMapped(symbols, edition == Edition::Morrowick ? MwSymbolMap : SvSymbolMap, set, out);
-}
-
+// The password of symbols in the edition's character set 0.
 std::string passwordText(const PasswordSymbols &symbols, Edition edition)
 {
+    const bool morrowick = edition == Edition::Morrowick;
     std::string text(kSymbolCount, '\0');
-    writeCharacters(symbols, edition, characterSets(edition).data(), text.data());
+    writeMapped(symbols, morrowick ? MwSymbolMap : SvSymbolMap, (morrowick ? MwCharSets : SvCharSets).data(),
+                text.data());
     return text;
 }
+
+} // namespace
 
 std::string password(const PuzzleInputs &in, Edition edition)
 {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The password engine as plain functions: a mode's inputs to its words, the
-// words to symbols (svsymbols.h), the symbols to the eight characters.
+// The password engine as plain functions: a mode's inputs to its password,
+// through its words, the symbols they are cut into (svsymbols.h) and their
+// characters.
 // Nothing here reads or writes the window's engine module (svpuzzle.h, whose
 // functions are built on these), so any number of callers may use them at
 // once. Every input is masked to its field width, as the engine does.
 
 #include "engine/edition.h"
-#include "engine/svsymbols.h"
 
 #include <array>
 #include <cstdint>
@@ -42,22 +42,6 @@ constexpr std::uint16_t specialAsEncoded(const StageClearInputs &in)
 {
     return in.special == 0 && in.finalState == 1 ? std::uint16_t(1) : in.special;
 }
-
-// Each mode's words.
-PasswordWords encodePuzzle(const PuzzleInputs &in, svmodel::Edition edition);
-PasswordWords encodeVs(const VsInputs &in);
-PasswordWords encodeStageClear(const StageClearInputs &in);
-
-// The edition's eight character sets of 32 characters, set k at k * 32: the
-// character table the engine builds.
-std::string_view characterSets(svmodel::Edition edition);
-
-// Writes the eight characters of symbols into out, from one character set of
-// 32 of the edition (set points at its first character).
-void writeCharacters(const PasswordSymbols &symbols, svmodel::Edition edition, const char *set, char *out);
-
-// The password of symbols in the edition's character set 0.
-std::string passwordText(const PasswordSymbols &symbols, svmodel::Edition edition);
 
 // Each mode's password, in character set 0.
 std::string password(const PuzzleInputs &in, svmodel::Edition edition);

@@ -2,13 +2,14 @@
 #pragma once
 
 // The core's own: the encoders as the layouts drive them, inlined whole into
-// the core's callers (the functions of svencoder.h and the reader), and the
-// field values of each mode's inputs that the layouts pack and unpack. Not
-// for any other unit: they ask svencoder.h.
+// their callers (the functions of svencoder.h, the reader and the window's
+// engine module), the field values of each mode's inputs that the layouts
+// pack and unpack, and the text step. Every other unit asks svencoder.h.
 
 #include "engine/svencoder.h"
 #include "engine/svlayout.h"
 #include "engine/svpuzzletables.h"
+#include "engine/svsymbols.h"
 
 namespace svpuzzle {
 

@@ -155,12 +155,12 @@ std::uint16_t SwapBytes(std::uint16_t value)
 
 void BuildSvCharTable(std::string &table)
 {
-    table.assign(characterSets(svmodel::Edition::Skelvane));
+    table.assign(SvCharSets.begin(), SvCharSets.end());
 }
 
 void BuildMwCharTable(std::string &table)
 {
-    table.assign(characterSets(svmodel::Edition::Morrowick));
+    table.assign(MwCharSets.begin(), MwCharSets.end());
 }
 
 void BuildCharTables()
