@@ -17,6 +17,7 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
 using namespace svtest;
 
 // One reading as a user would ask for it, corrections included.

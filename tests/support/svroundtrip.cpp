@@ -12,6 +12,8 @@ namespace svtest {
 
 using namespace svmodel;
 
+using namespace svreader;
+
 namespace {
 
 template <class Visit>
