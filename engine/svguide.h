@@ -26,7 +26,7 @@ using svreader::ReadMode;
 // without a character in use is taken as "Tobbin", as Make Password does
 // when the user goes on.
 struct GuideRequest {
-    Edition edition = svpuzzle::Skelvane;
+    Edition edition = Edition::Skelvane;
     std::vector<ReadMode> modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
     svmodel::PuzzleProgress puzzle;
     svmodel::VsProgress vs;
@@ -57,7 +57,7 @@ struct GuideTable {
 };
 
 struct GuideSheet {
-    Edition edition = svpuzzle::Skelvane;
+    Edition edition = Edition::Skelvane;
     std::string title;
     std::vector<GuideTable> tables;
 };

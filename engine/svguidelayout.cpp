@@ -83,7 +83,7 @@ std::string guideStyle()
 
 std::string guideHtmlElement(const GuideSheet &sheet)
 {
-    std::string out = "<div class=\"guide-sheet\" data-edition=\"" + escaped(svreader::editionKey(sheet.edition))
+    std::string out = "<div class=\"guide-sheet\" data-edition=\"" + escaped(svmodel::editionKey(sheet.edition))
         + "\">\n<h1>" + escaped(sheet.title) + "</h1>\n";
     for (const GuideTable &table : sheet.tables) {
         // On paper each mode begins a page of its own, its heading never

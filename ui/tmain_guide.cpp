@@ -29,7 +29,7 @@ const QMarginsF kGuideMargins(15, 15, 15, 15);
 svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
     svguide::GuideRequest request;
-    request.edition = mGameMW->isChecked() ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    request.edition = mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane;
     const QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         request.modes = {svreader::ReadMode::Vs};
@@ -65,7 +65,7 @@ void TfmMain::mSaveGuideSheetClick()
     const svguide::GuideRequest request = GuideSheetRequest();
     const svguide::GuideSheet sheet = svguide::guideSheet(request);
     const QString suggested = QStringLiteral("svpass-%1-%2.pdf")
-                                  .arg(QLatin1String(svreader::editionKey(request.edition)),
+                                  .arg(QLatin1String(svmodel::editionKey(request.edition)),
                                        QLatin1String(svreader::modeKey(request.modes.front())));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Guide Sheet as PDF"),

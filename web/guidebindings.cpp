@@ -19,7 +19,7 @@ std::string sheetAnswer;
 GuideRequest requestOf(int edition, ReadMode mode)
 {
     GuideRequest request;
-    request.edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    request.edition = editionOf(edition).value_or(Editions.front());
     request.modes = {mode};
     return request;
 }

@@ -12,6 +12,8 @@
 
 #include <set>
 
+Q_DECLARE_METATYPE(svmodel::Edition)
+
 using namespace svguide;
 using namespace svmodel;
 using namespace svreader;
@@ -33,22 +35,22 @@ private slots:
 
 void tst_svguide::tablesOfTheModesAsked_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<std::vector<ReadMode>>("modes");
     QTest::addColumn<std::optional<int>>("difficulty");
     QTest::addColumn<std::vector<std::size_t>>("rows");
     const std::vector<ReadMode> all{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
-    QTest::newRow("Skelvane, every mode") << int(svpuzzle::Skelvane) << all << std::optional<int>() << std::vector<std::size_t>{60, 45, 32};
-    QTest::newRow("Morrowick leaves Vs. out") << int(svpuzzle::Morrowick) << all << std::optional<int>() << std::vector<std::size_t>{60, 32};
-    QTest::newRow("Vs. at Normal only") << int(svpuzzle::Skelvane) << std::vector<ReadMode>{ReadMode::Vs}
+    QTest::newRow("Skelvane, every mode") << Edition::Skelvane << all << std::optional<int>() << std::vector<std::size_t>{60, 45, 32};
+    QTest::newRow("Morrowick leaves Vs. out") << Edition::Morrowick << all << std::optional<int>() << std::vector<std::size_t>{60, 32};
+    QTest::newRow("Vs. at Normal only") << Edition::Skelvane << std::vector<ReadMode>{ReadMode::Vs}
                                        << std::optional<int>(dfNormal) << std::vector<std::size_t>{11};
-    QTest::newRow("Stage Clear alone") << int(svpuzzle::Skelvane) << std::vector<ReadMode>{ReadMode::StageClear}
+    QTest::newRow("Stage Clear alone") << Edition::Skelvane << std::vector<ReadMode>{ReadMode::StageClear}
                                       << std::optional<int>() << std::vector<std::size_t>{32};
 }
 
 void tst_svguide::tablesOfTheModesAsked()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(std::vector<ReadMode>, modes);
     QFETCH(std::optional<int>, difficulty);
     QFETCH(std::vector<std::size_t>, rows);
@@ -84,14 +86,14 @@ void tst_svguide::everyRowIsItsFillingsPassword()
     request.vs.continues = 17;
     request.vs.bestEnding = true;
     request.stageClear.score = 4321;
-    for (const Edition edition : {Edition(svpuzzle::Skelvane), Edition(svpuzzle::Morrowick)}) {
+    for (const Edition edition : Editions) {
         request.edition = edition;
         for (const GuideTable &table : guideSheet(request).tables)
             for (const GuideRow &row : table.rows)
                 std::visit([&](const auto &filling) { QCOMPARE(row.password, passwordOf(filling, edition)); },
                            row.filling);
     }
-    request.edition = svpuzzle::Skelvane;
+    request.edition = Edition::Skelvane;
     const GuideSheet sheet = guideSheet(request);
     QCOMPARE(sheet.tables.size(), std::size_t(3));
     const auto &third = std::get<PuzzleProgress>(sheet.tables[0].rows[22].filling);
