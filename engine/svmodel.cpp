@@ -396,7 +396,7 @@ std::optional<int> useListPlace(const VsProgress &progress)
         return std::nullopt;
     const std::vector<int> useList =
         offeredCharacters(progress.option, optionFreed(progress.option, progress.stage, progress.freed));
-    const auto found = std::ranges::find(useList, *progress.character);
+    const auto found = std::find(useList.begin(), useList.end(), *progress.character);
     if (found == useList.end())
         return std::nullopt;
     return int(found - useList.begin());
