@@ -17,6 +17,9 @@
 
 namespace svcli {
 
+// A name or key of the core (UTF-8) as Qt text.
+QString qtext(std::string_view text);
+
 // value quoted for a message: cut after 40 characters, control characters
 // shown as "?", so that a long or odd argument gives a readable line.
 QString shownValue(QStringView value);

@@ -70,8 +70,11 @@ std::string_view statusKey(ReadStatus status);
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
 std::string_view editionKey(Edition edition);
-// "puzzle", "vs", "stage_clear".
+// "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
+// "puzzle", "vs", "clear": the mode as a word to type, the command line's
+// command and the web page's tab (in its address too).
+std::string_view modeShortKey(ReadMode mode);
 
 struct Problem {
     ProblemKind kind = pkCheck;
@@ -199,9 +202,5 @@ struct ReadOptions {
 // Reads one password as typed (any bytes; invalid UTF-8 reads as U+FFFD).
 // Uses only the engine's constant tables, and leaves the engine's state alone.
 Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
-
-// The Unicode characters of bytes as read() counts them (a bad sequence is
-// one U+FFFD a byte).
-long characterCount(std::string_view bytes);
 
 } // namespace svmodel

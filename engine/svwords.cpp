@@ -372,8 +372,8 @@ std::string readingSentence(const Reading &reading)
     addCorrections(corrections, reading.vs);
     addCorrections(corrections, reading.stageClear);
     std::string sentence = "Not a password of either edition";
-    if (reading.text && characterCount(*reading.text) != long(kPasswordLength))
-        sentence = "Not a password: it has " + counted(characterCount(*reading.text), "character", "characters")
+    if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
+        sentence = "Not a password: it has " + counted(svtext::characterCount(*reading.text), "character", "characters")
             + ", and a password has 8";
     if (corrections.empty())
         return sentence + '.';
@@ -488,7 +488,7 @@ std::string quotedChangeWords(const Change &change)
 ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges)
 {
     ReadAsWords words{"Read as ", reading.text.value_or(std::string()), {}};
-    const long characters = characterCount(words.text);
+    const long characters = svtext::characterCount(words.text);
     if (characters > long(shown)) {
         std::size_t cut = 0;
         for (std::size_t n = 0; n < shown; ++n)

@@ -9,6 +9,7 @@
 #include "cli/linereader.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
+#include "engine/utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -853,7 +854,7 @@ void tst_svpasscli::lineReaderKeepsTheStart()
     QVERIFY(reader.next(kept));
     QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
     QVERIFY(whole.compare(0, kept.size(), kept) == 0);
-    QCOMPARE(svmodel::characterCount(kept) + reader.charactersDropped(), svmodel::characterCount(whole));
+    QCOMPARE(svtext::characterCount(kept) + reader.charactersDropped(), svtext::characterCount(whole));
     QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
              whole.size() > svmodel::kLongestInput);
     QVERIFY(reader.next(kept));

@@ -138,9 +138,9 @@ std::vector<std::pair<std::string, long>> PasswordsOf(const ReadRequest &request
 {
     std::vector<std::pair<std::string, long>> passwords;
     bool inputRead = false;
-    for (const QString &argument : request.passwords) {
-        if (argument != QLatin1String("-")) {
-            passwords.emplace_back(argument.toStdString(), 0);
+    for (const std::string &argument : request.passwords) {
+        if (argument != "-") {
+            passwords.emplace_back(argument, 0);
         } else if (!inputRead) {
             inputRead = true;
             LineReader lines = LineReader::fromText(standardInput);
