@@ -29,6 +29,22 @@ void appendField(std::string &row, std::string_view value)
     row += '"';
 }
 
+// A field of text as the user gave it. A spreadsheet opening the file may
+// run a field that starts with =, +, - or @, a tab or a carriage return as a
+// formula: such a field is written with a ' before it, which spreadsheets
+// take as "text follows". One that starts with ' gets one more, so that a
+// script that takes one ' off a field of these columns that starts with one
+// has the text as given. The program's own values (numbers, names,
+// passwords) never start so and are written as they are.
+void appendText(std::string &row, std::string_view value)
+{
+    constexpr std::string_view kGuarded = "=+-@\t\r'";
+    if (!value.empty() && kGuarded.find(value.front()) != std::string_view::npos)
+        appendField(row, '\'' + std::string(value));
+    else
+        appendField(row, value);
+}
+
 std::string_view boolText(bool value)
 {
     return value ? "true" : "false";
@@ -161,10 +177,10 @@ public:
         if (!m_headerWritten)
             m_row = kReadHeader;
         m_headerWritten = true;
-        appendFields(m_row, {reading.tooLong ? std::string_view(reading.tooLong->start) : input,
-                             reading.text.value_or(std::string()), svmodel::editionKey(reading.edition),
-                             svmodel::statusKey(reading.puzzle.status), svmodel::statusKey(reading.vs.status),
-                             svmodel::statusKey(reading.stageClear.status)});
+        appendText(m_row, reading.tooLong ? std::string_view(reading.tooLong->start) : input);
+        appendText(m_row, reading.text.value_or(std::string()));
+        appendFields(m_row, {svmodel::editionKey(reading.edition), svmodel::statusKey(reading.puzzle.status),
+                             svmodel::statusKey(reading.vs.status), svmodel::statusKey(reading.stageClear.status)});
         appendHeld(m_row, reading.puzzle);
         appendHeld(m_row, reading.vs);
         appendHeld(m_row, reading.stageClear);

@@ -9,11 +9,26 @@ namespace svjson {
 
 using namespace svmodel;
 
+namespace {
+
+// A byte-order mark is written escaped: some readers of JSON (Qt's among
+// them) drop one that starts the bytes of a string, and an echo of what was
+// given must come through them whole.
+constexpr std::string_view kByteOrderMark{"\xEF\xBB\xBF"};
+
+} // namespace
+
 void appendString(std::string &out, std::string_view text)
 {
     const std::string valid = svtext::validUtf8(text);
     out += '"';
-    for (const char c : valid) {
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const char c = valid[i];
+        if (valid.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            out += "\\ufeff";
+            i += kByteOrderMark.size() - 1;
+            continue;
+        }
         switch (c) {
         case '"':
             out += "\\\"";

@@ -13,7 +13,8 @@
 // readings ("0" or "O" for "D" or "Q", "|" for "1" or "I" in Morrowick),
 // each reading is tried and the checks decide; when none of them is a
 // password of any mode, the character is left as typed, and when more than
-// one fares as well, the others are kept beside the first (otherReadings).
+// one is valid (or, with none valid, beyond the window), the others are kept
+// beside the first (otherReadings).
 //
 // The work is bounded whatever comes in: an input of more than
 // kLongestInput bytes is not read as a password but told as too long, and
@@ -175,10 +176,11 @@ struct Reading {
     PuzzleReading puzzle;
     VsReading vs;
     StageClearReading stageClear;
-    // Where look-alikes had more than one reading that fares as well as this
-    // one (valid in as many modes, or, with none valid, beyond the window in
-    // as many), each of the others read in full, in the order tried; their
-    // own otherReadings and otherEdition are empty.
+    // Where look-alikes had more than one reading valid in some mode (maybe
+    // in fewer modes than this one, which is valid in the most), or, with
+    // none valid, beyond the window in some mode, each of the others read in
+    // full, in the order tried; their own otherReadings and otherEdition are
+    // empty.
     std::vector<Reading> otherReadings;
     // Set when no mode is valid here but some is in the other edition.
     std::optional<OtherEdition> otherEdition;

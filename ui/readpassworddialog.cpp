@@ -5,10 +5,14 @@
 #include "ui/readmarks.h"
 #include "engine/svwords.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -18,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -61,10 +68,38 @@ QFont PasswordFont(const QFont &dialogFont)
 // The UTF-16 units of the character at index i of text: two for a
 // surrogate pair, one otherwise (a lone surrogate is a character of its own,
 // as the reader reads it).
-qsizetype UnitsAt(const QString &text, qsizetype i)
+qsizetype UnitsAt(QStringView text, qsizetype i)
 {
-    return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
+
+// The characters of text, counted as the reader counts them.
+long CharacterCount(QStringView text)
+{
+    long count = 0;
+    for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i))
+        ++count;
+    return count;
+}
+
+// The Paste of a line edit's own context menu: named "edit-paste" by newer
+// Qt, known by its text before.
+QAction *PasteAction(const QMenu *menu)
+{
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+// The field holds any text the reader reads whole (kLongestInput bytes are
+// at most as many UTF-16 units) and one unit more, so that a text cut to it
+// is still too long. A longer paste is cut there, where a character ends,
+// and the characters cut off are counted: the reading tells the length of
+// what was pasted, as the command line tells a long line's, and the field
+// stays quick to type in (tens of megabytes in a line edit are not).
+constexpr qsizetype kFieldRoom = qsizetype(svmodel::kLongestInput) + 1;
 
 // The marks of the field's characters: for each UTF-16 index of a marked
 // character, whether it is foreign, past the eighth, or both.
@@ -362,6 +397,7 @@ void TReadPasswordDialog::CreateControls()
     ePassword->setFont(PasswordFont(font()));
     ePassword->setPlaceholderText(QStringLiteral("8 characters"));
     ePassword->setClearButtonEnabled(true);
+    ePassword->installEventFilter(this);   // a paste too long for it
     // The clear button is the line edit's own tool button, nameless.
     for (QToolButton *clear : ePassword->findChildren<QToolButton *>()) {
         clear->setAccessibleName(QStringLiteral("Clear the password"));
@@ -513,7 +549,7 @@ void TReadPasswordDialog::ReadPassword()
     m_read = ePassword->text();
     const QByteArray typed = m_read.toUtf8();
     m_reading = svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())),
-                              Edition());
+                              Edition(), {.charactersDropped = CharactersCutOff()});
     ShowReport();
     ShowCorrections();
     ShowLoads();
@@ -782,8 +818,83 @@ void TReadPasswordDialog::btnLoadClick()
     accept();
 }
 
+long TReadPasswordDialog::CharactersCutOff() const
+{
+    // An edit of the cut text makes a text of the user's own, read as it is.
+    return ePassword->text() == m_cutText ? m_cutOff : 0;
+}
+
+bool TReadPasswordDialog::InsertCut(const QString &text)
+{
+    const QString before = ePassword->text();
+    const qsizetype start = ePassword->hasSelectedText() ? ePassword->selectionStart()
+                                                         : ePassword->cursorPosition();
+    const qsizetype replaced = ePassword->hasSelectedText() ? ePassword->selectionLength() : 0;
+    qsizetype room = std::max<qsizetype>(kFieldRoom - (before.size() - replaced), 0);
+    if (ePassword->isReadOnly() || text.size() <= room)
+        return false;
+    if (room > 0 && UnitsAt(text, room - 1) == 2)
+        --room;   // not inside a surrogate pair
+    // Known before the field changes, which reads it again.
+    const long cutBefore = CharactersCutOff();
+    m_cutText = before;
+    m_cutText.replace(start, replaced, text.left(room));
+    m_cutOff = cutBefore + CharacterCount(QStringView(text).mid(room));
+    if (m_cutText == before)
+        ReadPassword();   // nothing fitted: the field does not change
+    else
+        ePassword->insert(text.left(room));
+    return true;
+}
+
 bool TReadPasswordDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every way a long text comes into the field at once goes through
+    // InsertCut: the paste keys, the context menu's Paste, a middle click
+    // (the selection) and a drop.
+    if (watched == ePassword) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                return InsertCut(clipboard->text());
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+                // At the cursor the press put, over no selection.
+                ePassword->deselect();
+                return InsertCut(clipboard->text(QClipboard::Selection));
+            }
+            break;
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (drop->mimeData()->hasText() && drop->source() != ePassword) {
+                ePassword->setCursorPosition(ePassword->cursorPositionAt(drop->position().toPoint()));
+                if (InsertCut(drop->mimeData()->text())) {
+                    drop->acceptProposedAction();
+                    return true;
+                }
+            }
+            break;
+        }
+        case QEvent::ContextMenu: {
+            QMenu *menu = ePassword->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            if (QAction *paste = PasteAction(menu)) {
+                paste->disconnect(ePassword);
+                connect(paste, &QAction::triggered, ePassword, [this] {
+                    if (!InsertCut(QGuiApplication::clipboard()->text()))
+                        ePassword->paste();
+                });
+            }
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+
     // The list shows a row as chosen only while it has the focus: coming to
     // it by keyboard chooses the first row (or the one chosen before), and
     // leaving it shows none, so no row looks current where focus is not.

@@ -102,8 +102,15 @@ private:
     // The quiet line's colour, from the palette.
     void TintOtherModes();
     void btnLoadClick();
+    // A paste or a drop too long for the field: puts as much as fits into it
+    // and counts the rest (false when it fits, for the field to take).
+    bool InsertCut(const QString &text);
+    // The characters cut off the field's text as it stands.
+    long CharactersCutOff() const;
 
     QString m_read;   // the field's text that m_reading is of
+    QString m_cutText;   // the field's text after the last cut paste
+    long m_cutOff = 0;   // the characters cut off m_cutText
     int m_marksAround = 0;   // the field's cursor when its marks were set
     svmodel::Reading m_reading;
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs

@@ -443,6 +443,9 @@ private slots:
         QTest::newRow("two readings beyond the window")
             << Skelvane << QByteArray("%2?0NX3%") << "%2?DNX3%"
             << QStringList{"%2?QNX3%: invalid beyond_window invalid"} << "invalid beyond_window invalid";
+        QTest::newRow("Morrowick: | valid in two modes as I, in one as 1: both told")
+            << Morrowick << QByteArray("N2G8|EE3") << "N2G8IEE3"
+            << QStringList{"N2G81EE3: valid unavailable invalid"} << "valid unavailable valid";
         QTest::newRow("one reading valid, the other only beyond: not told")
             << Morrowick << QByteArray("N7DJ29C|") << "N7DJ29CI" << QStringList{} << "valid unavailable beyond_window";
         QTest::newRow("no look-alike") << Skelvane << QByteArray("FP5D29C!") << "FP5D29C!" << QStringList{}

@@ -12,7 +12,8 @@
 // edition choice leaves the panel empty. Copy puts the shown password on the
 // clipboard while it is offered, and leaves the clipboard alone otherwise.
 // While the dialog is open the window stays as it was, and the dialog shows
-// the reading of its field as it stands, offers Load exactly when some mode
+// the reading of its field as it stands (with what a long paste had cut
+// off it), offers Load exactly when some mode
 // is valid, for every reading of a look-alike, leads with the sentence
 // that tells the reading, and lists every reading's corrections (shown
 // exactly while there are some); a password loaded (the text of one of
@@ -39,6 +40,7 @@
 #include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
+#include "engine/utf8.h"
 #include "ui/tmain.h"
 #include "tests/engine/windowvalue.h"
 
@@ -588,9 +590,15 @@ QString TMonkey::CheckDialog()
     }
 
     const QByteArray typed = d.ePassword->text().toUtf8();
+    const std::string_view typedView(typed.constData(), std::size_t(typed.size()));
     const auto edition = svmodel::Edition(d.cbEdition->currentData().toInt());
-    const svmodel::Reading reading =
-        svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())), edition);
+    // A paste too long for the field leaves its start there and the rest
+    // counted: only a field filled to the reader's bound has characters cut off.
+    const long cut = d.Reading().tooLong ? d.Reading().tooLong->characters - svtext::characterCount(typedView) : 0;
+    if (cut < 0 || (cut > 0 && d.ePassword->text().size() < qsizetype(svmodel::kLongestInput)))
+        return QStringLiteral("the dialog tells %1 characters for the field's %2")
+            .arg(QString::number(d.Reading().tooLong->characters), QString::number(d.ePassword->text().size()));
+    const svmodel::Reading reading = svmodel::read(typedView, edition, {.charactersDropped = cut});
     if (!SameReading(reading, d.Reading()))
         return QStringLiteral("the dialog shows the reading of another text than \"%1\"")
             .arg(d.ePassword->text());

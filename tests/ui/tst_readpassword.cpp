@@ -27,9 +27,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -174,6 +177,8 @@ private slots:
     void marksTellOneThingEach_data();
     void marksTellOneThingEach();
     void longPasteMarkedWhereTheCursorIs();
+    void hugePasteToldByItsLength_data();
+    void hugePasteToldByItsLength();
     void correctionShowsTheCharacterItChanges();
     void holdsStillAndResizes();
     void accessibleNamesAndFocus();
@@ -932,6 +937,96 @@ void tst_readpassword::longPasteMarkedWhereTheCursorIs()
                      > 16 * advance,
                  qPrintable(QString::number(field->cursorPosition())));
     }
+}
+
+// However long a paste, the dialog tells its true length in characters,
+// whichever way it came in; the field keeps its start, cut where a
+// character ends, no longer than a text that is too long anyway; and once
+// the user replaces it, the field's own text is read.
+void tst_readpassword::hugePasteToldByItsLength_data()
+{
+    QTest::addColumn<QString>("before");    // in the field, the cursor after its fourth character
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("how");       // "keys", "menu" or "drop"
+    QTest::addColumn<long>("characters");   // of the whole text the paste makes
+
+    const QString smiley = QStringLiteral("\U0001F600");
+    QTest::newRow("50 MB, Ctrl+V") << QString() << QString(50'000'000, u'W') << "keys" << 50'000'000L;
+    QTest::newRow("past the line edit's own limit, a pair across it")
+        << QString() << QString(32766, u'A') + smiley + u'B' << "keys" << 32768L;
+    QTest::newRow("a pair across the field's room")
+        << QString() << QString(4096, u'A') + smiley + QStringLiteral("BBB") << "keys" << 4100L;
+    QTest::newRow("pairs only") << QString() << smiley.repeated(40000) << "keys" << 40000L;
+    QTest::newRow("into the middle of a password")
+        << QStringLiteral("FP5D29C!") << QString(100'000, u'W') << "keys" << 100'008L;
+    QTest::newRow("the context menu's Paste") << QString() << QString(100'000, u'W') << "menu" << 100'000L;
+    QTest::newRow("dropped") << QString() << QString(40000, u'W') << "drop" << 40000L;
+}
+
+void tst_readpassword::hugePasteToldByItsLength()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, how);
+    QFETCH(long, characters);
+
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *field = dialog.ePassword;
+    field->setFocus();
+    QTest::keyClicks(field, before);
+    field->setCursorPosition(std::min<int>(4, int(before.size())));
+    QGuiApplication::clipboard()->setText(pasted);
+    if (how == "keys") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "menu") {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+        QCoreApplication::sendEvent(field, &menuEvent);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+        });
+        QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QMimeData mime;
+        mime.setText(pasted);
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
+    const std::optional<svmodel::TooLong> &tooLong = dialog.Reading().tooLong;
+    QVERIFY(tooLong);
+    QCOMPARE(tooLong->characters, characters);
+    const QList<uint> whole = (before.left(4) + pasted.left(64)).toUcs4();
+    const QString start = QString::fromUcs4(reinterpret_cast<const char32_t *>(whole.constData()), 16);
+    QCOMPARE(QString::fromStdString(tooLong->start), start);
+    const QString kept = field->text();
+    QVERIFY2(kept.size() <= 4097, qPrintable(QString::number(kept.size())));
+    QVERIFY(kept.startsWith(before.left(4) + pasted.left(64)));
+    QVERIFY(kept.endsWith(before.mid(4)));
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        QVERIFY2(!kept.at(i).isLowSurrogate() || (i > 0 && kept.at(i - 1).isHighSurrogate()), qPrintable(QString::number(i)));
+        QVERIFY2(!kept.at(i).isHighSurrogate() || (i + 1 < kept.size() && kept.at(i + 1).isLowSurrogate()),
+                 qPrintable(QString::number(i)));
+    }
+
+    // Replaced by a password: read as the field holds it.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("FP5D29C!"));
+    QVERIFY(!dialog.Reading().tooLong);
+    QCOMPARE(dialog.Reading().puzzle.status, svmodel::rsValid);
 }
 
 // A correction's row marks the character it changes, and its tip tells it.
