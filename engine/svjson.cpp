@@ -8,6 +8,8 @@
 namespace svjson {
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 
 namespace {
 
@@ -251,7 +253,7 @@ void appendProblem(std::string &out, const Problem &problem)
     appendString(o["kind"], problemKey(problem.kind));
     std::string &positions = o["positions"];
     appendArray(positions, problem.positions, [&positions](int p) { appendNumber(positions, p); });
-    appendString(o["message"], problem.message);
+    appendString(o["message"], problemSentence(problem));
     if (problem.kind == pkRange)
         appendString(o["field"], problem.field);
 }

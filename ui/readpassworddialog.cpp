@@ -47,10 +47,19 @@ QString Escaped(std::string_view text)
     return FromUtf8(text).toHtmlEscaped();
 }
 
-
-QString ModeName(svmodel::ReadMode mode)
+std::vector<std::string> Utf8List(const QStringList &texts)
 {
-    return FromUtf8(svmodel::modeName(mode));
+    std::vector<std::string> list;
+    list.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts)
+        list.push_back(text.toStdString());
+    return list;
+}
+
+
+QString ModeName(svreader::ReadMode mode)
+{
+    return FromUtf8(svwords::modeName(mode));
 }
 
 // The password's characters in a fixed-width face a little larger than the
@@ -99,7 +108,7 @@ QAction *PasteAction(const QMenu *menu)
 // and the characters cut off are counted: the reading tells the length of
 // what was pasted, as the command line tells a long line's, and the field
 // stays quick to type in (tens of megabytes in a line edit are not).
-constexpr qsizetype kFieldRoom = qsizetype(svmodel::kLongestInput) + 1;
+constexpr qsizetype kFieldRoom = qsizetype(svreader::kLongestInput) + 1;
 
 // The marks of the field's characters: for each UTF-16 index of a marked
 // character, whether it is foreign, past the eighth, or both.
@@ -254,17 +263,17 @@ QString CharacterAt(const QString &text, int character)
 template <class ModeReading>
 QString ModeReport(const ModeReading &mode, svmodel::Edition edition)
 {
-    const QString status = QStringLiteral("<b>") + Escaped(svmodel::statusSentence(mode.status, edition))
+    const QString status = QStringLiteral("<b>") + Escaped(svwords::statusSentence(mode.status, edition))
         + QStringLiteral("</b>");
-    if (mode.status == svmodel::rsUnavailable)
-        return Escaped(svmodel::statusSentence(mode.status, edition));
+    if (mode.status == svreader::rsUnavailable)
+        return Escaped(svwords::statusSentence(mode.status, edition));
     QStringList lines{status};
-    if (mode.status != svmodel::rsInvalid)
-        lines.first() += u' ' + Escaped(svmodel::progressWords(mode));
-    if (mode.status == svmodel::rsValid)
+    if (mode.status != svreader::rsInvalid)
+        lines.first() += u' ' + Escaped(svwords::progressWords(mode));
+    if (mode.status == svreader::rsValid)
         return lines.first();
-    for (const svmodel::Problem &problem : mode.problems)
-        lines << Escaped(problem.message);
+    for (const svreader::Problem &problem : mode.problems)
+        lines << Escaped(svwords::problemSentence(problem));
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -298,7 +307,7 @@ QColor QuietColour(const QPalette &palette)
 
 // `sentence` with the readings' passwords in it kept whole on a line: a
 // line may break after a "?" or a "!" otherwise.
-QString Unbroken(QString sentence, const svmodel::Reading &reading)
+QString Unbroken(QString sentence, const svreader::Reading &reading)
 {
     const auto keep = [&sentence](const std::optional<std::string> &text) {
         if (!text || text->empty())
@@ -313,7 +322,7 @@ QString Unbroken(QString sentence, const svmodel::Reading &reading)
         sentence.replace(password, joined);
     };
     keep(reading.text);
-    for (const svmodel::Reading &other : reading.otherReadings)
+    for (const svreader::Reading &other : reading.otherReadings)
         keep(other.text);
     return sentence;
 }
@@ -368,8 +377,8 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
     const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        FromUtf8(svmodel::correctionRow({"MMMMMMMM", 7, svmodel::rsBeyondWindow},
-                                        svmodel::ReadMode::StageClear)));
+        FromUtf8(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
+                                        svreader::ReadMode::StageClear)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
@@ -509,13 +518,13 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     wDetails = new QWidget(report);
     wDetails->setObjectName(QStringLiteral("wDetails"));
-    gbPuzzle = new QGroupBox(ModeName(svmodel::ReadMode::Puzzle), wDetails);
+    gbPuzzle = new QGroupBox(ModeName(svreader::ReadMode::Puzzle), wDetails);
     gbPuzzle->setObjectName(QStringLiteral("gbPuzzle"));
     lPuzzle = CreateModeReport(gbPuzzle, "lPuzzle");
-    gbVs = new QGroupBox(ModeName(svmodel::ReadMode::Vs), wDetails);
+    gbVs = new QGroupBox(ModeName(svreader::ReadMode::Vs), wDetails);
     gbVs->setObjectName(QStringLiteral("gbVs"));
     lVs = CreateModeReport(gbVs, "lVs");
-    gbStageClear = new QGroupBox(ModeName(svmodel::ReadMode::StageClear), wDetails);
+    gbStageClear = new QGroupBox(ModeName(svreader::ReadMode::StageClear), wDetails);
     gbStageClear->setObjectName(QStringLiteral("gbStageClear"));
     lStageClear = CreateModeReport(gbStageClear, "lStageClear");
     auto *details = new QVBoxLayout(wDetails);
@@ -548,8 +557,8 @@ void TReadPasswordDialog::ReadPassword()
 {
     m_read = ePassword->text();
     const QByteArray typed = m_read.toUtf8();
-    m_reading = svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())),
-                              Edition(), {.charactersDropped = CharactersCutOff()});
+    m_reading = svreader::read(std::string_view(typed.constData(), std::size_t(typed.size())),
+                               Edition(), {.charactersDropped = CharactersCutOff()});
     ShowReport();
     ShowCorrections();
     ShowLoads();
@@ -567,7 +576,7 @@ void TReadPasswordDialog::ShowReport()
     if (!m_reading.text) {
         // Nothing typed yet: no mode has anything to say.
         for (QLabel *report : {lPuzzle, lVs, lStageClear})
-            if (report != lVs || m_reading.vs.status != svmodel::rsUnavailable)
+            if (report != lVs || m_reading.vs.status != svreader::rsUnavailable)
                 report->clear();
     }
     MarkFaults();
@@ -578,13 +587,13 @@ void TReadPasswordDialog::ShowLead()
 {
     // An empty field has no answer yet; the note under it says what to do.
     const bool typed = !ePassword->text().isEmpty();
-    const QString lead = typed ? FromUtf8(svmodel::leadSentence(m_reading)) : QString();
+    const QString lead = typed ? FromUtf8(svwords::leadSentence(m_reading)) : QString();
     lLead->setText(Unbroken(lead, m_reading));
     lLead->setAccessibleName(lead);
     lLead->setVisible(typed);
-    lOtherModes->setText(FromUtf8(svmodel::otherModesLine(m_reading)));
+    lOtherModes->setText(FromUtf8(svwords::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
-    if (const std::optional<svmodel::OtherEdition> &other = m_reading.otherEdition) {
+    if (const std::optional<svreader::OtherEdition> &other = m_reading.otherEdition) {
         btnOtherEdition->setText(QStringLiteral("Read as ") + u'&'
                                  + FromUtf8(svmodel::EditionNames[std::size_t(other->edition)]));
         btnOtherEdition->show();
@@ -603,13 +612,14 @@ void TReadPasswordDialog::ShowReadings()
         return;
     }
     // Each reading by its text and what it is, the one the lead names first.
-    QStringList lines{Escaped(svmodel::ambiguitySentence(m_reading))};
-    const auto add = [&lines](const svmodel::Reading &reading) {
-        lines << QStringLiteral("\u2022 <b>") + Escaped(reading.text.value_or(std::string()))
-                + QStringLiteral("</b>: ") + Escaped(svmodel::readingSentence(reading));
+    QStringList lines{Escaped(svwords::ambiguitySentence(m_reading))};
+    const auto add = [&lines](const svreader::Reading &reading) {
+        const svwords::ReadAsWords words = svwords::readingLine(reading);
+        lines << QStringLiteral("\u2022 ") + Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text)
+                + QStringLiteral("</b>") + Escaped(words.after);
     };
     add(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
+    for (const svreader::Reading &other : m_reading.otherReadings)
         add(other);
     lReadings->setText(lines.join(QStringLiteral("<br>")));
     lReadings->show();
@@ -633,8 +643,7 @@ void TReadPasswordDialog::LayOutReport()
 void TReadPasswordDialog::ShowEntry()
 {
     if (!m_reading.text && ePassword->text().isEmpty()) {
-        lEntry->setText(QStringLiteral("Type or paste the password; case, spaces and dashes "
-                                       "do not matter."));
+        lEntry->setText(FromUtf8(svwords::entryHint()));
         return;
     }
     QStringList lines;
@@ -644,7 +653,7 @@ void TReadPasswordDialog::ShowEntry()
         // few lines (the marks in the field show the rest).
         constexpr std::size_t kShownCharacters = 16;
         constexpr std::size_t kToldChanges = 3;
-        const svmodel::ReadAsWords words = svmodel::readAsWords(m_reading, kShownCharacters, kToldChanges);
+        const svwords::ReadAsWords words = svwords::readAsWords(m_reading, kShownCharacters, kToldChanges);
         lines << Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text) + QStringLiteral("</b>")
                 + Escaped(words.after);
     }
@@ -653,15 +662,15 @@ void TReadPasswordDialog::ShowEntry()
     // told in words. (The lead tells when there is no text at all.)
     constexpr int kToldCharacters = 2;
     int characters = 0;
-    for (const svmodel::Problem &problem : m_reading.problems) {
-        if ((problem.kind == svmodel::pkLength && m_reading.text) || problem.kind == svmodel::pkTooLong)
-            lines << Escaped(problem.message);
-        else if (problem.kind == svmodel::pkCharacter
+    for (const svreader::Problem &problem : m_reading.problems) {
+        if ((problem.kind == svreader::pkLength && m_reading.text) || problem.kind == svreader::pkTooLong)
+            lines << Escaped(svwords::problemSentence(problem));
+        else if (problem.kind == svreader::pkCharacter
                  && (characters += int(problem.positions.size())) <= kToldCharacters)
-            lines << Escaped(problem.message);
+            lines << Escaped(svwords::problemSentence(problem));
     }
     if (characters > kToldCharacters)
-        lines << Escaped(svmodel::moreForeignSentence(characters - kToldCharacters, Edition()));
+        lines << Escaped(svwords::moreForeignSentence(characters - kToldCharacters, Edition()));
     lEntry->setText(lines.join(QStringLiteral("<br>")));
     lEntry->setVisible(!lines.isEmpty());
 }
@@ -671,26 +680,26 @@ void TReadPasswordDialog::ShowCorrections()
     lbCorrections->clear();
     // The corrections of every reading, each password once.
     QSet<QString> listed;
-    const auto add = [&](const svmodel::Reading &reading, const std::vector<svmodel::Correction> &corrections,
-                         svmodel::ReadMode mode) {
-        for (const svmodel::Correction &correction : corrections) {
+    const auto add = [&](const svreader::Reading &reading, const std::vector<svreader::Correction> &corrections,
+                         svreader::ReadMode mode) {
+        for (const svreader::Correction &correction : corrections) {
             const QString text = FromUtf8(correction.text);
             if (listed.contains(text))
                 continue;
             listed.insert(text);
-            auto *item = new QListWidgetItem(FromUtf8(svmodel::correctionRow(correction, mode)), lbCorrections);
+            auto *item = new QListWidgetItem(FromUtf8(svwords::correctionRow(correction, mode)), lbCorrections);
             item->setData(Qt::UserRole, text);
             item->setData(kChangedRole, *Utf16Indexes(text, {correction.position}).begin());
-            item->setToolTip(FromUtf8(svmodel::correctionTip(correction, reading)));
+            item->setToolTip(FromUtf8(svwords::correctionTip(correction, reading)));
         }
     };
-    const auto addReading = [&](const svmodel::Reading &reading) {
-        add(reading, reading.puzzle.corrections, svmodel::ReadMode::Puzzle);
-        add(reading, reading.vs.corrections, svmodel::ReadMode::Vs);
-        add(reading, reading.stageClear.corrections, svmodel::ReadMode::StageClear);
+    const auto addReading = [&](const svreader::Reading &reading) {
+        add(reading, reading.puzzle.corrections, svreader::ReadMode::Puzzle);
+        add(reading, reading.vs.corrections, svreader::ReadMode::Vs);
+        add(reading, reading.stageClear.corrections, svreader::ReadMode::StageClear);
     };
     addReading(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
+    for (const svreader::Reading &other : m_reading.otherReadings)
         addReading(other);
     lbCorrections->setEnabled(lbCorrections->count() > 0);
     wCorrections->setVisible(lbCorrections->count() > 0);
@@ -702,15 +711,15 @@ void TReadPasswordDialog::ShowLoads()
     cbLoadAs->clear();
     // With more than one reading, each choice names the reading it loads.
     const bool named = !m_reading.otherReadings.empty();
-    const auto addReading = [&](const svmodel::Reading &reading) {
+    const auto addReading = [&](const svreader::Reading &reading) {
         const std::string password = reading.text.value_or(std::string());
         const auto add = [&](const auto &mode) {
-            if (mode.status != svmodel::rsValid)
+            if (mode.status != svreader::rsValid)
                 return;
             for (const auto &filling : mode.fillings) {
                 m_loads.push_back({Edition(), filling, password});
-                const std::string name = svmodel::fillingName(filling);
-                cbLoadAs->addItem(FromUtf8(named ? svmodel::readingChoice(reading, name) : name));
+                const std::string name = svwords::fillingName(filling);
+                cbLoadAs->addItem(FromUtf8(named ? svwords::readingChoice(reading, name) : name));
             }
         };
         add(reading.puzzle);
@@ -718,7 +727,7 @@ void TReadPasswordDialog::ShowLoads()
         add(reading.stageClear);
     };
     addReading(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
+    for (const svreader::Reading &other : m_reading.otherReadings)
         addReading(other);
     cbLoadAs->setEnabled(!m_loads.empty());
     btnLoad->setEnabled(!m_loads.empty());
@@ -728,13 +737,13 @@ void TReadPasswordDialog::MarkFaults()
 {
     std::set<int> foreign;
     std::set<int> tooMany;
-    for (const svmodel::Problem &problem : m_reading.problems) {
-        if (problem.kind == svmodel::pkCharacter)
+    for (const svreader::Problem &problem : m_reading.problems) {
+        if (problem.kind == svreader::pkCharacter)
             foreign.insert(problem.positions.begin(), problem.positions.end());
     }
     // The length problem names only the first few past the eighth; the field
     // marks every one.
-    for (std::size_t p = svmodel::kPasswordLength; p < m_reading.sourcePositions.size(); ++p)
+    for (std::size_t p = svreader::kPasswordLength; p < m_reading.sourcePositions.size(); ++p)
         tooMany.insert(int(p));
     // From the reader's characters to the field's (the reader's characters
     // come from ascending characters of the field).
@@ -764,17 +773,13 @@ void TReadPasswordDialog::MarkFaults()
             return;
         legend << MarkSample(CharacterAt(text, *positions.begin()), mark, palette) + u' '
                 + meaning.toHtmlEscaped();
-        told << ReadMarkLook(mark) + QStringLiteral(": ") + meaning;
+        told << FromUtf8(svwords::markWords(ReadMarkLook(mark).toStdString(), meaning.toStdString()));
     };
-    tell(foreign, ReadMark::ForeignCharacter,
-         QStringLiteral("a character ") + cbEdition->currentText()
-             + QStringLiteral(" passwords never use"));
-    tell(tooMany, ReadMark::CharacterTooMany, QStringLiteral("a character past the eighth"));
-    lMarks->setText(QStringLiteral("Marked in the field: ") + legend.join(QStringLiteral("; "))
-                    + u'.');
+    tell(foreign, ReadMark::ForeignCharacter, FromUtf8(svwords::foreignMarkWords(Edition())));
+    tell(tooMany, ReadMark::CharacterTooMany, FromUtf8(svwords::tooManyMarkWords()));
+    lMarks->setText(FromUtf8(svwords::marksLegend(Utf8List(legend))));
     lMarks->setVisible(!legend.isEmpty());
-    ePassword->setToolTip(told.isEmpty() ? QString()
-                                         : QStringLiteral("Marked characters\n") + told.join(u'\n'));
+    ePassword->setToolTip(told.isEmpty() ? QString() : FromUtf8(svwords::marksTip(Utf8List(told))));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)

@@ -45,7 +45,7 @@ public:
     std::optional<TPasswordLoad> ChosenLoad() const { return m_chosen; }
 
     // The reading shown.
-    const svmodel::Reading &Reading() const { return m_reading; }
+    const svreader::Reading &Reading() const { return m_reading; }
 
     QComboBox *cbEdition = nullptr;
     QLineEdit *ePassword = nullptr;
@@ -112,7 +112,7 @@ private:
     QString m_cutText;   // the field's text after the last cut paste
     long m_cutOff = 0;   // the characters cut off m_cutText
     int m_marksAround = 0;   // the field's cursor when its marks were set
-    svmodel::Reading m_reading;
+    svreader::Reading m_reading;
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;
 };

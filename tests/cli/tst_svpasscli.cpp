@@ -771,9 +771,9 @@ void tst_svpasscli::readTellsItOnce_data()
 
     QTest::newRow("0 as D, and Q valid too")
         << QStringList{"read", "%!?0%YY7"}
-        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4)\n",
+        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4).\n",
                        "freed Quellan,\n      Grusk, Vashtor and Ombrel",
-                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4)\n",
+                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4).\n",
                        "    Vs.: valid\n      stage Drisk, Very Hard, 92 continues, not the best ending, freed Quellan,\n"
                        "        Fenwick, Vashtor and Ombrel, using Brannock\n"}
         << 0;
@@ -794,15 +794,15 @@ void tst_svpasscli::readTellsItOnce_data()
     QTest::newRow("the other edition first")
         << QStringList{"read", "AD4JTBIS"}
         << QStringList{"\"AD4JTBIS\" reads AD4JTB1S (Skelvane)\n  This is a Morrowick password: valid in Puzzle "
-                       "Mode.\n  Read I as 1 (character 7)\n"}
+                       "Mode.\n  Read I as 1 (character 7).\n"}
         << 1;
     QTest::newRow("bars as 1") << QStringList{"read", "FP|D29C\u00A6"}
-                               << QStringList{"Read | as 1 (character 3), \u00A6 as 1 (character 8)\n"} << 0;
+                               << QStringList{"Read | as 1 (character 3) and \u00A6 as 1 (character 8).\n"} << 0;
     QTest::newRow("foreign characters told once, the rest counted")
         << QStringList{"read", QString(60, u'W')}
         << QStringList{"  The password has 60 characters; it needs 8.\n  Character 1, \"W\", is never used",
                        "  Character 8, \"W\", is never used in Skelvane passwords.\n"
-                       "  and 52 more characters that Skelvane passwords never use.\n  Puzzle: invalid\n  Vs.: "
+                       "  52 more characters are never used in Skelvane passwords.\n  Puzzle: invalid\n  Vs.: "
                        "invalid\n  Stage Clear: invalid\n"}
         << 1;
     QTest::newRow("too long an argument")
@@ -949,11 +949,11 @@ void tst_svpasscli::lineReaderKeepsTheStart()
         whole.pop_back();
     std::string kept;
     QVERIFY(reader.next(kept));
-    QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
+    QVERIFY(kept.size() <= svreader::kLongestInput + 1);
     QVERIFY(whole.compare(0, kept.size(), kept) == 0);
     QCOMPARE(svtext::characterCount(kept) + reader.charactersDropped(), svtext::characterCount(whole));
-    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
-             whole.size() > svmodel::kLongestInput);
+    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svreader::kLongestInput,
+             whole.size() > svreader::kLongestInput);
     QVERIFY(reader.next(kept));
     QCOMPARE(kept, std::string("FP5D29C!"));
     QCOMPARE(reader.charactersDropped(), 0L);

@@ -365,7 +365,7 @@ template <class Mode> bool SameMode(const Mode &a, const Mode &b)
         && a.problems == b.problems && a.corrections == b.corrections;
 }
 
-bool SameReading(const svmodel::Reading &a, const svmodel::Reading &b)
+bool SameReading(const svreader::Reading &a, const svreader::Reading &b)
 {
     return a.edition == b.edition && a.text == b.text && a.sourcePositions == b.sourcePositions
         && a.changes == b.changes && SameMode(a.puzzle, b.puzzle) && SameMode(a.vs, b.vs)
@@ -578,8 +578,8 @@ QString TMonkey::CheckDialog()
         if (d.result() != QDialog::Accepted)
             return d.ChosenLoad() ? QStringLiteral("a dialog closed without Load chose a load") : QString();
         const std::optional<TPasswordLoad> load = d.ChosenLoad();
-        const svmodel::Reading &read = d.Reading();
-        const auto ofReading = [&load](const svmodel::Reading &reading) {
+        const svreader::Reading &read = d.Reading();
+        const auto ofReading = [&load](const svreader::Reading &reading) {
             return reading.text && load->password == *reading.text;
         };
         if (!load || !(ofReading(read) || std::any_of(read.otherReadings.begin(), read.otherReadings.end(), ofReading)))
@@ -595,23 +595,23 @@ QString TMonkey::CheckDialog()
     // A paste too long for the field leaves its start there and the rest
     // counted: only a field filled to the reader's bound has characters cut off.
     const long cut = d.Reading().tooLong ? d.Reading().tooLong->characters - svtext::characterCount(typedView) : 0;
-    if (cut < 0 || (cut > 0 && d.ePassword->text().size() < qsizetype(svmodel::kLongestInput)))
+    if (cut < 0 || (cut > 0 && d.ePassword->text().size() < qsizetype(svreader::kLongestInput)))
         return QStringLiteral("the dialog tells %1 characters for the field's %2")
             .arg(QString::number(d.Reading().tooLong->characters), QString::number(d.ePassword->text().size()));
-    const svmodel::Reading reading = svmodel::read(typedView, edition, {.charactersDropped = cut});
+    const svreader::Reading reading = svreader::read(typedView, edition, {.charactersDropped = cut});
     if (!SameReading(reading, d.Reading()))
         return QStringLiteral("the dialog shows the reading of another text than \"%1\"")
             .arg(d.ePassword->text());
 
     // Every reading of a look-alike is loadable, and its corrections listed.
-    std::vector<const svmodel::Reading *> readings{&reading};
-    for (const svmodel::Reading &other : reading.otherReadings)
+    std::vector<const svreader::Reading *> readings{&reading};
+    for (const svreader::Reading &other : reading.otherReadings)
         readings.push_back(&other);
     const auto fillings = [](const auto &mode) {
-        return mode.status == svmodel::rsValid ? int(mode.fillings.size()) : 0;
+        return mode.status == svreader::rsValid ? int(mode.fillings.size()) : 0;
     };
     int loads = 0;
-    for (const svmodel::Reading *one : readings)
+    for (const svreader::Reading *one : readings)
         loads += fillings(one->puzzle) + fillings(one->vs) + fillings(one->stageClear);
     const bool valid = loads > 0;
     if (d.btnLoad->isEnabled() != valid || d.cbLoadAs->isEnabled() != valid || d.cbLoadAs->count() != loads)
@@ -620,9 +620,9 @@ QString TMonkey::CheckDialog()
                  QString::number(d.cbLoadAs->count()), d.ePassword->text());
 
     QStringList corrections;
-    for (const svmodel::Reading *one : readings)
+    for (const svreader::Reading *one : readings)
         for (const auto *mode : {&one->puzzle.corrections, &one->vs.corrections, &one->stageClear.corrections})
-            for (const svmodel::Correction &correction : *mode)
+            for (const svreader::Correction &correction : *mode)
                 if (!corrections.contains(QString::fromStdString(correction.text)))
                     corrections << QString::fromStdString(correction.text);
     QStringList listed;
@@ -637,7 +637,7 @@ QString TMonkey::CheckDialog()
                  d.ePassword->text());
     // The answer leads: what the reading is, in one sentence.
     const QString lead = d.ePassword->text().isEmpty() ? QString()
-                                                       : QString::fromStdString(svmodel::leadSentence(reading));
+                                                       : QString::fromStdString(svwords::leadSentence(reading));
     if (d.lLead->accessibleName() != lead || d.lLead->isHidden() != lead.isEmpty())
         return QStringLiteral("the dialog leads with \"%1\" for \"%2\"").arg(d.lLead->accessibleName(), d.ePassword->text());
     return {};

@@ -123,12 +123,12 @@ QColor MarkColour(ReadMark mark, const QWidget *widget)
 
 QString FillingName(const TPasswordLoad::Filling &filling)
 {
-    return std::visit([](const auto &f) { return QString::fromStdString(svmodel::fillingName(f)); }, filling);
+    return std::visit([](const auto &f) { return QString::fromStdString(svwords::fillingName(f)); }, filling);
 }
 
-QString ModeName(svmodel::ReadMode mode)
+QString ModeName(svreader::ReadMode mode)
 {
-    return QString::fromUtf8(svmodel::modeName(mode).data(), qsizetype(svmodel::modeName(mode).size()));
+    return QString::fromUtf8(svwords::modeName(mode).data(), qsizetype(svwords::modeName(mode).size()));
 }
 
 // The report's texts that are shown.
@@ -774,17 +774,17 @@ void tst_readpassword::userTextIsNeverAFormat()
     QCOMPARE(dialog.ePassword->text(), entered);
 
     // Every row names its own password, its mode and the character changed.
-    const svmodel::Reading &reading = dialog.Reading();
+    const svreader::Reading &reading = dialog.Reading();
     QStringList expected;
-    const auto add = [&](const std::vector<svmodel::Correction> &corrections, const QString &mode) {
-        for (const svmodel::Correction &correction : corrections)
+    const auto add = [&](const std::vector<svreader::Correction> &corrections, const QString &mode) {
+        for (const svreader::Correction &correction : corrections)
             expected << QString::fromStdString(correction.text) + "  " + mode + ", character "
                     + QString::number(correction.position + 1)
-                    + (correction.status == svmodel::rsBeyondWindow ? " (beyond the window)" : "");
+                    + (correction.status == svreader::rsBeyondWindow ? " (beyond the window)" : "");
     };
-    add(reading.puzzle.corrections, ModeName(svmodel::ReadMode::Puzzle));
-    add(reading.vs.corrections, ModeName(svmodel::ReadMode::Vs));
-    add(reading.stageClear.corrections, ModeName(svmodel::ReadMode::StageClear));
+    add(reading.puzzle.corrections, ModeName(svreader::ReadMode::Puzzle));
+    add(reading.vs.corrections, ModeName(svreader::ReadMode::Vs));
+    add(reading.stageClear.corrections, ModeName(svreader::ReadMode::StageClear));
     QStringList listed;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         listed << dialog.lbCorrections->item(row)->text();
@@ -796,9 +796,9 @@ void tst_readpassword::userTextIsNeverAFormat()
     QVERIFY2(note.contains(entry), qPrintable(note));
     // The first character the edition never uses is told in words.
     const auto foreign = std::find_if(reading.puzzle.problems.begin(), reading.puzzle.problems.end(),
-                                      [](const auto &p) { return p.kind == svmodel::pkCharacter; });
+                                      [](const auto &p) { return p.kind == svreader::pkCharacter; });
     if (foreign != reading.puzzle.problems.end())
-        QVERIFY2(note.contains(QString::fromStdString(foreign->message).toHtmlEscaped()),
+        QVERIFY2(note.contains(QString::fromStdString(svwords::problemSentence(*foreign)).toHtmlEscaped()),
                  qPrintable(note));
 }
 
@@ -1006,7 +1006,7 @@ void tst_readpassword::hugePasteToldByItsLength()
         QVERIFY(drop.isAccepted());
     }
 
-    const std::optional<svmodel::TooLong> &tooLong = dialog.Reading().tooLong;
+    const std::optional<svreader::TooLong> &tooLong = dialog.Reading().tooLong;
     QVERIFY(tooLong);
     QCOMPARE(tooLong->characters, characters);
     const QList<uint> whole = (before.left(4) + pasted.left(64)).toUcs4();
@@ -1026,7 +1026,7 @@ void tst_readpassword::hugePasteToldByItsLength()
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, QStringLiteral("FP5D29C!"));
     QVERIFY(!dialog.Reading().tooLong);
-    QCOMPARE(dialog.Reading().puzzle.status, svmodel::rsValid);
+    QCOMPARE(dialog.Reading().puzzle.status, svreader::rsValid);
 }
 
 // A correction's row marks the character it changes, and its tip tells it.
@@ -1288,11 +1288,11 @@ void tst_readpassword::everyReadingListedAndLoadable()
             QCOMPARE(lines.size(), 1 + readings.size());
             QCOMPARE(lines.first(), ambiguity);
             for (qsizetype i = 0; i < readings.size(); ++i) {
-                const svmodel::Reading &reading =
+                const svreader::Reading &reading =
                     i == 0 ? dialog->Reading() : dialog->Reading().otherReadings.at(std::size_t(i - 1));
                 QCOMPARE(QString::fromStdString(*reading.text), readings.at(i));
                 QCOMPARE(lines.at(i + 1), "\u2022 <b>" + readings.at(i).toHtmlEscaped() + "</b>: "
-                                              + QString::fromStdString(svmodel::readingSentence(reading)).toHtmlEscaped());
+                                              + QString::fromStdString(svwords::readingSentence(reading)).toHtmlEscaped());
             }
             // Every reading's fillings are offered, each named by its reading.
             QStringList ofChosen;
@@ -1328,13 +1328,13 @@ void tst_readpassword::twoReadingsBeyondTheWindow()
     const QString listed = dialog.lReadings->text();
     QVERIFY2(listed.contains("<b>%2?DNX3%</b>") && listed.contains("<b>%2?QNX3%</b>"), qPrintable(listed));
     QVERIFY(!dialog.btnLoad->isEnabled());
-    const svmodel::Reading &reading = dialog.Reading();
+    const svreader::Reading &reading = dialog.Reading();
     QCOMPARE(reading.otherReadings.size(), std::size_t(1));
     QStringList rows;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         rows << dialog.lbCorrections->item(row)->data(Qt::UserRole).toString();
-    for (const svmodel::Reading *one : {&reading, &reading.otherReadings.front()})
-        for (const svmodel::Correction &correction : one->vs.corrections)
+    for (const svreader::Reading *one : {&reading, &reading.otherReadings.front()})
+        for (const svreader::Correction &correction : one->vs.corrections)
             QVERIFY2(rows.contains(QString::fromStdString(correction.text)), qPrintable(rows.join(' ')));
     QCOMPARE(rows.size(), QSet<QString>(rows.begin(), rows.end()).size());
 }
