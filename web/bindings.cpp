@@ -108,6 +108,8 @@ const char *sv_names()
             appendString(one["name"], modeName(mode));
             appendString(one["shortName"], modeShortName(mode));
         });
+        // Past this many bytes a text is too long to read.
+        appendNumber(o["longestInput"], long(kLongestInput));
         // Each field by its element id, the tab and the key of the page
         // value it holds, and its range.
         std::string &fields = o["fields"];
@@ -123,6 +125,7 @@ const char *sv_names()
             appendString(one["key"], field.key);
             std::string &pair = one["range"];
             appendArray(pair, std::array{range.low, range.high}, [&pair](int end) { appendNumber(pair, end); });
+            appendString(one["rangeWords"], svwords::rangeWords(PageField(i)));
         }
         fields += ']';
         Object defaults(o["defaults"]);
@@ -206,12 +209,17 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
 }
 
 // What the first length bytes of the input buffer hold in each mode, as
-// `svpass-cli read --json` tells it, with the page's words.
-const char *sv_read(int edition, int length)
+// `svpass-cli read --json` tells it, with the page's words. dropped counts
+// the characters that followed them but were not passed: a text past the
+// longest input is then told by its length, as the command line tells a
+// long line.
+const char *sv_read(int edition, int length, int dropped)
 {
     const std::string_view text(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    ReadOptions options;
+    options.charactersDropped = dropped < 0 ? 0 : dropped;
     answer.clear();
-    svjson::appendReading(answer, text, read(text, editionOf(edition)), svjson::Words::With);
+    svjson::appendReading(answer, text, read(text, editionOf(edition), options), svjson::Words::With);
     return finished();
 }
 
