@@ -286,7 +286,7 @@ void TfmMain::GameClick(QAction *Sender)
     svpuzzle::GameEdition = mGameSV->isChecked()   ? svpuzzle::Skelvane
                             : mGameMW->isChecked() ? svpuzzle::Morrowick
                                                    : svpuzzle::Skelvane;
-    PageControl1->SetTabVisible(tsVS, svmodel::hasVsMode(svpuzzle::GameEdition));
+    PageControl1->SetTabVisible(tsVS, svmodel::hasVsMode(svpuzzle::ChosenEdition()));
 }
 
 void TfmMain::mAboutClick()
