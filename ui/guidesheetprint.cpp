@@ -2,12 +2,13 @@
 #include "ui/guidesheetprint.h"
 
 #include "engine/svguidelayout.h"
+#include "ui/modelnames.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 QPageSize GuideSheetPageSize()
@@ -29,7 +30,7 @@ bool PrintGuideSheet(const svguide::GuideSheet &sheet, QPagedPaintDevice &device
     layoutDevice.setDotsPerMeterY(qRound(layoutDpi / 0.0254));
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&layoutDevice);
-    document.setHtml(QString::fromStdString(svguide::guideHtmlDocument(sheet)));
+    document.setHtml(FromUtf8(svguide::guideHtmlDocument(sheet)));
     // A row that does not fit moves to the next page whole.
     const QSizeF page = device.pageLayout().paintRect(QPageLayout::Inch).size() * layoutDpi;
     document.setPageSize(page);

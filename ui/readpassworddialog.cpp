@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readpassworddialog.h"
 
+#include "ui/modelnames.h"
 #include "ui/readmarks.h"
 #include "engine/svwords.h"
 
@@ -40,11 +41,6 @@
 #include <vector>
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString Escaped(std::string_view text)
 {
@@ -379,8 +375,8 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
     const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        QString::fromStdString(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
-                                                      svreader::ReadMode::StageClear)));
+        FromUtf8(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
+                                        svreader::ReadMode::StageClear)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),

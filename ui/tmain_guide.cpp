@@ -5,6 +5,7 @@
 #include "ui/tmain.h"
 
 #include "ui/guidesheetprint.h"
+#include "ui/modelnames.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/pagecontrol.h"
 #include "engine/svguide.h"
@@ -50,7 +51,7 @@ void TfmMain::mPrintGuideSheetClick()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(GuideSheetPageSize());
     printer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
-    printer.setDocName(QString::fromStdString(sheet.title));
+    printer.setDocName(FromUtf8(sheet.title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Guide Sheet"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -65,8 +66,8 @@ void TfmMain::mSaveGuideSheetClick()
     const svguide::GuideRequest request = GuideSheetRequest();
     const svguide::GuideSheet sheet = svguide::guideSheet(request);
     const QString suggested = QStringLiteral("svpass-%1-%2.pdf")
-                                  .arg(QLatin1String(svmodel::editionKey(request.edition)),
-                                       QLatin1String(svreader::modeKey(request.modes.front())));
+                                  .arg(FromUtf8(svmodel::editionKey(request.edition)),
+                                       FromUtf8(svreader::modeKey(request.modes.front())));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Guide Sheet as PDF"),
                                                       QDir(folder).filePath(suggested),
@@ -84,7 +85,7 @@ void TfmMain::mSaveGuideSheetClick()
         QPdfWriter writer(&file);
         writer.setPageSize(GuideSheetPageSize());
         writer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
-        writer.setTitle(QString::fromStdString(sheet.title));
+        writer.setTitle(FromUtf8(sheet.title));
         writer.setCreator(QStringLiteral("svpass"));
         written = PrintGuideSheet(sheet, writer);
     }
