@@ -3,6 +3,7 @@
 // and score.
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
@@ -24,12 +25,7 @@ void addOptions(CommandParser &parser)
                                         QStringLiteral("A-B")));
     parser.addOption(QCommandLineOption(kSpecial, tr("The special stage.")));
     parser.addOption(QCommandLineOption(kFinal, tr("The final stage.")));
-    const QString cleared = tr("The special stage was cleared (from stage %1 on and with --final).")
-                                .arg(stageWords(svmodel::kSpecialStage));
-    parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
-    const QString score = tr("The score, %1.").arg(rangeFromDefaultWords(svmodel::pfClearScore));
-    parser.addOption(QCommandLineOption(kScore, score,
-                                        QStringLiteral("N")));
+    addStageClearFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
 }
@@ -63,14 +59,36 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 
 } // namespace
 
+QStringList addStageClearFieldOptions(CommandParser &parser)
+{
+    const QString cleared = tr("The special stage was cleared (from stage %1 on and with --final).")
+                                .arg(stageWords(svmodel::kSpecialStage));
+    parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
+    const QString score = tr("The score, %1.").arg(rangeFromDefaultWords(svmodel::pfClearScore));
+    parser.addOption(QCommandLineOption(kScore, score,
+                                        QStringLiteral("N")));
+    return {kSpecialCleared, kScore};
+}
+
+int readClearScore(const CommandParser &parser)
+{
+    const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
+    return parser.number(kScore, score.low, score.high, 0, tr("the score"));
+}
+
+bool readSpecialCleared(const CommandParser &parser)
+{
+    return parser.isSet(kSpecialCleared);
+}
+
 ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::StageClear)),
                              tr("(--stage A-B | --special | --final) [options]"),
                              tr("Prints the password of the Stage Clear mode for a stage, "
-                                "whether the special stage was cleared, and the score, as the "
-                                "window's Stage Clear page makes it."));
+                                            "whether the special stage was cleared, and the score, as the "
+                                            "window's Stage Clear page makes it."));
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;
@@ -80,18 +98,17 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
         request.format = parser.format();
         svmodel::StageClearProgress &progress = request.progress;
         readStage(parser, progress);
-        if (parser.isSet(kSpecialCleared)) {
+        if (readSpecialCleared(parser)) {
             if (progress.stageType == svmodel::ctSpecial)
                 parser.fail(tr("--special-cleared is not taken with --special: the special "
-                               "stage itself cannot be marked cleared"));
+                                           "stage itself cannot be marked cleared"));
             if (!svmodel::specialClearedAvailable(progress.stageType, progress.stageHigh))
                 parser.fail(tr("--special-cleared is not taken with --stage %1: the special stage can be "
                                "marked cleared from stage %2 on")
                                 .arg(shownValue(parser.value(kStage)), stageWords(svmodel::kSpecialStage)));
             progress.specialCleared = true;
         }
-        const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
-        progress.score = parser.number(kScore, score.low, score.high, 0, tr("the score"));
+        progress.score = readClearScore(parser);
         return request;
     });
 }

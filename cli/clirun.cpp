@@ -24,7 +24,7 @@ struct Command {
 };
 
 // The commands that make a password are named by their mode's short key.
-const std::array<Command, 4> kCommands{{
+const std::array<Command, 5> kCommands{{
     {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments,
      svlocale::translatable("The password of the Puzzle mode.").data()},
     {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments,
@@ -32,13 +32,14 @@ const std::array<Command, 4> kCommands{{
     {svreader::modeShortKey(svreader::ReadMode::StageClear), parseClearArguments,
      svlocale::translatable("The password of the Stage Clear mode.").data()},
     {"read", parseReadArguments, svlocale::translatable("What passwords hold and what is wrong with them.").data()},
+    {"guide", parseGuideArguments, svlocale::translatable("A sheet of every stage's password, to print.").data()},
 }};
 
 QString topHelp()
 {
     QString text = tr("Usage: %1 COMMAND [options]\n\n").arg(QLatin1String(kProgramName));
     text += wrapText(tr("Makes the passwords of the Skelvane and Morrowick puzzle game, as the "
-                        "svpass window makes them, and reads passwords back."),
+                                    "svpass window makes them, and reads passwords back."),
                      0);
     // Commands and options share one column for what they do.
     const auto row = [](const QString &name, const QString &what) {

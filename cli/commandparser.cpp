@@ -3,7 +3,6 @@
 
 #include "cli/translation_p.h"
 #include "cli/valueparsing.h"
-#include "engine/utf8.h"
 
 #include <QRegularExpression>
 
@@ -19,6 +18,8 @@ const QString kVersion = QStringLiteral("version");
 const QString kEdition = QStringLiteral("edition");
 const QString kJson = QStringLiteral("json");
 const QString kCsv = QStringLiteral("csv");
+const QString kHtml = QStringLiteral("html");
+const QString kSvg = QStringLiteral("svg");
 
 constexpr int kOptionColumn = 30;
 
@@ -64,32 +65,12 @@ QString wrapText(const QString &text, int indent, int width)
     const QString margin(indent, QLatin1Char(' '));
     QString wrapped;
     QString line;
-    int lineColumns = 0;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        // Japanese has no spaces: a line may break after any wide character.
-        QStringList pieces{QString()};
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            pieces.last() += word.at(i);
-            if (i + 1 < word.size() && svtext::isWide(word.at(i).unicode()) && !svtext::closesPhrase(word.at(i + 1).unicode()))
-                pieces << QString();
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            wrapped += margin + line + QLatin1Char('\n');
+            line.clear();
         }
-        for (qsizetype p = 0; p < pieces.size(); ++p) {
-            const QString &piece = pieces.at(p);
-            int pieceColumns = 0;
-            for (const QChar c : piece)
-                pieceColumns += svtext::isWide(c.unicode()) ? 2 : 1;
-            const int space = p == 0 && !line.isEmpty() ? 1 : 0;
-            if (!line.isEmpty() && indent + lineColumns + space + pieceColumns > width) {
-                wrapped += margin + line + QLatin1Char('\n');
-                line.clear();
-                lineColumns = 0;
-            } else if (space) {
-                line += QLatin1Char(' ');
-                lineColumns += 1;
-            }
-            line += piece;
-            lineColumns += pieceColumns;
-        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
     }
     if (!line.isEmpty())
         wrapped += margin + line + QLatin1Char('\n');
@@ -128,6 +109,13 @@ void CommandParser::addFormatOptions()
 {
     addOption(QCommandLineOption(kJson, tr("Write one JSON object a line (JSON Lines).")));
     addOption(QCommandLineOption(kCsv, tr("Write comma-separated values: a header, then rows.")));
+}
+
+void CommandParser::addSheetFormatOptions()
+{
+    addOption(QCommandLineOption(kHtml, tr("Write a page to print: one HTML file that needs nothing else.")));
+    addOption(QCommandLineOption(kSvg, tr("Write one SVG picture of the sheet.")));
+    m_sheetFormats = true;
 }
 
 std::optional<InformationText> CommandParser::parse(const QStringList &arguments, bool takesPositional)
@@ -201,6 +189,8 @@ QString CommandParser::helpText() const
     QString text = tr("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
     text += wrapText(m_description, 0) + u'\n' + tr("Options:") + u'\n';
     for (const QCommandLineOption &option : m_options) {
+        if (option.flags() & QCommandLineOption::HiddenFromHelp)
+            continue;
         QString syntax = QStringLiteral("  ") + optionSyntax(option);
         QString description = wrapText(option.description(), kOptionColumn);
         if (syntax.size() + 2 <= kOptionColumn)
@@ -217,20 +207,28 @@ QString CommandParser::helpText() const
 svmodel::Edition CommandParser::edition() const
 {
     if (!m_parser.isSet(kEdition))
-        return svpuzzle::Skelvane;
+        return svmodel::Edition::Skelvane;
     const QString given = m_parser.value(kEdition);
     if (const std::optional<int> found = findName(given, svmodel::EditionNames))
-        return svmodel::Edition(*found);
+        return svmodel::Editions[std::size_t(*found)];
     failValue(kEdition, tr("the editions are skelvane and morrowick"));
 }
 
 OutputFormat CommandParser::format() const
 {
-    const bool json = m_parser.isSet(kJson);
-    const bool csv = m_parser.isSet(kCsv);
-    if (json && csv)
-        fail(tr("--json and --csv exclude each other"));
-    return json ? OutputFormat::JsonLines : csv ? OutputFormat::Csv : OutputFormat::Text;
+    QStringList given;
+    const QStringList names = m_sheetFormats ? QStringList{kJson, kCsv, kHtml, kSvg} : QStringList{kJson, kCsv};
+    for (const QString &name : names)
+        if (m_parser.isSet(name))
+            given << QStringLiteral("--") + name;
+    if (given.size() > 1)
+        fail(tr("%1 exclude each other").arg(listOf(given)));
+    const QString format = given.isEmpty() ? QString() : given.first().mid(2);
+    return format == kJson ? OutputFormat::JsonLines
+        : format == kCsv   ? OutputFormat::Csv
+        : format == kHtml  ? OutputFormat::Html
+        : format == kSvg   ? OutputFormat::Svg
+                           : OutputFormat::Text;
 }
 
 int CommandParser::number(const QString &name, int low, int high, int defaultValue, const QString &what) const

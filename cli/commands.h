@@ -4,6 +4,7 @@
 // What each command of svpass-cli was asked to do, once its arguments are
 // read and checked against the window's rules.
 
+#include "engine/svguide.h"
 #include "engine/svmodel.h"
 
 #include <QString>
@@ -16,26 +17,27 @@
 
 namespace svcli {
 
-enum class OutputFormat { Text, JsonLines, Csv };
+// Html and Svg are the guide sheet's own.
+enum class OutputFormat { Text, JsonLines, Csv, Html, Svg };
 
 struct PuzzleRequest {
     // One stage, or every stage in order for --stage all; the other fields
     // are the same in each.
     std::vector<svmodel::PuzzleProgress> stages;
     bool allStages = false;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
 struct VsRequest {
     svmodel::VsProgress progress;   // as the window's controls would hold it
-    svmodel::Edition edition = svpuzzle::Skelvane;   // one that has the Vs. mode
+    svmodel::Edition edition = svmodel::Edition::Skelvane;   // one that has the Vs. mode
     OutputFormat format = OutputFormat::Text;
 };
 
 struct ClearRequest {
     svmodel::StageClearProgress progress;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -43,7 +45,12 @@ struct ReadRequest {
     // The passwords in the order given (UTF-8); "-" stands for the lines of
     // standard input at that place.
     std::vector<std::string> passwords;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
+    OutputFormat format = OutputFormat::Text;
+};
+
+struct GuideSheetRequest {
+    svguide::GuideRequest sheet;
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -60,7 +67,8 @@ struct UsageError {
 };
 
 using ParsedArguments =
-    std::variant<InformationText, UsageError, PuzzleRequest, VsRequest, ClearRequest, ReadRequest>;
+    std::variant<InformationText, UsageError, PuzzleRequest, VsRequest, ClearRequest, ReadRequest,
+                 GuideSheetRequest>;
 
 // The arguments after the command's name. Each gives the request, the help
 // text for --help, or the first usage error; none prints or exits.
@@ -68,5 +76,6 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments);
 ParsedArguments parseVsArguments(const QStringList &arguments);
 ParsedArguments parseClearArguments(const QStringList &arguments);
 ParsedArguments parseReadArguments(const QStringList &arguments);
+ParsedArguments parseGuideArguments(const QStringList &arguments);
 
 } // namespace svcli

@@ -2,6 +2,7 @@
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
@@ -28,11 +29,7 @@ void addOptions(CommandParser &parser)
     const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
     parser.addOption(QCommandLineOption(kStage, tr("The stage reached, %1, or all.").arg(stages),
                                         QStringLiteral("H-L|all")));
-    parser.addOption(QCommandLineOption(kTime,
-                                        tr("The clear time, %1 (the default) to %2.")
-                                            .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
-                                        QStringLiteral("H:MM:SS")));
-    parser.addOption(QCommandLineOption(kExtra, tr("The extra puzzle set is active.")));
+    addPuzzleFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
 }
@@ -66,13 +63,31 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 
 } // namespace
 
+QStringList addPuzzleFieldOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kTime,
+                                        tr("The clear time, %1 (the default) to %2.")
+                                            .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
+                                        QStringLiteral("H:MM:SS")));
+    parser.addOption(QCommandLineOption(kExtra, tr("The extra puzzle set is active.")));
+    return {kTime, kExtra};
+}
+
+svmodel::PuzzleProgress readPuzzleFields(const CommandParser &parser)
+{
+    svmodel::PuzzleProgress progress;
+    readTime(parser, progress);
+    progress.extra = parser.isSet(kExtra);
+    return progress;
+}
+
 ParsedArguments parsePuzzleArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Puzzle)), tr("--stage H-L|all [options]"),
                              tr("Prints the password of the Puzzle mode for a stage, the clear "
-                                "time and the extra puzzle set, as the window's Puzzle page "
-                                "makes it. --stage all prints a table of all %1 stages.")
+                                            "time and the extra puzzle set, as the window's Puzzle page "
+                                            "makes it. --stage all prints a table of all %1 stages.")
                                  .arg(svmodel::puzzleStageIndex(svmodel::kLastPuzzleStage.high,
                                                                 svmodel::kLastPuzzleStage.low) + 1));
         addOptions(parser);
@@ -84,9 +99,7 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         PuzzleRequest request;
         request.edition = parser.edition();
         request.format = parser.format();
-        svmodel::PuzzleProgress progress;
-        readTime(parser, progress);
-        progress.extra = parser.isSet(kExtra);
+        svmodel::PuzzleProgress progress = readPuzzleFields(parser);
 
         const QString stage = parser.value(kStage);
         request.allStages = stage.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;

@@ -148,7 +148,7 @@ public:
             const auto &p = std::get<svmodel::PuzzleProgress>(one.filling);
             stages.push_back(svmodel::stageText(p.stageHigh, p.stageLow));
         }
-        const std::string_view stageHeading = svlocale::translatedIn("table heading", "Stage");
+        const std::string_view stageHeading = svlocale::translated("Stage");
         std::size_t width = svtext::terminalColumns(stageHeading);
         for (const std::string &stage : stages)
             width = std::max(width, svtext::terminalColumns(stage));
@@ -160,7 +160,7 @@ public:
             m_out << line;
             m_out.endRecord();
         };
-        row(stageHeading, svlocale::translatedIn("table heading", "Password"));
+        row(stageHeading, svlocale::translated("Password"));
         for (std::size_t i = 0; i < made.size(); ++i)
             row(stages[i], made[i].password);
     }

@@ -55,11 +55,6 @@ std::string rangeWords(long low, long high)
     return format("{low} to {high}", {{"low", low}, {"high", high}});
 }
 
-std::string editionName(Edition edition)
-{
-    return std::string(EditionNames[std::size_t(edition)]);
-}
-
 std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed)
 {
     const std::vector<std::string_view> names = freedNames(freed);
@@ -311,8 +306,7 @@ std::string characterSentence(const Problem &problem)
         return format("Character {position}, {character}, is a {other} character; {edition} passwords never use it.",
                       {{"position", position},
                        {"character", character},
-                       {"other", editionName(problem.edition == svpuzzle::Morrowick ? svpuzzle::Skelvane
-                                                                                     : svpuzzle::Morrowick)},
+                       {"other", editionName(otherEdition(problem.edition))},
                        {"edition", editionName(problem.edition)}});
     if (problem.misreadOf.size() == 2)
         return format("Character {position}, {character}, is never used in {edition} passwords; it is usually "
@@ -803,7 +797,7 @@ std::string changesSentence(const std::vector<Change> &changes)
 
 std::string readingHeading(std::string_view typed, std::string_view text, const Reading &reading)
 {
-    const std::string edition = editionName(reading.edition);
+    const std::string edition(editionName(reading.edition));
     if (reading.tooLong)
         return format("\"{start}...\" ({edition})", {{"start", reading.tooLong->start}, {"edition", edition}});
     if (reading.text && text == typed)
@@ -843,6 +837,109 @@ std::string correctionsLine(const std::vector<Correction> &corrections)
 std::string otherReadingLine(const Reading &other)
 {
     return format("Also read as {password}:", {{"password", other.text.value_or(std::string())}});
+}
+
+
+// ---- The guide sheet ----
+
+std::string guideTitle(Edition edition)
+{
+    return format("{edition} edition: the password of every stage", {{"edition", editionName(edition)}});
+}
+
+std::vector<std::string> guideFixedFields(const PuzzleProgress &page)
+{
+    return {format(page.extra ? translatable("Clear time {time}, with the extra puzzle set.")
+                              : translatable("Clear time {time}, without the extra puzzle set."),
+                   {{"time", timeWords(page.hours, page.minutes, page.seconds)}})};
+}
+
+std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<int> difficulty)
+{
+    std::vector<std::string> sentences;
+    if (difficulty)
+        sentences.push_back(format("Difficulty {difficulty} only.",
+                                   {{"difficulty", DifficultyNames[std::size_t(*difficulty)]}}));
+    sentences.push_back(format(Plural("{n} continue used.", "{n} continues used."), page.continues));
+    sentences.push_back(format(page.bestEnding ? translatable("Best ending reached.") : translatable("Best ending not reached.")));
+    switch (page.option) {
+    case coStageSync:
+        sentences.push_back(format("Stage Sync: on each stage the characters of the stages before it are freed."));
+        break;
+    case coAllFreed:
+        sentences.push_back(format("All Freed: every character is freed."));
+        break;
+    case coNoneFreed:
+        sentences.push_back(format("None Freed: no character is freed."));
+        break;
+    case coCustom: {
+        const std::vector<std::string> names = freedList(page.freed);
+        sentences.push_back(names.empty() ? format("Custom: no character freed.")
+                                          : format("Custom: {names} freed.", {{"names", andList(names)}}));
+        break;
+    }
+    }
+    // Under Stage Sync a character is offered only from the stage after the
+    // one that frees it; before, the page uses the last one freed.
+    const int character = page.character.value_or(0);
+    const bool everywhere = page.option != coStageSync || character == 0;
+    sentences.push_back(format(everywhere ? translatable("In use: {character}.")
+                                          : translatable("In use: {character}, and before {character} is freed the last character freed."),
+                               {{"character", CharacterNames[std::size_t(character)]}}));
+    return sentences;
+}
+
+std::vector<std::string> guideFixedFields(const StageClearProgress &page)
+{
+    return {format("Score {score}.", {{"score", page.score}}),
+            page.specialCleared ? format("Special stage cleared, from stage {stage} on.", {{"stage", stageText(kSpecialStage)}})
+                                : format("Special stage not cleared.")};
+}
+
+std::vector<std::string> guideColumns(ReadMode mode, bool specialClearedColumn)
+{
+    const std::string stage = format("Stage"), password = format("Password");
+    switch (mode) {
+    case ReadMode::Puzzle:
+        break;
+    case ReadMode::Vs:
+        return {format("Difficulty"), stage, format("Character"), password};
+    case ReadMode::StageClear:
+        if (specialClearedColumn)
+            return {stage, format("Special stage cleared"), password};
+        break;
+    }
+    return {stage, password};
+}
+
+std::vector<std::string> guideCells(const PuzzleProgress &row)
+{
+    return {stageText(row.stageHigh, row.stageLow)};
+}
+
+std::vector<std::string> guideCells(const VsProgress &row)
+{
+    return {std::string(DifficultyNames[std::size_t(row.difficulty)]), std::string(VsStageNames[std::size_t(row.stage)]),
+            std::string(CharacterNames[std::size_t(row.character.value_or(0))])};
+}
+
+std::vector<std::string> guideCells(const StageClearProgress &row, bool specialClearedColumn)
+{
+    std::vector<std::string> cells;
+    switch (row.stageType) {
+    case ctSpecial:
+        cells.push_back(format("Special stage"));
+        break;
+    case ctFinal:
+        cells.push_back(format("Final stage"));
+        break;
+    case ctCustom:
+        cells.push_back(stageText(row.stageHigh, row.stageLow));
+        break;
+    }
+    if (specialClearedColumn)
+        cells.push_back(format(row.specialCleared ? translatable("Cleared") : translatable("Not cleared")));
+    return cells;
 }
 
 } // namespace svwords

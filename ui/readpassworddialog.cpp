@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readpassworddialog.h"
 
+#include "ui/modelnames.h"
 #include "ui/readmarks.h"
 #include "engine/svwords.h"
 
@@ -40,11 +41,6 @@
 #include <vector>
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString Escaped(std::string_view text)
 {
@@ -350,9 +346,7 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     : QDialog(parent)
 {
     CreateControls();
-    cbEdition->setCurrentIndex(cbEdition->findData(edition == svpuzzle::Morrowick
-                                                       ? svpuzzle::Morrowick
-                                                       : svpuzzle::Skelvane));
+    cbEdition->setCurrentIndex(cbEdition->findData(svmodel::editionNumber(edition)));
     connect(cbEdition, &QComboBox::currentIndexChanged, this, &TReadPasswordDialog::ReadPassword);
     connect(ePassword, &QLineEdit::textChanged, this, &TReadPasswordDialog::ReadPassword);
     // A long text's marks tell their kinds near the cursor only (see
@@ -383,8 +377,8 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
     const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        QString::fromStdString(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
-                                                      svreader::ReadMode::StageClear)));
+        FromUtf8(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
+                                        svreader::ReadMode::StageClear)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
@@ -404,8 +398,8 @@ void TReadPasswordDialog::CreateControls()
 
     cbEdition = new QComboBox(this);
     cbEdition->setObjectName(QStringLiteral("cbEdition"));
-    for (const svmodel::Edition edition : {svpuzzle::Skelvane, svpuzzle::Morrowick})
-        cbEdition->addItem(FromUtf8(svmodel::EditionNames[std::size_t(edition)]), edition);
+    for (const svmodel::Edition edition : svmodel::Editions)
+        cbEdition->addItem(FromUtf8(svmodel::editionName(edition)), svmodel::editionNumber(edition));
 
     ePassword = new QLineEdit(this);
     ePassword->setObjectName(QStringLiteral("ePassword"));
@@ -556,7 +550,8 @@ QWidget *TReadPasswordDialog::CreateReport()
 
 svmodel::Edition TReadPasswordDialog::Edition() const
 {
-    return cbEdition->currentData().toInt();
+    // The list holds the editions alone, one of them always selected.
+    return svmodel::editionOf(cbEdition->currentData().toInt()).value();
 }
 
 void TReadPasswordDialog::ReadPassword()
@@ -800,7 +795,7 @@ void TReadPasswordDialog::btnOtherEditionClick()
     // The button goes with the reading it belongs to: the focus stays in
     // the field.
     ePassword->setFocus(Qt::OtherFocusReason);
-    cbEdition->setCurrentIndex(cbEdition->findData(m_reading.otherEdition->edition));
+    cbEdition->setCurrentIndex(cbEdition->findData(svmodel::editionNumber(m_reading.otherEdition->edition)));
 }
 
 void TReadPasswordDialog::btnDetailsToggled(bool shown)

@@ -13,6 +13,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/widgets/radiobutton.h"
 #include "ui/widgets/radiogroup.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 #include "engine/svpuzzle.h"
 
@@ -84,9 +85,15 @@ void ShowVsCharacters(TfmMain &window, const svmodel::VsCharacterChange &change)
     }
 }
 
+// Under Stage Sync every character event is Stage Sync's; the other options
+// answer the event each in its own way.
 void ApplyVsCharacterRule(TfmMain &window, svmodel::VsCharacterEvent event)
 {
-    ShowVsCharacters(window, svmodel::vsCharacterChange(event, VsCharacterPageOf(window)));
+    const svmodel::VsCharacterPage page = VsCharacterPageOf(window);
+    if (page.option == svmodel::coStageSync)
+        window.ApplyStageSync();
+    else
+        ShowVsCharacters(window, svmodel::vsCharacterChange(event, page));
 }
 
 svmodel::ClearStageType StageTypeOf(const TfmMain &window)
@@ -137,6 +144,7 @@ void TfmMain::showEvent(QShowEvent *event)
 
 void TfmMain::ClearResult()
 {
+    m_shown.reset();
     pPassword->SetCaption(QString());
 }
 
@@ -151,32 +159,39 @@ void TfmMain::btnMakePWDClick()
 std::optional<std::string> TfmMain::MakeActivePagePassword()
 {
     // The edition the Game menu chose, mirrored in the engine.
-    const svmodel::Edition edition = svpuzzle::GameEdition;
+    const svmodel::Edition edition = svpuzzle::ChosenEdition();
     QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         ClearResult();
         // Only a plain No stops; Yes, or closing the box, goes on with the
         // default character.
-        return svmodel::makePassword(VsPageProgress(), edition, [this] {
+        return svpuzzle::makePassword(VsPageProgress(), edition, [this] {
             return AskWarningYesNo(this, tr("Warning"), tr(kNoCharacterText))
                 != QMessageBox::No;
         });
     }
     if (page == tsStageClear) {
         ClearResult();
-        return svmodel::makePassword(StageClearPageProgress(), edition);
+        return svpuzzle::makePassword(StageClearPageProgress(), edition);
     }
     // The Puzzle page leaves the old password on the panel until the new one
     // replaces it.
-    return svmodel::makePassword(PuzzlePageProgress(), edition);
+    return svpuzzle::makePassword(PuzzlePageProgress(), edition);
 }
 
 void TfmMain::ShowPassword(const std::string &password)
 {
-    RememberShownInputs();
+    m_shown = TShownResult{.password = password, .inputs = ActivePageInputs()};
+    pPassword->SetCaption(ResultCaption(password));
+    // A password equal to the one shown leaves the caption as it is, and the
+    // panel reports no change.
+    ResultInputsChange();
+}
+
+QString TfmMain::ResultCaption(const std::string &password)
+{
     // The panel would take an "&" of the password for an access-key mark.
-    pPassword->SetCaption(EscapeAccessKeyMarks(
-        QStringLiteral("  ") + QString::fromLatin1(password.data(), qsizetype(password.size()))));
+    return EscapeAccessKeyMarks(QStringLiteral("  ") + FromUtf8(password));
 }
 
 // Result clearing: a character typed into a field (or onto the extra-set box).
@@ -205,6 +220,12 @@ void TfmMain::rgVsCharOptionsClick()
     ApplyVsCharacterRule(*this, svmodel::veOptionChosen);
 }
 
+void TfmMain::ApplyStageSync()
+{
+    const svmodel::VsCharacterPage page = VsCharacterPageOf(*this);
+    ShowVsCharacters(*this, svmodel::stageSyncChange(page.stage, page.useIndex));
+}
+
 void TfmMain::cbVsStageClick()
 {
     ApplyVsCharacterRule(*this, svmodel::veStageChosen);
@@ -227,14 +248,14 @@ void TfmMain::clbVsCharsClickCheck()
 
 void TfmMain::ClearStageTypeClick()
 {
-    const svmodel::ClearStageType type = StageTypeOf(*this);
-    if (const std::optional<svmodel::StageParts> own = svmodel::clearStageFields(type)) {
-        eClearStageHigh->SetAsInteger(own->high);
-        eClearStageLow->SetAsInteger(own->low);
-    }
-    if (!svmodel::specialClearedTickable(type))
-        ckClearSpecialDone->setChecked(false);
-    panClearCustom->setEnabled(svmodel::clearStageFieldsEditable(type));
+    const svmodel::StageClearProgress page = StageClearPageProgress();
+    const svmodel::StageClearProgress chosen = svmodel::stageTypeChosen(page, page.stageType);
+    // A field set to the value it holds stays as it is: a custom stage keeps
+    // its fields.
+    eClearStageHigh->SetAsInteger(chosen.stageHigh);
+    eClearStageLow->SetAsInteger(chosen.stageLow);
+    ckClearSpecialDone->setChecked(chosen.specialCleared);
+    panClearCustom->setEnabled(svmodel::clearStageFieldsEditable(chosen.stageType));
     eClearStageHighExit();
 }
 
@@ -264,7 +285,7 @@ void TfmMain::GameClick(QAction *Sender)
     svpuzzle::GameEdition = mGameSV->isChecked()   ? svpuzzle::Skelvane
                             : mGameMW->isChecked() ? svpuzzle::Morrowick
                                                    : svpuzzle::Skelvane;
-    PageControl1->SetTabVisible(tsVS, !mGameMW->isChecked());
+    PageControl1->SetTabVisible(tsVS, svmodel::hasVsMode(svpuzzle::ChosenEdition()));
 }
 
 void TfmMain::mAboutClick()

@@ -427,6 +427,12 @@ void TfmMain::CreateMenu()
     mReadPassword = mPassword->addAction(tr("&Read Password…"));
     mReadPassword->setObjectName(QStringLiteral("mReadPassword"));
     mReadPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mPassword->addSeparator();
+    mPrintGuideSheet = mPassword->addAction(tr("&Print Guide Sheet…"));
+    mPrintGuideSheet->setObjectName(QStringLiteral("mPrintGuideSheet"));
+    mPrintGuideSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mSaveGuideSheet = mPassword->addAction(tr("Save Guide Sheet as P&DF…"));
+    mSaveGuideSheet->setObjectName(QStringLiteral("mSaveGuideSheet"));
     // The result panel offers the copy in its context menu too.
     pPassword->setContextMenuPolicy(Qt::ActionsContextMenu);
     pPassword->addAction(mCopyPassword);
@@ -476,6 +482,8 @@ void TfmMain::BindEvents()
     connect(mAbout, &QAction::triggered, this, &TfmMain::mAboutClick);
     connect(mCopyPassword, &QAction::triggered, this, &TfmMain::mCopyPasswordClick);
     connect(mReadPassword, &QAction::triggered, this, &TfmMain::mReadPasswordClick);
+    connect(mPrintGuideSheet, &QAction::triggered, this, &TfmMain::mPrintGuideSheetClick);
+    connect(mSaveGuideSheet, &QAction::triggered, this, &TfmMain::mSaveGuideSheetClick);
     connect(pPassword, &TPanel::CaptionChanged, this, &TfmMain::pPasswordChange);
     WatchPageInputs();
     new TDoubleClickAction(pPassword, mCopyPassword);

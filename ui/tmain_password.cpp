@@ -6,6 +6,7 @@
 
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
+#include "ui/modelnames.h"
 #include "ui/passwordclipboard.h"
 #include "ui/passwordload.h"
 #include "ui/readpassworddialog.h"
@@ -17,19 +18,22 @@
 void TfmMain::mCopyPasswordClick()
 {
     if (ResultIsCurrent())
-        CopyToClipboard(ShownPassword(pPassword->Caption()));
+        CopyToClipboard(FromUtf8(m_shown->password));
 }
 
 // Whatever changed the result, there is something to copy exactly while the
-// panel shows a password made from the page's inputs as they stand.
+// panel shows a password made from the page's inputs as they stand. A
+// caption the window did not show itself is no password of the window's.
 void TfmMain::pPasswordChange()
 {
+    if (m_shown && pPassword->Caption() != ResultCaption(m_shown->password))
+        m_shown.reset();
     ResultInputsChange();
 }
 
 void TfmMain::mReadPasswordClick()
 {
-    TReadPasswordDialog dialog(mGameMW->isChecked() ? svpuzzle::Morrowick : svpuzzle::Skelvane,
+    TReadPasswordDialog dialog(mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane,
                                this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -41,7 +45,7 @@ void TfmMain::LoadPassword(const TPasswordLoad &load)
 {
     // The menu's own switch, so that the edition's rules run (the Vs. page
     // shown or hidden, the engine's edition).
-    (load.edition == svpuzzle::Morrowick ? mGameMW : mGameSV)->trigger();
+    (load.edition == svmodel::Edition::Morrowick ? mGameMW : mGameSV)->trigger();
     std::visit(
         [this](const auto &filling) {
             using Progress = std::decay_t<decltype(filling)>;

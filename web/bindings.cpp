@@ -55,9 +55,11 @@ void appendKeyedNames(std::string &out, const Names &names)
     });
 }
 
-Edition editionOf(int edition)
+// The page passes the values sv_names gave it; any other is no edition and
+// reads as the first one, so that a page out of step still gets an answer.
+Edition editionFrom(int value)
 {
-    return edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    return svmodel::editionOf(value).value_or(Editions.front());
 }
 
 } // namespace
@@ -79,11 +81,11 @@ const char *sv_names()
     {
         Object o(answer);
         std::string &editions = o["editions"];
-        appendArray(editions, std::array{svpuzzle::Skelvane, svpuzzle::Morrowick}, [&editions](Edition e) {
+        appendArray(editions, Editions, [&editions](Edition e) {
             Object edition(editions);
             appendString(edition["key"], editionKey(e));
             appendString(edition["name"], EditionNames[std::size_t(e)]);
-            appendNumber(edition["value"], e);
+            appendNumber(edition["value"], editionNumber(e));
             appendBool(edition["hasVs"], hasVsMode(e));
         });
         appendStrings(o["vsStages"], VsStageNames);
@@ -149,7 +151,7 @@ const char *sv_puzzle_make(int edition, int high, int low, int hours, int minute
     const PuzzleProgress progress{
         .stageHigh = high, .stageLow = low, .hours = hours, .minutes = minutes, .seconds = seconds,
         .extra = extra != 0};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Vs. page after a change.
@@ -179,7 +181,7 @@ const char *sv_vs_make(int edition, int stage, int difficulty, int continues, in
     const VsProgress progress{.stage = stage, .difficulty = difficulty, .continues = continues,
                               .bestEnding = bestEnding != 0, .option = CharOption(option),
                               .freed = svjson::freedOfMask(freed), .character = character};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Stage Clear page after a change.
@@ -205,7 +207,7 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
 {
     const StageClearProgress progress{.stageType = ClearStageType(stageType), .stageHigh = high, .stageLow = low,
                                       .specialCleared = specialCleared != 0, .score = score};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // What the first length bytes of the input buffer hold in each mode, as
@@ -219,7 +221,7 @@ const char *sv_read(int edition, int length, int dropped)
     ReadOptions options;
     options.charactersDropped = dropped < 0 ? 0 : dropped;
     answer.clear();
-    svjson::appendReading(answer, text, read(text, editionOf(edition), options), svjson::Words::With);
+    svjson::appendReading(answer, text, read(text, editionFrom(edition), options), svjson::Words::With);
     return finished();
 }
 

@@ -110,6 +110,8 @@ void tst_clilanguages::scriptsReadEnglish_data()
     QTest::newRow("clear, JSON") << QStringList{"clear", "--special", "--json"};
     QTest::newRow("read, JSON") << QStringList{"read", "--json", "FP?DTB!T", "%!?0%YY7", "N73J29CN", "FP?DT",
                                                "F3LG?F%1"};
+    QTest::newRow("guide, JSON") << QStringList{"guide", "--json"};
+    QTest::newRow("guide, CSV") << QStringList{"guide", "--mode", "vs", "--csv"};
     QTest::newRow("read, CSV") << QStringList{"read", "--csv", "FP?DTB!T", "%!?0%YY7", "FP?DTB!S~xyz"};
 }
 

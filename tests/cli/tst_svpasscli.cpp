@@ -7,7 +7,9 @@
 #include "cli/clirun.h"
 #include "tests/cli/clirunner.h"
 #include "cli/linereader.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "engine/utf8.h"
 
@@ -21,19 +23,19 @@
 
 namespace {
 
-QString puzzlePassword(const svmodel::PuzzleProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+QString puzzlePassword(const svmodel::PuzzleProgress &progress, svmodel::Edition edition = svmodel::Edition::Skelvane)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, edition));
+    return QString::fromStdString(svpuzzle::makePassword(progress, edition));
 }
 
 QString vsPassword(const svmodel::VsProgress &progress)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, svpuzzle::Skelvane).value());
+    return QString::fromStdString(svpuzzle::makePassword(progress, svmodel::Edition::Skelvane).value());
 }
 
-QString clearPassword(const svmodel::StageClearProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+QString clearPassword(const svmodel::StageClearProgress &progress, svmodel::Edition edition = svmodel::Edition::Skelvane)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, edition));
+    return QString::fromStdString(svpuzzle::makePassword(progress, edition));
 }
 
 svmodel::VsProgress vsProgress(int stage, int difficulty, svmodel::CharOption option, int character,
@@ -178,7 +180,7 @@ void tst_svpasscli::initTestCase()
 
 void tst_svpasscli::makesPasswords_data()
 {
-    using svpuzzle::Morrowick;
+    using svmodel::Edition::Morrowick;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
 
@@ -238,16 +240,16 @@ void tst_svpasscli::makesPasswords()
 void tst_svpasscli::puzzleTableHasEveryStage_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("edition");
-    QTest::newRow("skelvane") << QStringList{} << int(svpuzzle::Skelvane);
+    QTest::addColumn<svmodel::Edition>("edition");
+    QTest::newRow("skelvane") << QStringList{} << svmodel::Edition::Skelvane;
     QTest::newRow("morrowick, time and extra")
-        << QStringList{"--edition", "morrowick", "--time", "0:12:34", "--extra"} << int(svpuzzle::Morrowick);
+        << QStringList{"--edition", "morrowick", "--time", "0:12:34", "--extra"} << svmodel::Edition::Morrowick;
 }
 
 void tst_svpasscli::puzzleTableHasEveryStage()
 {
     QFETCH(QStringList, options);
-    QFETCH(int, edition);
+    QFETCH(svmodel::Edition, edition);
     const CliRun run = runCli(QStringList{"puzzle", "--stage", "all"} + options);
     QCOMPARE(run.exitStatus, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -273,10 +275,10 @@ void tst_svpasscli::usageErrors_data()
     const auto row = [](const char *name, QStringList arguments, const char *message) {
         QTest::newRow(name) << arguments << QString::fromUtf8(message);
     };
-    row("no command", {}, "svpass-cli: a command is needed: puzzle, vs, clear or read");
-    row("unknown command", {"make"}, "svpass-cli: unknown command 'make'; the commands are puzzle, vs, clear and read");
+    row("no command", {}, "svpass-cli: a command is needed: puzzle, vs, clear, read or guide");
+    row("unknown command", {"make"}, "svpass-cli: unknown command 'make'; the commands are puzzle, vs, clear, read and guide");
     row("option before the command", {"--json"},
-        "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear or read");
+        "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear, read or guide");
     row("unknown option", {"puzzle", "--stage", "1-1", "--colour"}, "svpass-cli puzzle: unknown option '--colour'");
     row("unknown short option", {"clear", "-x"}, "svpass-cli clear: unknown option '-x'");
     row("misspelt option", {"puzzle", "--stage", "1-1", "--tme", "0:01:00"},
@@ -374,9 +376,27 @@ void tst_svpasscli::usageErrors_data()
     row("read without passwords", {"read", "--json"},
         "svpass-cli read: a password is needed, or - to read one a line from standard input");
 
+    row("guide with a stage", {"guide", "--stage", "3-7"},
+        "svpass-cli guide: --stage is not taken: the sheet holds every stage");
+    row("guide with the final stage", {"guide", "--mode", "clear", "--final"},
+        "svpass-cli guide: --final is not taken: the sheet holds every stage");
+    row("guide of an unknown mode", {"guide", "--mode", "stage-clear"},
+        "svpass-cli guide: --mode 'stage-clear': the modes are puzzle, vs and clear");
+    row("guide of Vs. for Morrowick", {"guide", "--edition", "morrowick", "--mode", "vs"},
+        "svpass-cli guide: --edition 'morrowick': the Vs. mode exists only in the Skelvane edition");
+    row("guide with a mode's option left out", {"guide", "--mode", "puzzle", "--score", "5"},
+        "svpass-cli guide: --score is an option of the Stage Clear mode, which the sheet leaves out");
+    row("guide of Morrowick with a Vs. option", {"guide", "--edition", "morrowick", "--continues", "3"},
+        "svpass-cli guide: --continues is an option of the Vs. mode, which the sheet leaves out");
+    row("guide in two formats", {"guide", "--html", "--svg"}, "svpass-cli guide: --html and --svg exclude each other");
+    row("guide with none freed using Dornel", {"guide", "--mode", "vs", "--option", "none-freed", "--use", "dornel"},
+        "svpass-cli guide: --use 'dornel': with none-freed the use list offers Tobbin alone");
+    row("guide time out of range", {"guide", "--time", "0:60:00"},
+        "svpass-cli guide: --time '0:60:00': minutes run from 0 to 59; the time runs from 0:00:00 to 9:59:59");
+
     // What the user wrote is quoted as it is, "%" and digits included.
     row("unknown command with %1", {"%1%L1\u0663"},
-        "svpass-cli: unknown command '%1%L1\u0663'; the commands are puzzle, vs, clear and read");
+        "svpass-cli: unknown command '%1%L1\u0663'; the commands are puzzle, vs, clear, read and guide");
     row("unknown option with %1", {"read", "--x%1%2"}, "svpass-cli read: unknown option '--x%1%2'");
     row("edition %1%2", {"read", "--edition", "%1%2"},
         "svpass-cli read: --edition '%1%2': the editions are skelvane and morrowick");
@@ -440,7 +460,7 @@ void tst_svpasscli::readStatuses_data()
     const QString puzzle11 = puzzlePassword({1, 1, 0, 0, 0, false});
     const QString vs = vsPassword(vsProgress(9, 1, svmodel::coStageSync, 2, {}, 3));
     const QString clear = clearPassword({svmodel::ctCustom, 3, 5, false, 12345});
-    const QString clearMw = clearPassword({svmodel::ctFinal, 6, 1, true, 0}, svpuzzle::Morrowick);
+    const QString clearMw = clearPassword({svmodel::ctFinal, 6, 1, true, 0}, svmodel::Edition::Morrowick);
     QTest::newRow("puzzle password") << QStringList{"read", puzzle11} << 0
                                      << QStringList{"valid", "invalid", "invalid"};
     QTest::newRow("typed loosely") << QStringList{"read", puzzle11.toLower().insert(4, QLatin1String(" - "))} << 0
@@ -553,7 +573,7 @@ void tst_svpasscli::readBeyondTheWindow()
     svmodel::PuzzleInputs fields;
     fields.stage = 12;
     fields.minutes = 63;
-    const QString beyond = QString::fromStdString(svmodel::makePassword(fields, svpuzzle::Skelvane));
+    const QString beyond = QString::fromStdString(svpuzzle::makePassword(fields, svmodel::Edition::Skelvane));
     const CliRun run = runCli({"read", "--json", beyond});
     QCOMPARE(run.exitStatus, 1);   // valid in no mode
     const QJsonObject puzzle = jsonLines(run.out)
@@ -1148,7 +1168,7 @@ void tst_svpasscli::topHelpColumnsLineUp()
         columns << match.capturedStart(2);
         ++rows;
     }
-    QCOMPARE(rows, 6);   // four commands, --help and --version
+    QCOMPARE(rows, 7);   // five commands, --help and --version
     QCOMPARE(columns.size(), 1);
 }
 

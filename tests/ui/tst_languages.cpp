@@ -288,7 +288,7 @@ void tst_languages::initTestCase()
     m_englishWindow.insert(about.begin(), about.end());
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
     QVERIFY(unfitCaptions(w).isEmpty());
-    TReadPasswordDialog dialog(svpuzzle::Skelvane);
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane);
     m_englishDialog = dialogTexts(dialog);
     QVERIFY(m_englishWindow.size() > 60);
 }
@@ -360,7 +360,7 @@ void tst_languages::dialogIsTranslated()
     QFETCH(QString, language);
     const bool pseudo = language.toStdString() == kPseudo;
     UseLanguage(language.toStdString());
-    TReadPasswordDialog dialog(svpuzzle::Skelvane);
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const Texts texts = dialogTexts(dialog);
@@ -388,7 +388,7 @@ void tst_languages::dialogIsTranslated()
 Texts readingTexts(const QString &password, const QString &language)
 {
     UseLanguage(language.toStdString());
-    TReadPasswordDialog dialog(svpuzzle::Skelvane);
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane);
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("ePassword"))->setText(password);
     dialog.findChild<QToolButton *>(QStringLiteral("btnDetails"))->setChecked(true);

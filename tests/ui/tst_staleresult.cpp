@@ -12,6 +12,8 @@
 #include "controls/edit/dsEdit.h"
 #include "ui/widgets/panel.h"
 #include "ui/passwordload.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 
 #include <QAbstractButton>
@@ -117,6 +119,8 @@ private slots:
     void extraSetByAccessKey();
     void noWayCopiesAStalePassword();
     void readPasswordIsCurrent();
+    void captionNotShownByTheWindow_data();
+    void captionNotShownByTheWindow();
 
 private:
     void step(const QString &step);
@@ -257,7 +261,7 @@ void tst_staleresult::extraSetByAccessKey()
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(w->chPuzExtra->isChecked());
     QCOMPARE(w->pPassword->VisibleText(), QString("  FP5D29C!"));
-    QCOMPARE(svmodel::makePassword(w->PuzzlePageProgress(), svpuzzle::Skelvane),
+    QCOMPARE(svpuzzle::makePassword(w->PuzzlePageProgress(), svmodel::Edition::Skelvane),
              std::string("FP5D29J!"));
     QVERIFY(!copyOffered());
     makePasswordClick();
@@ -302,13 +306,42 @@ void tst_staleresult::noWayCopiesAStalePassword()
 void tst_staleresult::readPasswordIsCurrent()
 {
     const svmodel::VsProgress vs{.stage = 4, .difficulty = 1, .continues = 3};
-    const std::string password = *svmodel::makePassword(vs, svpuzzle::Skelvane, [] { return true; });
-    w->LoadPassword({.edition = svpuzzle::Skelvane, .filling = vs, .password = password});
+    const std::string password = *svpuzzle::makePassword(vs, svmodel::Edition::Skelvane, [] { return true; });
+    w->LoadPassword({.edition = svmodel::Edition::Skelvane, .filling = vs, .password = password});
     QCOMPARE(w->pPassword->VisibleText(), QStringLiteral("  ") + QString::fromStdString(password));
     QVERIFY(copyOffered());
     selectInCombo(QStringLiteral("cbVsStage"), 5);
     QVERIFY(!copyOffered());
     QCOMPARE(note(), kStaleNote);
+}
+
+// The window copies the password it showed, never a text read back from the
+// panel: a caption put there by anything else (emptied, or another text)
+// leaves nothing to copy, and no note about a change of the page.
+void tst_staleresult::captionNotShownByTheWindow_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("emptied") << QString();
+    QTest::newRow("another password") << QStringLiteral("  FP5D29J!");
+}
+
+void tst_staleresult::captionNotShownByTheWindow()
+{
+    QFETCH(QString, caption);
+    makePasswordClick();
+    QVERIFY(copyOffered());
+    w->pPassword->SetCaption(caption);
+    QVERIFY(!copyOffered());
+    QCOMPARE(note(), QString());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    w->mCopyPassword->trigger();
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(), QString("before"));
+    makePasswordClick();
+    QVERIFY(copyOffered());
+    w->mCopyPassword->trigger();
+    QCOMPARE(clipboard->text(), QString("FP5D29C!"));
 }
 
 QTEST_MAIN(tst_staleresult)
