@@ -4,6 +4,7 @@
 #include "engine/svcatalogue_p.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,12 +60,45 @@ std::optional<std::string> match(std::string_view entry)
     return std::nullopt;
 }
 
+// Each catalogue is read once, when first asked for.
+const Catalogue *catalogueOf(const std::string &tag)
+{
+    static std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> read;
+    if (const auto found = read.find(tag); found != read.end())
+        return found->second.get();
+    std::string error;
+    std::unique_ptr<Catalogue> catalogue;
+    if (tag == kPseudo) {
+        catalogue = std::make_unique<Catalogue>(Catalogue::pseudo(Catalogue::parse(embeddedTemplate(), error)));
+    } else {
+        for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
+            if (embedded.tag == tag)
+                catalogue = std::make_unique<Catalogue>(Catalogue::parse(embedded.text, error));
+    }
+    // The tests see every catalogue parse; should one not, English stands.
+    if (!error.empty())
+        catalogue.reset();
+    return read.emplace(tag, std::move(catalogue)).first->second.get();
+}
+
+// The first entry of a colon-separated list that match() answers.
+std::optional<std::string> firstMatch(std::string_view entries)
+{
+    while (!entries.empty()) {
+        const std::size_t colon = entries.find(':');
+        if (const std::optional<std::string> tag = match(entries.substr(0, colon)))
+            return tag;
+        entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
+    }
+    return std::nullopt;
+}
+
 struct Chosen {
     std::string tag;
-    std::unique_ptr<Catalogue> catalogue;
+    const Catalogue *catalogue = nullptr;
     int englishScopes = 0;
 
-    const Catalogue *asked() const { return englishScopes > 0 ? nullptr : catalogue.get(); }
+    const Catalogue *asked() const { return englishScopes > 0 ? nullptr : catalogue; }
 };
 
 Chosen &chosen()
@@ -99,16 +133,15 @@ std::string languageFromEnvironment(const char *(*environment)(const char *name)
     // gettext leaves LANGUAGE aside in the C locale, whose texts are English.
     if (locale.empty() || locale == "C" || locale == "POSIX")
         return {};
-    if (const char *list = environment("LANGUAGE"); list != nullptr) {
-        std::string_view entries = list;
-        while (!entries.empty()) {
-            const std::size_t colon = entries.find(':');
-            if (const std::optional<std::string> tag = match(entries.substr(0, colon)))
-                return *tag;
-            entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
-        }
-    }
+    if (const char *list = environment("LANGUAGE"); list != nullptr)
+        if (const std::optional<std::string> tag = firstMatch(list))
+            return *tag;
     return match(locale).value_or(std::string());
+}
+
+std::string languageFromList(std::string_view languages)
+{
+    return firstMatch(languages).value_or(std::string());
 }
 
 std::string systemLanguage()
@@ -124,33 +157,26 @@ std::string catalogueFor(std::string_view tag)
 bool setLanguage(std::string_view tag)
 {
     Chosen &current = chosen();
-    const std::string wanted = catalogueFor(tag);
-    if (wanted == current.tag)
-        return !wanted.empty();
-    current.tag.clear();
-    current.catalogue.reset();
-    if (wanted.empty())
-        return false;
-    std::string error;
-    if (wanted == kPseudo) {
-        current.catalogue = std::make_unique<Catalogue>(Catalogue::pseudo(Catalogue::parse(embeddedTemplate(), error)));
-    } else {
-        for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
-            if (embedded.tag == wanted)
-                current.catalogue = std::make_unique<Catalogue>(Catalogue::parse(embedded.text, error));
-    }
-    // The tests see every catalogue parse; should one not, English stands.
-    if (!error.empty() || !current.catalogue) {
-        current.catalogue.reset();
-        return false;
-    }
-    current.tag = wanted;
-    return true;
+    current.tag = catalogueFor(tag);
+    current.catalogue = current.tag.empty() ? nullptr : catalogueOf(current.tag);
+    if (current.catalogue == nullptr)
+        current.tag.clear();
+    return current.catalogue != nullptr;
 }
 
 std::string_view language()
 {
     return chosen().tag;
+}
+
+std::string languageName(std::string_view tag)
+{
+    // Each catalogue has the language's own name as its translation of this.
+    constexpr std::string_view english = translatable("language name", "English");
+    const std::string wanted = catalogueFor(tag);
+    const Catalogue *catalogue = wanted.empty() ? nullptr : catalogueOf(wanted);
+    const CatalogueEntry *entry = catalogue ? catalogue->find("language name", english) : nullptr;
+    return std::string(form(entry, 0, english));
 }
 
 EnglishScope::EnglishScope()

@@ -27,6 +27,10 @@ std::span<const std::string_view> languages();
 std::string languageFromEnvironment(const char *(*environment)(const char *name));
 // The same for this process's environment.
 std::string systemLanguage();
+// The first of a colon-separated list of languages ("fr-CA:de:en", as
+// LANGUAGE or a browser's languages give them) that has a catalogue, as
+// LANGUAGE's entries are tried; "" for English or none.
+std::string languageFromList(std::string_view languages);
 // The catalogue for `tag` ("de", "de-CH", "de_CH.UTF-8", "en-XA") as
 // languageFromEnvironment matches an entry; empty for English and for a
 // language without one.
@@ -39,6 +43,9 @@ std::string catalogueFor(std::string_view tag);
 bool setLanguage(std::string_view tag);
 // The language chosen, "" for English.
 std::string_view language();
+// A language's name in itself ("Deutsch", "日本語"; "English" for ""), for a
+// choice of languages.
+std::string languageName(std::string_view tag);
 
 // While one lives, every lookup answers English: for what scripts read
 // (JSON, CSV), which never changes with the language.
