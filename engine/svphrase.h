@@ -5,8 +5,8 @@
 // a value, so that the words of a sentence may come in any order, and a
 // sentence whose words depend on a count has its forms chosen by the
 // count. Every template passes through source() before it is filled: the
-// one place a catalogue of another language would be asked. The English
-// texts are the source texts. No Qt here.
+// one place the catalogue of the user's language (svlocale) is asked. The
+// English texts are the source texts. No Qt here.
 
 #include <initializer_list>
 #include <string>
