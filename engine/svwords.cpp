@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "svwords.h"
 
+#include "svdiffer.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -402,6 +403,10 @@ std::string otherModesLine(const Reading &reading)
         parts.push_back("not valid in " + modeList(invalid, " or "));
     if (parts.empty())
         return {};
+    // Beside the other edition's password the lead told, this line tells
+    // the edition chosen: it says so.
+    if (reading.otherEdition)
+        return "In " + std::string(EditionNames[std::size_t(reading.edition)]) + ", " + joined(parts, "; ", "; ") + '.';
     return capitalised(joined(parts, "; ", "; ")) + '.';
 }
 
@@ -528,6 +533,196 @@ std::string correctionTip(const Correction &correction, const Reading &reading)
 std::string readingChoice(const Reading &reading, std::string_view fillingName)
 {
     return reading.text.value_or(std::string()) + ": " + std::string(fillingName);
+}
+
+namespace {
+
+std::string timeText(int hours, int minutes, int seconds)
+{
+    return std::to_string(hours) + ':' + two(minutes) + ':' + two(seconds);
+}
+
+std::string vsStageName(int stage)
+{
+    return std::size_t(stage) < kVsStageCount ? std::string(VsStageNames[std::size_t(stage)])
+                                              : "number " + std::to_string(stage + 1);
+}
+
+std::string difficultyName(int difficulty)
+{
+    return std::size_t(difficulty) < DifficultyNames.size() ? std::string(DifficultyNames[std::size_t(difficulty)])
+                                                            : "difficulty " + std::to_string(difficulty);
+}
+
+// The Stage Clear stage a reading holds: the stage of its first filling,
+// or the stage fields beyond the window.
+std::string clearStageOf(const StageClearReading &mode)
+{
+    if (!mode.fillings.empty())
+        return stageClearStage(mode.fillings.front());
+    const StageClearInputs &in = *mode.fields;
+    return "stage fields " + (isFinalStage(in) ? std::string("final") : stageText(in.stageHigh, in.stageLow))
+        + ", round " + std::to_string(in.round);
+}
+
+// The freed characters of one reading against the others': those only some
+// readings free.
+std::string freedDifference(const std::vector<const Reading *> &readings, std::size_t which)
+{
+    std::array<bool, kFreeableCount> all{}, some{};
+    all.fill(true);
+    for (const Reading *one : readings) {
+        const std::array<bool, kFreeableCount> freed = progressOf(*one->vs.fields).freed;
+        for (std::size_t i = 0; i < kFreeableCount; ++i) {
+            all[i] = all[i] && freed[i];
+            some[i] = some[i] || freed[i];
+        }
+    }
+    const std::array<bool, kFreeableCount> freed = progressOf(*readings[which]->vs.fields).freed;
+    std::array<bool, kFreeableCount> more{}, fewer{};
+    for (std::size_t i = 0; i < kFreeableCount; ++i) {
+        more[i] = freed[i] && !all[i];
+        fewer[i] = !freed[i] && some[i];
+    }
+    const std::vector<std::string> extra = freedList(more), missing = freedList(fewer);
+    if (extra.empty())
+        return joined(missing, ", ", " and ") + " not freed";
+    return joined(extra, ", ", " and ") + " freed" + (missing.empty() ? "" : ", not " + joined(missing, ", ", " or "));
+}
+
+// A differing field of one reading, as a clause.
+std::string fieldClause(const std::vector<const Reading *> &readings, std::size_t which, const FieldDifference &f)
+{
+    const Reading &r = *readings[which];
+    switch (f.mode) {
+    case ReadMode::Puzzle: {
+        const PuzzleInputs &in = *r.puzzle.fields;
+        if (f.field == "stage")
+            return "stage " + stageText(puzzleStageParts(in.stage));
+        if (f.field == "time")
+            return "clear time " + timeText(in.hours, in.minutes, in.seconds);
+        return in.extra ? "with the extra puzzle set" : "without the extra puzzle set";
+    }
+    case ReadMode::Vs: {
+        const VsInputs &in = *r.vs.fields;
+        if (f.field == "stage")
+            return "stage " + vsStageName(in.stage);
+        if (f.field == "difficulty")
+            return difficultyName(in.difficulty);
+        if (f.field == "continues")
+            return counted(in.continues, "continue", "continues");
+        if (f.field == "best_ending")
+            return in.goodEnding ? "best ending" : "not the best ending";
+        if (f.field == "freed")
+            return freedDifference(readings, which);
+        return "using " + vsCharacter(in);
+    }
+    case ReadMode::StageClear:
+        break;
+    }
+    const StageClearInputs &in = *r.stageClear.fields;
+    if (f.field == "stage")
+        return clearStageOf(r.stageClear);
+    if (f.field == "special")
+        return std::string("special flag ") + (in.special ? "set" : "clear");
+    return score(in);
+}
+
+// The clauses of the fields of mode that differ, for one reading.
+std::vector<std::string> fieldClauses(const Reading &reading, std::size_t which, ReadMode mode)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    std::vector<std::string> clauses;
+    for (const FieldDifference &f : differences(reading).fields)
+        if (f.mode == mode)
+            clauses.push_back(fieldClause(readings, which, f));
+    return clauses;
+}
+
+} // namespace
+
+std::string modeHeading(ReadMode mode, const Reading &reading)
+{
+    if (!reading.otherEdition)
+        return std::string(modeName(mode));
+    return std::string(modeName(mode)) + " in " + std::string(EditionNames[std::size_t(reading.edition)]);
+}
+
+std::string readingDifferenceWords(const Reading &reading, std::size_t which)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    if (readings.size() < 2 || which >= readings.size())
+        return {};
+    const ReadingDifferences differ = differences(reading);
+    const std::string text = readings[which]->text.value_or(std::string());
+    std::vector<std::string> characters;
+    for (const int position : differ.positions)
+        characters.push_back("character " + std::to_string(position + 1) + " as " + quoted(characterAt(text, position)));
+    std::vector<std::string> parts{joined(characters, ", ", " and ")};
+    for (const ReadMode mode : kModes) {
+        const std::vector<std::string> clauses = fieldClauses(reading, which, mode);
+        if (!clauses.empty())
+            parts.push_back(std::string(modeName(mode)) + ": " + joined(clauses, ", ", ", "));
+    }
+    return joined(parts, "; ", "; ");
+}
+
+std::string readingLoadName(const Reading &reading, std::size_t which, ReadMode mode, std::string_view fillingName)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    if (which >= readings.size())
+        return std::string(fillingName);
+    std::string name = readings[which]->text.value_or(std::string()) + ": " + std::string(fillingName);
+    for (const std::string &clause : fieldClauses(reading, which, mode))
+        name += ", " + clause;
+    return name;
+}
+
+std::string correctionSummary(ReadMode mode, const Reading &corrected)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        if (const auto &in = corrected.puzzle.fields)
+            return "Puzzle " + stageText(puzzleStageParts(in->stage)) + ", " + timeText(in->hours, in->minutes, in->seconds)
+                + (in->extra ? ", extra puzzle set" : "");
+        break;
+    case ReadMode::Vs:
+        if (const auto &in = corrected.vs.fields)
+            return "Vs. " + vsStageName(in->stage) + ", " + difficultyName(in->difficulty) + ", "
+                + counted(in->continues, "continue", "continues");
+        break;
+    case ReadMode::StageClear:
+        if (const auto &in = corrected.stageClear.fields)
+        {
+            const auto &fillings = corrected.stageClear.fillings;
+            if (!fillings.empty() && fillings.front().stageType == ctCustom)
+                return "Stage Clear " + stageText(fillings.front().stageHigh, fillings.front().stageLow) + ", "
+                    + score(*in);
+            return "Stage Clear, " + clearStageOf(corrected.stageClear) + ", " + score(*in);
+        }
+        break;
+    }
+    return std::string(modeName(mode));
+}
+
+std::string correctionHolds(const Correction &correction, ReadMode mode, const Reading &reading)
+{
+    const std::string text = reading.text.value_or(std::string());
+    return correctionSummary(mode, correctedReading(correction, reading))
+        + (correction.status == rsBeyondWindow ? " (beyond the window)" : "") + "; "
+        + quoted(characterAt(text, correction.position)) + " to "
+        + quoted(characterAt(correction.text, correction.position)) + " (character "
+        + std::to_string(correction.position + 1) + ')';
+}
+
+std::string correctionHoldsRow(const Correction &correction, ReadMode mode, const Reading &reading)
+{
+    return correction.text + "  " + correctionHolds(correction, mode, reading);
+}
+
+std::string foundSentence(const Found &found)
+{
+    return "Found " + found.reading.text.value_or(std::string()) + " in what you pasted.";
 }
 
 } // namespace svmodel

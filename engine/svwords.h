@@ -6,6 +6,7 @@
 // the window's own (svmodel.h); no Qt here, and nothing here formats: every
 // text is put together by concatenation, so a typed "%1" stays as typed.
 
+#include "svfind.h"
 #include "svreader.h"
 
 #include <optional>
@@ -116,5 +117,34 @@ std::string correctionWords(ReadMode mode, const Correction &correction);
 // The characters forgiving entry replaced, as one sentence ("Read 0 as D
 // (character 4) and I as 1 (character 7)."); empty when none was.
 std::string changesSentence(const std::vector<Change> &changes);
+
+// ---- Readings beside a reading ----
+
+// A mode's name as the report's heading for it: "Stage Clear Mode", or
+// "Stage Clear Mode in Skelvane" where the password is the other edition's,
+// so that the heading says whose mode it tells.
+std::string modeHeading(ReadMode mode, const Reading &reading);
+// What sets one reading of an ambiguous password (`which` counts its
+// readings, itself first) apart from the others: the characters it reads
+// and the fields that then differ: "character 4 as "D"; Vs. Mode: Grusk
+// freed, not Fenwick". Empty without other readings.
+std::string readingDifferenceWords(const Reading &reading, std::size_t which);
+// A choice of what to load, of one reading of several, by the reading's text
+// and what the filling holds that the others do not: "%!?D%YY7: Vs. Mode,
+// Custom, Grusk freed, not Fenwick".
+std::string readingLoadName(const Reading &reading, std::size_t which, ReadMode mode, std::string_view fillingName);
+// What a password one character away holds in its mode, briefly: "Puzzle
+// 3-7, 0:12:30", "Vs. Drisk, Very Hard, 92 continues", "Stage Clear 3-5,
+// score 1200".
+std::string correctionSummary(ReadMode mode, const Reading &corrected);
+// A correction of reading by what it holds and the character it changes:
+// "Puzzle 3-7, 0:12:30; "X" to "S" (character 8)", with " (beyond the
+// window)" after the summary where it is so.
+std::string correctionHolds(const Correction &correction, ReadMode mode, const Reading &reading);
+// The same after the correction's password, as the dialog's row: "FP?DTB!S
+// Puzzle 3-7, 0:12:30; "X" to "S" (character 8)".
+std::string correctionHoldsRow(const Correction &correction, ReadMode mode, const Reading &reading);
+// "Found FP?DTB!S in what you pasted."
+std::string foundSentence(const Found &found);
 
 } // namespace svmodel

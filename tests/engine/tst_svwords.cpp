@@ -127,7 +127,7 @@ private slots:
             << "Not valid in Puzzle Mode or Stage Clear Mode." << "";
         QTest::newRow("the other edition")
             << Skelvane << QByteArray("AD4JTBIS") << "This is a Morrowick password: valid in Puzzle Mode."
-            << "Not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode." << "";
+            << "In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode." << "";
         QTest::newRow("invalid, corrections")
             << Skelvane << QByteArray("FP5D29CK")
             << "Not a password of either edition; 17 passwords one character away are." << "" << "";
