@@ -4,6 +4,7 @@
 #include "fillings.h"
 #include "formatter.h"
 #include "outputstream.h"
+#include "svfind.h"
 #include "utf8.h"
 
 #include <cstdio>
@@ -294,6 +295,22 @@ public:
                             [&valid](svmodel::ReadMode mode) { appendString(valid, svmodel::modeKey(mode)); });
             } else {
                 edition += "null";
+            }
+            // The passwords found in a text that is not one; the key is
+            // there only when there are some, so a password reads as before.
+            const std::vector<svmodel::Found> found = svmodel::findPasswords(input, reading);
+            if (!found.empty()) {
+                std::string &list = o["found"];
+                appendArray(list, found, [&list](const svmodel::Found &one) {
+                    Object f(list);
+                    appendString(f["input"], one.typed);
+                    appendReading(f, one.reading);
+                    std::string &others = f["other_readings"];
+                    appendArray(others, one.reading.otherReadings, [&others](const svmodel::Reading &other) {
+                        Object r(others);
+                        appendReading(r, other);
+                    });
+                });
             }
         }
         writeLine();

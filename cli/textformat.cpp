@@ -196,6 +196,15 @@ public:
             appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 2, 2);
             appendBody(out, other, 4);
         }
+        // A text that is not a password may hold one: each valid one in it.
+        for (const svmodel::Found &found : svmodel::findPasswords(input, reading)) {
+            appendWrapped(out, svtext::printableText(svmodel::foundSentence(found)), 2, 2);
+            appendBody(out, found.reading, 4);
+            for (const svmodel::Reading &other : found.reading.otherReadings) {
+                appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 4, 2);
+                appendBody(out, other, 6);
+            }
+        }
         m_out << out;
         m_out.endRecord();
     }
