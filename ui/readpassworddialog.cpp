@@ -2,6 +2,7 @@
 #include "readpassworddialog.h"
 
 #include "readmarks.h"
+#include "svdiffer.h"
 #include "svwords.h"
 
 #include <QApplication>
@@ -459,6 +460,8 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     lReadings = CreateLabel(report, "lReadings", Qt::RichText);
     lReadings->hide();
+    lFound = CreateLabel(report, "lFound", Qt::RichText);
+    lFound->hide();
     lEntry = CreateLabel(report, "lEntry", Qt::RichText);
     lMarks = CreateLabel(report, "lMarks", Qt::RichText);
     lMarks->hide();
@@ -498,6 +501,7 @@ QWidget *TReadPasswordDialog::CreateReport()
     layout->addWidget(lLead);
     layout->addLayout(otherEdition);
     layout->addWidget(lReadings);
+    layout->addWidget(lFound);
     layout->addWidget(lEntry);
     layout->addWidget(lMarks);
     layout->addWidget(lOtherModes);
@@ -516,8 +520,9 @@ void TReadPasswordDialog::ReadPassword()
 {
     m_read = ePassword->text();
     const QByteArray typed = m_read.toUtf8();
-    m_reading = svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())),
-                              Edition());
+    const std::string_view text(typed.constData(), std::size_t(typed.size()));
+    m_reading = svmodel::read(text, Edition());
+    m_found = svmodel::findPasswords(text, m_reading);
     ShowReport();
     ShowCorrections();
     ShowLoads();
@@ -527,8 +532,14 @@ void TReadPasswordDialog::ShowReport()
 {
     ShowLead();
     ShowReadings();
+    ShowFound();
     ShowEntry();
     const svmodel::Edition edition = Edition();
+    // Beside the other edition's password, the headings say whose modes
+    // the details tell.
+    gbPuzzle->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::Puzzle, m_reading)));
+    gbVs->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::Vs, m_reading)));
+    gbStageClear->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::StageClear, m_reading)));
     lPuzzle->setText(ModeReport(m_reading.puzzle, edition));
     lVs->setText(ModeReport(m_reading.vs, edition));
     lStageClear->setText(ModeReport(m_reading.stageClear, edition));
@@ -570,17 +581,38 @@ void TReadPasswordDialog::ShowReadings()
         lReadings->hide();
         return;
     }
-    // Each reading by its text and what it is, the one the lead names first.
+    // Each reading by its text, the characters it reads otherwise
+    // underlined, what sets it apart and what it is, the one the lead names
+    // first.
     QStringList lines{Escaped(svmodel::ambiguitySentence(m_reading))};
-    const auto add = [&lines](const svmodel::Reading &reading) {
-        lines << QStringLiteral("\u2022 <b>") + Escaped(reading.text.value_or(std::string()))
-                + QStringLiteral("</b>: ") + Escaped(svmodel::readingSentence(reading));
-    };
-    add(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
-        add(other);
+    const std::vector<int> differing = svmodel::differences(m_reading).positions;
+    const std::vector<const svmodel::Reading *> readings = svmodel::readingsOf(m_reading);
+    for (std::size_t which = 0; which < readings.size(); ++which) {
+        const QString text = FromUtf8(readings[which]->text.value_or(std::string()));
+        const std::set<int> marked = Utf16Indexes(text, differing);
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i)) {
+            const QString character = text.mid(i, UnitsAt(text, i)).toHtmlEscaped();
+            shown += marked.count(int(i)) ? QStringLiteral("<u>") + character + QStringLiteral("</u>") : character;
+        }
+        lines << QStringLiteral("\u2022 <b>") + shown + QStringLiteral("</b> (")
+                + Escaped(svmodel::readingDifferenceWords(m_reading, which)) + QStringLiteral("): ")
+                + Escaped(svmodel::readingSentence(*readings[which]));
+    }
     lReadings->setText(lines.join(QStringLiteral("<br>")));
     lReadings->show();
+}
+
+void TReadPasswordDialog::ShowFound()
+{
+    // Each password found in what was pasted, with what it is; Load as
+    // offers its fillings.
+    QStringList lines;
+    for (const svmodel::Found &found : m_found)
+        lines << QStringLiteral("<b>") + Escaped(svmodel::foundSentence(found)) + QStringLiteral("</b> ")
+                + Escaped(svmodel::leadSentence(found.reading));
+    lFound->setText(lines.join(QStringLiteral("<br>")));
+    lFound->setVisible(!lines.isEmpty());
 }
 
 void TReadPasswordDialog::LayOutReport()
@@ -646,7 +678,8 @@ void TReadPasswordDialog::ShowCorrections()
             if (listed.contains(text))
                 continue;
             listed.insert(text);
-            auto *item = new QListWidgetItem(FromUtf8(svmodel::correctionRow(correction, mode)), lbCorrections);
+            auto *item = new QListWidgetItem(FromUtf8(svmodel::correctionHoldsRow(correction, mode, reading)),
+                                             lbCorrections);
             item->setData(Qt::UserRole, text);
             item->setData(kChangedRole, *Utf16Indexes(text, {correction.position}).begin());
             item->setToolTip(FromUtf8(svmodel::correctionTip(correction, reading)));
@@ -668,26 +701,32 @@ void TReadPasswordDialog::ShowLoads()
 {
     m_loads.clear();
     cbLoadAs->clear();
-    // With more than one reading, each choice names the reading it loads.
-    const bool named = !m_reading.otherReadings.empty();
-    const auto addReading = [&](const svmodel::Reading &reading) {
-        const std::string password = reading.text.value_or(std::string());
-        const auto add = [&](const auto &mode) {
-            if (mode.status != svmodel::rsValid)
-                return;
-            for (const auto &filling : mode.fillings) {
-                m_loads.push_back({Edition(), filling, password});
-                const std::string name = svmodel::fillingName(filling);
-                cbLoadAs->addItem(FromUtf8(named ? svmodel::readingChoice(reading, name) : name));
-            }
-        };
-        add(reading.puzzle);
-        add(reading.vs);
-        add(reading.stageClear);
+    // With more than one reading, each choice names the reading it loads
+    // and what it holds that the others do not; a password found in a text
+    // is named by its text.
+    const auto addReadings = [&](const svmodel::Reading &top, bool found) {
+        const bool named = found || !top.otherReadings.empty();
+        const std::vector<const svmodel::Reading *> readings = svmodel::readingsOf(top);
+        for (std::size_t which = 0; which < readings.size(); ++which) {
+            const svmodel::Reading &reading = *readings[which];
+            const std::string password = reading.text.value_or(std::string());
+            const auto add = [&](const auto &mode, svmodel::ReadMode readMode) {
+                if (mode.status != svmodel::rsValid)
+                    return;
+                for (const auto &filling : mode.fillings) {
+                    m_loads.push_back({Edition(), filling, password});
+                    const std::string name = svmodel::fillingName(filling);
+                    cbLoadAs->addItem(FromUtf8(named ? svmodel::readingLoadName(top, which, readMode, name) : name));
+                }
+            };
+            add(reading.puzzle, svmodel::ReadMode::Puzzle);
+            add(reading.vs, svmodel::ReadMode::Vs);
+            add(reading.stageClear, svmodel::ReadMode::StageClear);
+        }
     };
-    addReading(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
-        addReading(other);
+    addReadings(m_reading, false);
+    for (const svmodel::Found &found : m_found)
+        addReadings(found.reading, true);
     cbLoadAs->setEnabled(!m_loads.empty());
     btnLoad->setEnabled(!m_loads.empty());
 }
@@ -747,7 +786,9 @@ void TReadPasswordDialog::MarkFaults()
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
 {
-    ePassword->setText(password);
+    // As an edit of the field, so that Ctrl+Z brings back what was typed.
+    ePassword->selectAll();
+    ePassword->insert(password);
     ePassword->setFocus(Qt::OtherFocusReason);
 }
 
