@@ -7,6 +7,8 @@
 // A text argument is written into the buffer sv_input() gives; a text answer
 // stays valid until the next call.
 
+#include "svdiffer.h"
+#include "svfind.h"
 #include "svmodel.h"
 #include "svreader.h"
 #include "svwords.h"
@@ -195,26 +197,41 @@ void write(Json &json, const Problem &problem)
     json.key("positions").array(problem.positions, [&json](int p) { json.number(p); }).close('}');
 }
 
+// One reading of top (which counts top's readings, top first).
+struct Of {
+    const Reading &top;
+    std::size_t which = 0;
+    // A password found in a text: each choice names it.
+    bool found = false;
+};
+
 template <class Mode>
-void write(Json &json, ReadMode which, const Mode &mode)
+void write(Json &json, ReadMode which, const Mode &mode, const Reading &reading, const Of &of)
 {
     json.open('{').key("status").string(statusKey(mode.status)).key("words").string(progressWords(mode));
-    json.key("fillings").array(mode.fillings, [&json](const auto &filling) {
-        json.open('{').key("name").string(fillingName(filling)).key("value");
+    json.key("heading").string(modeHeading(which, reading));
+    const bool named = of.found || !of.top.otherReadings.empty();
+    json.key("fillings").array(mode.fillings, [&json, &of, which, named](const auto &filling) {
+        const std::string name = fillingName(filling);
+        json.open('{').key("name").string(name);
+        // With more than one reading, or found in a text: the choice as
+        // Load lists it, by the reading and what it holds.
+        json.key("choice").string(named ? readingLoadName(of.top, of.which, which, name) : name).key("value");
         write(json, filling);
         json.close('}');
     });
     json.key("problems").array(mode.problems, [&json](const Problem &problem) { write(json, problem); });
-    json.key("corrections").array(mode.corrections, [&json, which](const Correction &c) {
+    json.key("corrections").array(mode.corrections, [&json, which, &reading](const Correction &c) {
         json.open('{').key("text").string(c.text).key("position").number(c.position);
-        json.key("status").string(statusKey(c.status)).key("words").string(correctionWords(which, c)).close('}');
+        json.key("status").string(statusKey(c.status)).key("words").string(correctionHolds(c, which, reading));
+        json.close('}');
     });
     json.close('}');
 }
 
 // A reading and, at the top, the other readings of its look-alikes, each
-// told the same way.
-void write(Json &json, const Reading &reading)
+// told the same way, and the passwords found in a text that is not one.
+void write(Json &json, const Reading &reading, const Of &of, std::string_view typed = {})
 {
     json.open('{').key("text");
     if (reading.text)
@@ -251,14 +268,28 @@ void write(Json &json, const Reading &reading)
     } else {
         json.null();
     }
+    // What sets this reading apart from the others, and where they differ.
+    json.key("differs").string(readingDifferenceWords(of.top, of.which));
+    json.key("differing").array(differences(of.top).positions, [&json](int p) { json.number(p); });
     json.key("modes").open('{').key("puzzle");
-    write(json, ReadMode::Puzzle, reading.puzzle);
+    write(json, ReadMode::Puzzle, reading.puzzle, reading, of);
     json.key("vs");
-    write(json, ReadMode::Vs, reading.vs);
+    write(json, ReadMode::Vs, reading.vs, reading, of);
     json.key("clear");
-    write(json, ReadMode::StageClear, reading.stageClear);
+    write(json, ReadMode::StageClear, reading.stageClear, reading, of);
     json.close('}');
-    json.key("otherReadings").array(reading.otherReadings, [&json](const Reading &other) { write(json, other); });
+    std::size_t which = 0;
+    json.key("otherReadings").array(reading.otherReadings, [&json, &of, &which](const Reading &other) {
+        write(json, other, Of{of.top, ++which, of.found});
+    });
+    if (of.which == 0 && !of.found) {
+        json.key("found").array(findPasswords(typed, reading), [&json](const Found &found) {
+            json.open('{').key("typed").string(found.typed).key("sentence").string(foundSentence(found));
+            json.key("reading");
+            write(json, found.reading, Of{found.reading, 0, true});
+            json.close('}');
+        });
+    }
     json.close('}');
 }
 
@@ -383,10 +414,11 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
 // What the text in the input buffer holds in each mode.
 const char *sv_read(int edition)
 {
-    const Reading reading = read(std::string_view(input.c_str()), editionOf(edition));
+    const std::string_view typed(input.c_str());
+    const Reading reading = read(typed, editionOf(edition));
     answer.clear();
     Json json(answer);
-    write(json, reading);
+    write(json, reading, Of{reading}, typed);
     return finished();
 }
 

@@ -205,7 +205,26 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
     ['skelvane', 'FP5529CK', (r) => {
       assert.strictEqual(r.modes.puzzle.status, 'beyond_window');
       const fix = r.modes.puzzle.corrections.find((c) => c.text === 'FP5J29CK');
-      assert.deepStrictEqual(fix && [fix.position, fix.status, fix.words], [3, 'valid', 'Puzzle Mode, character 4']);
+      assert.deepStrictEqual(fix && [fix.position, fix.status, fix.words], [3, 'valid', 'Puzzle 1-2, 0:00:00; "5" to "J" (character 4)']);
+    }],
+    ['skelvane', '%!?0%YY7', (r) => {
+      assert.deepStrictEqual([r.differing, r.differs, r.otherReadings[0].differs],
+        [[3], 'character 4 as "D"; Vs. Mode: Grusk freed, not Fenwick', 'character 4 as "Q"; Vs. Mode: Fenwick freed, not Grusk']);
+      assert.strictEqual(r.otherReadings[0].modes.vs.fillings[0].choice, '%!?Q%YY7: Vs. Mode, Custom, Fenwick freed, not Grusk');
+      assert.deepStrictEqual(r.found, []);
+    }],
+    ['skelvane', '2EA1NO87', (r) => {
+      assert.deepStrictEqual(Object.values(r.modes).map((m) => m.heading),
+        ['Puzzle Mode in Skelvane', 'Vs. Mode in Skelvane', 'Stage Clear Mode in Skelvane']);
+      assert.strictEqual(r.others, 'In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode.');
+    }],
+    ['skelvane', 'FP?DTB!S is my password for 3-7', (r) => {
+      assert.deepStrictEqual(r.found.map((f) => [f.typed, f.sentence, f.reading.text, f.reading.modes.puzzle.fillings[0].choice]),
+        [['FP?DTB!S', 'Found FP?DTB!S in what you pasted.', 'FP?DTB!S', 'FP?DTB!S: Puzzle Mode']]);
+      assert.strictEqual(r.modes.puzzle.heading, 'Puzzle Mode');
+    }],
+    ['morrowick', 'it is "ad4j-tbis," I think', (r) => {
+      assert.deepStrictEqual(r.found.map((f) => [f.typed, f.reading.text]), [['ad4j-tbis', 'AD4JTBIS']]);
     }],
     ['skelvane', morrowickOnly, (r) => {
       assert.deepStrictEqual([r.otherEdition.key, r.otherEdition.value, r.otherEdition.valid], ['morrowick', 1, ['puzzle']]);
