@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "app/application.h"
 
-#include "deferredicon_p.h"
-#include "displaycheck_p.h"
-#include "messagebox.h"
-#include "svpuzzle.h"
+#include "app/deferredicon_p.h"
+#include "app/displaycheck_p.h"
+#include "ui/widgets/messagebox.h"
+#include "engine/svpuzzle.h"
 
 #include <QThreadPool>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "deferredicon_p.h"
+#include "app/deferredicon_p.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "displaycheck_p.h"
+#include "app/displaycheck_p.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program: the main window, run until it is closed.
 
-#include "application.h"
-#include "commandline.h"
-#include "tmain.h"
+#include "app/application.h"
+#include "app/commandline.h"
+#include "ui/tmain.h"
 
 int main(int argc, char *argv[])
 {

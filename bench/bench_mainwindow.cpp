@@ -6,8 +6,8 @@
 //   bench_mainwindow [--benchmark_filter=...]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "svpuzzle.h"
-#include "tmain.h"
+#include "engine/svpuzzle.h"
+#include "ui/tmain.h"
 
 #include <benchmark/benchmark.h>
 

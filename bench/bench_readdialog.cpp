@@ -7,8 +7,8 @@
 //   bench_readdialog [--benchmark_filter=...]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "readpassworddialog.h"
-#include "svpuzzle.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svpuzzle.h"
 
 #include <benchmark/benchmark.h>
 

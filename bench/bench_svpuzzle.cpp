@@ -3,8 +3,8 @@
 //   bench_svpuzzle [--benchmark_filter=...]
 // items_per_second is passwords per second.
 
-#include "svpuzzle.h"
-#include "svpuzzlespace.h"
+#include "engine/svpuzzle.h"
+#include "tests/support/svpuzzlespace.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 //   bench_svreader [--benchmark_filter=...]
 // items_per_second is passwords read per second.
 
-#include "formatter.h"
-#include "linereader.h"
-#include "outputstream.h"
-#include "svreader.h"
-#include "svroundtrip.h"
+#include "cli/formatter.h"
+#include "cli/linereader.h"
+#include "cli/outputstream.h"
+#include "engine/svreader.h"
+#include "tests/support/svroundtrip.h"
 
 #include <benchmark/benchmark.h>
 

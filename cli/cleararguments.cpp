@@ -2,8 +2,9 @@
 // svpass-cli clear: the Stage Clear page's stage, "Special stage cleared"
 // and score.
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
+#include "engine/svreader.h"
 
 namespace svcli {
 
@@ -65,7 +66,7 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("clear"),
+        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::StageClear)),
                              QStringLiteral("(--stage A-B | --special | --final) [options]"),
                              QStringLiteral("Prints the password of the Stage Clear mode for a stage, "
                                             "whether the special stage was cleared, and the score, as the "

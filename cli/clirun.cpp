@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "clirun.h"
+#include "cli/clirun.h"
 
-#include "commandparser.h"
-#include "outputstream.h"
-#include "requests.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/outputstream.h"
+#include "cli/requests.h"
+#include "cli/valueparsing.h"
+#include "engine/svreader.h"
+
+#include <array>
 
 #include <cerrno>
 #include <cstring>
@@ -14,17 +17,19 @@ namespace svcli {
 namespace {
 
 struct Command {
-    const char *name;
+    std::string_view name;
     ParsedArguments (*parse)(const QStringList &arguments);
     const char *summary;
 };
 
-constexpr Command kCommands[] = {
-    {"puzzle", parsePuzzleArguments, "The password of the Puzzle mode."},
-    {"vs", parseVsArguments, "The password of the Vs. mode (Skelvane)."},
-    {"clear", parseClearArguments, "The password of the Stage Clear mode."},
+// The commands that make a password are named by their mode's short key.
+const std::array<Command, 4> kCommands{{
+    {svmodel::modeShortKey(svmodel::ReadMode::Puzzle), parsePuzzleArguments, "The password of the Puzzle mode."},
+    {svmodel::modeShortKey(svmodel::ReadMode::Vs), parseVsArguments, "The password of the Vs. mode (Skelvane)."},
+    {svmodel::modeShortKey(svmodel::ReadMode::StageClear), parseClearArguments,
+     "The password of the Stage Clear mode."},
     {"read", parseReadArguments, "What passwords hold and what is wrong with them."},
-};
+}};
 
 QString topHelp()
 {
@@ -38,7 +43,7 @@ QString topHelp()
     };
     text += QStringLiteral("\nCommands:\n");
     for (const Command &command : kCommands)
-        text += row(QLatin1String(command.name), QLatin1String(command.summary));
+        text += row(qtext(command.name), QLatin1String(command.summary));
     text += QStringLiteral("\nOptions:\n") + row(QStringLiteral("-h, --help"), QStringLiteral("Show this help."))
         + row(QStringLiteral("    --version"), QStringLiteral("Show the version.")) + QLatin1Char('\n');
     text += QStringLiteral("'%1 COMMAND --help' shows the options of a command.\n").arg(QLatin1String(kProgramName));
@@ -54,7 +59,7 @@ QStringList commandNames()
 {
     QStringList names;
     for (const Command &command : kCommands)
-        names << QLatin1String(command.name);
+        names << qtext(command.name);
     return names;
 }
 
@@ -79,7 +84,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (first == QLatin1String("--version"))
         return InformationText{versionText()};
     for (const Command &command : kCommands) {
-        if (first == QLatin1String(command.name))
+        if (first == qtext(command.name))
             return command.parse(arguments.mid(2));
     }
     if (first.startsWith(QLatin1Char('-')))

@@ -6,8 +6,8 @@
 // touches the real standard streams, so tests and fuzz targets call it as
 // the program does.
 
-#include "commands.h"
-#include "streams.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 
 #include <QStringList>
 

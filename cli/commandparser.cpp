@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "commandparser.h"
+#include "cli/commandparser.h"
 
-#include "valueparsing.h"
+#include "cli/valueparsing.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

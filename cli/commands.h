@@ -4,12 +4,13 @@
 // What each command of svpass-cli was asked to do, once its arguments are
 // read and checked against the window's rules.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct PuzzleRequest {
 
 struct VsRequest {
     svmodel::VsProgress progress;   // as the window's controls would hold it
+    svmodel::Edition edition = svpuzzle::Skelvane;   // one that has the Vs. mode
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -38,9 +40,9 @@ struct ClearRequest {
 };
 
 struct ReadRequest {
-    // The passwords in the order given; "-" stands for the lines of
+    // The passwords in the order given (UTF-8); "-" stands for the lines of
     // standard input at that place.
-    QStringList passwords;
+    std::vector<std::string> passwords;
     svmodel::Edition edition = svpuzzle::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };

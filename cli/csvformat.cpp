@@ -2,10 +2,10 @@
 // Comma-separated values: a header line, then one row a password, quoted
 // where a field needs it (RFC 4180).
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "utf8.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svfillings.h"
+#include "engine/utf8.h"
 
 namespace svcli {
 
@@ -68,7 +68,7 @@ void appendRow(std::string &row, const svmodel::VsProgress &p)
 
 void appendRow(std::string &row, const svmodel::StageClearProgress &p)
 {
-    appendFields(row, {clearStageText(p), boolText(p.specialCleared), std::to_string(p.score)});
+    appendFields(row, {svmodel::clearStageText(p), boolText(p.specialCleared), std::to_string(p.score)});
 }
 
 // ---- What a read password holds: a column per field of each mode ----
@@ -113,12 +113,12 @@ void appendHeld(std::string &row, const svmodel::VsReading &mode)
 void appendHeld(std::string &row, const svmodel::StageClearReading &mode)
 {
     if (mode.status == svmodel::rsValid && !mode.fillings.empty()) {
-        const ClearFilling first = mergedFillings(mode.fillings).front();
-        appendFields(row, {clearStageText(first.progress),
+        const svmodel::ClearFilling first = svmodel::mergedFillings(mode.fillings).front();
+        appendFields(row, {svmodel::clearStageText(first.progress),
                            first.specialCleared ? boolText(*first.specialCleared) : std::string_view(),
                            std::to_string(first.progress.score)});
     } else if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
-        const ClearFields shown = clearFields(*mode.fields);
+        const svmodel::ClearFields shown = svmodel::clearFields(*mode.fields);
         appendFields(row, {shown.stage, boolText(shown.special), std::to_string(shown.score)});
     } else {
         appendEmpty(row, kStageClearColumns);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formatter.h"
+#include "cli/formatter.h"
 
 namespace svcli {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "commands.h"
-#include "svreader.h"
+#include "cli/commands.h"
+#include "engine/svfillings.h"
+#include "engine/svreader.h"
 
 #include <memory>
 #include <string>
@@ -15,11 +16,7 @@ namespace svcli {
 class OutputStream;
 
 // A password made by puzzle, vs or clear, with the page's values that made it.
-struct MadePassword {
-    std::string password;
-    svmodel::Edition edition = svpuzzle::Skelvane;
-    std::variant<svmodel::PuzzleProgress, svmodel::VsProgress, svmodel::StageClearProgress> filling;
-};
+using svmodel::MadePassword;
 
 // Writes results in one output format. Each call writes whole records, so
 // a reader at the other end of a pipe sees complete lines.

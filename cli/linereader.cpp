@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "linereader.h"
+#include "cli/linereader.h"
 
-#include "svreader.h"
+#include "engine/svreader.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,21 +14,6 @@ namespace svcli {
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
-
-// bytes without an unfinished character at its end. A cut before a lead
-// byte changes nothing in how the bytes decode: no sequence takes a lead
-// byte as one of its own.
-std::size_t finishedPart(std::string_view bytes)
-{
-    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xC0u) != 0xC0u)
-            continue;   // ASCII or a continuation byte
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        return length > back ? bytes.size() - back : bytes.size();
-    }
-    return bytes.size();
-}
 
 } // namespace
 
@@ -85,13 +71,13 @@ void LineReader::take(std::string_view bytes, std::string &line)
         const std::size_t room = svmodel::kLongestInput + 1 - line.size();
         line.append(bytes.substr(0, room));
         bytes.remove_prefix(std::min(room, bytes.size()));
-        const std::size_t kept = finishedPart(line);
+        const std::size_t kept = svtext::finishedLength(line);
         m_pending.assign(line, kept);
         line.resize(kept);
     }
     m_pending.append(bytes);
-    const std::size_t finished = finishedPart(m_pending);
-    m_dropped += svmodel::characterCount(std::string_view(m_pending).substr(0, finished));
+    const std::size_t finished = svtext::finishedLength(m_pending);
+    m_dropped += svtext::characterCount(std::string_view(m_pending).substr(0, finished));
     m_pending.erase(0, finished);
 }
 
@@ -128,7 +114,7 @@ bool LineReader::next(std::string &line)
         // Cut short: something past the kept start was dropped (a carriage
         // return alone past it is the line's end, not more of the line).
         const bool cut = m_dropped > 0 || !m_pending.empty();
-        m_dropped += svmodel::characterCount(m_pending);
+        m_dropped += svtext::characterCount(m_pending);
         if (last == '\r') {
             if (cut)
                 --m_dropped;

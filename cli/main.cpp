@@ -3,8 +3,8 @@
 // script. The real standard streams are standardstreams'; all else lives
 // in clirun.
 
-#include "clirun.h"
-#include "standardstreams.h"
+#include "cli/clirun.h"
+#include "cli/standardstreams.h"
 
 #include <QString>
 #include <QStringList>

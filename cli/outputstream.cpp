@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "outputstream.h"
+#include "cli/outputstream.h"
 
 #include <cerrno>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
+#include "engine/svreader.h"
 
 namespace svcli {
 
@@ -12,12 +13,23 @@ const QString kStage = QStringLiteral("stage");
 const QString kTime = QStringLiteral("time");
 const QString kExtra = QStringLiteral("extra");
 
+// The clear time at one end of the window's ranges ("0:00:00", "9:59:59").
+QString timeEnd(int svmodel::FieldRange::*end)
+{
+    const auto &ranges = svmodel::PageFieldRanges;
+    return QString::fromStdString(svmodel::clearTimeText(ranges[svmodel::pfPuzHours].*end,
+                                                         ranges[svmodel::pfPuzMinutes].*end,
+                                                         ranges[svmodel::pfPuzSeconds].*end));
+}
+
 void addOptions(CommandParser &parser)
 {
     const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
     parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, ") + stages + QStringLiteral(", or all."),
                                         QStringLiteral("H-L|all")));
-    parser.addOption(QCommandLineOption(kTime, QStringLiteral("The clear time, 0:00:00 (the default) to 9:59:59."),
+    parser.addOption(QCommandLineOption(kTime,
+                                        QStringLiteral("The clear time, %1 (the default) to %2.")
+                                            .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
                                         QStringLiteral("H:MM:SS")));
     parser.addOption(QCommandLineOption(kExtra, QStringLiteral("The extra puzzle set is active.")));
     parser.addEditionOption();
@@ -29,7 +41,8 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 {
     if (!parser.isSet(kTime))
         return;
-    const QString range = QStringLiteral("the time runs from 0:00:00 to 9:59:59");
+    const QString range = QStringLiteral("the time runs from %1 to %2")
+                              .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high));
     const QStringList parts = parser.value(kTime).split(QLatin1Char(':'));
     std::optional<int> hours, minutes, seconds;
     if (parts.size() == 3) {
@@ -58,10 +71,12 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 ParsedArguments parsePuzzleArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("puzzle"), QStringLiteral("--stage H-L|all [options]"),
+        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Puzzle)), QStringLiteral("--stage H-L|all [options]"),
                              QStringLiteral("Prints the password of the Puzzle mode for a stage, the clear "
                                             "time and the extra puzzle set, as the window's Puzzle page "
-                                            "makes it. --stage all prints a table of all 60 stages."));
+                                            "makes it. --stage all prints a table of all %1 stages.")
+                                 .arg(svmodel::puzzleStageIndex(svmodel::kLastPuzzleStage.high,
+                                                                svmodel::kLastPuzzleStage.low) + 1));
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;

@@ -2,7 +2,7 @@
 // svpass-cli read: passwords to read back, from the arguments or from
 // standard input.
 
-#include "commandparser.h"
+#include "cli/commandparser.h"
 
 namespace svcli {
 
@@ -28,8 +28,9 @@ ParsedArguments parseReadArguments(const QStringList &arguments)
         ReadRequest request;
         request.edition = parser.edition();
         request.format = parser.format();
-        request.passwords = parser.positionalArguments();
-        if (request.passwords.isEmpty())
+        for (const QString &password : parser.positionalArguments())
+            request.passwords.push_back(password.toStdString());
+        if (request.passwords.empty())
             parser.fail(QStringLiteral("a password is needed, or - to read one a line from standard input"));
         return request;
     });

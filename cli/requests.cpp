@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "requests.h"
+#include "cli/requests.h"
 
-#include "formatter.h"
-#include "linereader.h"
-#include "outputstream.h"
+#include "cli/formatter.h"
+#include "cli/linereader.h"
+#include "cli/outputstream.h"
 
 #include <cstring>
 
@@ -33,8 +33,8 @@ int carryOut(const PuzzleRequest &request, Streams &streams)
 int carryOut(const VsRequest &request, Streams &streams)
 {
     // The request always names a character in use.
-    const std::string password = svmodel::passwordOf(request.progress, svpuzzle::Skelvane);
-    return writeOne(request.progress, password, svpuzzle::Skelvane, request.format, streams);
+    const std::string password = svmodel::passwordOf(request.progress, request.edition);
+    return writeOne(request.progress, password, request.edition, request.format, streams);
 }
 
 int carryOut(const ClearRequest &request, Streams &streams)
@@ -56,11 +56,11 @@ int carryOut(const ReadRequest &request, Streams &streams)
         formatter->writeReading(password, reading);
     };
     bool inputRead = false;
-    for (const QString &argument : request.passwords) {
+    for (const std::string &argument : request.passwords) {
         if (streams.out.failed())
             break;
-        if (argument != QLatin1String("-")) {
-            readOne(argument.toStdString());
+        if (argument != "-") {
+            readOne(argument);
             continue;
         }
         // Standard input is read once, at the first "-".

@@ -4,8 +4,8 @@
 // Carrying out each command's request: making the passwords or reading
 // them, and writing the results in the format asked for.
 
-#include "commands.h"
-#include "streams.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 
 namespace svcli {
 

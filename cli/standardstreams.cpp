@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "standardstreams.h"
+#include "cli/standardstreams.h"
 
 #include <algorithm>
 #include <cerrno>

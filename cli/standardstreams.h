@@ -5,8 +5,8 @@
 // speaks to the operating system, so that the rest of svpass-cli builds
 // wherever a C++ compiler and Qt Core do.
 
-#include "linereader.h"
-#include "outputstream.h"
+#include "cli/linereader.h"
+#include "cli/outputstream.h"
 
 namespace svcli {
 

@@ -3,11 +3,11 @@
 // $(svpass-cli puzzle --stage 3-7) is the password), aligned columns for a
 // table, and a block a password for readings.
 
-#include "fillings.h"
-#include "formatter.h"
-#include "outputstream.h"
-#include "svwords.h"
-#include "utf8.h"
+#include "cli/formatter.h"
+#include "cli/outputstream.h"
+#include "engine/svfillings.h"
+#include "engine/svwords.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel::StageClearProgress> &fillings)
 {
     bool first = true;
-    for (const ClearFilling &filling : mergedFillings(fillings)) {
+    for (const svmodel::ClearFilling &filling : svmodel::mergedFillings(fillings)) {
         lines.push_back((first ? "" : "or ") + svmodel::fillingWords(filling.progress, filling.specialCleared));
         first = false;
     }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "valueparsing.h"
+#include "cli/valueparsing.h"
 
 #include <climits>
 
 namespace svcli {
+
+QString qtext(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 namespace {
 
@@ -65,7 +70,7 @@ std::optional<int> findName(QStringView text, std::span<const std::string_view> 
     if (key.isEmpty())
         return std::nullopt;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString name = QString::fromUtf8(names[i].data(), qsizetype(names[i].size()));
+        const QString name = qtext(names[i]);
         if (nameKey(name) == key)
             return int(i);
     }

@@ -4,7 +4,7 @@
 // Reading the values of options: whole numbers, stages "3-7", times
 // "1:02:03" and names, and showing a value inside an error message.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,9 @@
 #include <utility>
 
 namespace svcli {
+
+// A name or key of the core (UTF-8) as Qt text.
+QString qtext(std::string_view text);
 
 // value quoted for a message: cut after 40 characters, control characters
 // shown as "?", so that a long or odd argument gives a readable line.

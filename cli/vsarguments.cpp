@@ -3,8 +3,9 @@
 // stages the difficulty offers, the characters each option frees and offers
 // for use).
 
-#include "commandparser.h"
-#include "valueparsing.h"
+#include "cli/commandparser.h"
+#include "cli/valueparsing.h"
+#include "engine/svreader.h"
 
 #include <algorithm>
 
@@ -19,11 +20,6 @@ const QString kBestEnding = QStringLiteral("best-ending");
 const QString kOption = QStringLiteral("option");
 const QString kFreed = QStringLiteral("freed");
 const QString kUse = QStringLiteral("use");
-
-QString text(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
 
 QString key(std::string_view name)
 {
@@ -43,32 +39,52 @@ QStringList namesOf(std::span<const std::string_view> names)
 {
     QStringList list;
     for (const std::string_view name : names)
-        list << text(name);
+        list << qtext(name);
     return list;
+}
+
+// The stages a higher difficulty adds, each from the difficulty that first
+// offers it: "Zintar from normal on, Gorvath from hard on" ("Zintar comes
+// from ..." with comes).
+QString laterStages(bool comes)
+{
+    QStringList later;
+    for (int stage = svmodel::vsStagesOffered(svmodel::dfEasy); stage < int(svmodel::kVsStageCount); ++stage) {
+        later << QStringLiteral("%1%2 from %3 on")
+                     .arg(qtext(svmodel::VsStageNames[std::size_t(stage)]),
+                          comes && later.isEmpty() ? QStringLiteral(" comes") : QString(),
+                          key(svmodel::DifficultyNames[std::size_t(svmodel::vsStageDifficulty(stage))]));
+    }
+    return later.join(QStringLiteral(", "));
 }
 
 void addOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, by name (Tamsel to "
-                                                               "Tellimor; Zintar from normal on, "
-                                                               "Gorvath from hard on)."),
+    const std::size_t atEasy = std::size_t(svmodel::vsStagesOffered(svmodel::dfEasy));
+    parser.addOption(QCommandLineOption(kStage,
+                                        QStringLiteral("The stage reached, by name (%1 to %2; %3).")
+                                            .arg(qtext(svmodel::VsStageNames.front()),
+                                                 qtext(svmodel::VsStageNames[atEasy - 1]), laterStages(false)),
                                         QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(kDifficulty, QStringLiteral("easy, normal, hard or very-hard."),
+    parser.addOption(QCommandLineOption(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")) + u'.',
                                         QStringLiteral("LEVEL")));
     parser.addOption(QCommandLineOption(kContinues,
                                         QStringLiteral("The continues used, ")
                                             + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
                                         QStringLiteral("N")));
     parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
-    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: "
-                                                                "stage-sync (the default), custom, "
-                                                                "all-freed or none-freed."),
+    QStringList options = keysOf(svmodel::CharOptionNames);
+    options[svmodel::VsProgress{}.option] += QStringLiteral(" (the default)");
+    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: ")
+                                                     + listOf(options, QStringLiteral("or")) + u'.',
                                         QStringLiteral("OPTION")));
     parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
                                                                "separated by commas."),
                                         QStringLiteral("NAME,...")));
-    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: Tobbin (the default) or "
-                                                             "one the option offers."),
+    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: %1 (the default) or "
+                                                             "one the option offers.")
+                                                  .arg(qtext(svmodel::CharacterNames[std::size_t(
+                                                      svmodel::VsProgress{}.character.value_or(0))])),
                                         QStringLiteral("NAME")));
     parser.addEditionOption();
     parser.addFormatOptions();
@@ -81,7 +97,7 @@ void addOptions(CommandParser &parser)
 
 int readDifficulty(const CommandParser &parser)
 {
-    parser.require(kDifficulty, QStringLiteral("easy, normal, hard or very-hard"));
+    parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")));
     const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
     if (!found)
         parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
@@ -93,7 +109,7 @@ int readStage(const CommandParser &parser, int difficulty)
 {
     const int offered = svmodel::vsStagesOffered(difficulty);
     const QStringList atThisLevel = namesOf(std::span(svmodel::VsStageNames).first(std::size_t(offered)));
-    const QString later = QStringLiteral("Zintar comes from normal on, Gorvath from hard on");
+    const QString later = laterStages(true);
     parser.require(kStage, QStringLiteral("at %1 the stages are %2")
                                .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]), listOf(atThisLevel)));
     const std::optional<int> found = findName(parser.value(kStage), svmodel::VsStageNames);
@@ -150,10 +166,10 @@ QString offeredText(const svmodel::VsProgress &progress, const std::vector<int> 
 {
     QStringList names;
     for (const int character : offered)
-        names << text(svmodel::CharacterNames[std::size_t(character)]);
+        names << qtext(svmodel::CharacterNames[std::size_t(character)]);
     const QString option = key(svmodel::CharOptionNames[std::size_t(progress.option)]);
     const QString where = progress.option == svmodel::coStageSync
-        ? QStringLiteral("%1 at %2").arg(option, text(svmodel::VsStageNames[std::size_t(progress.stage)]))
+        ? QStringLiteral("%1 at %2").arg(option, qtext(svmodel::VsStageNames[std::size_t(progress.stage)]))
         : option;
     return names.size() == 1 ? QStringLiteral("with %1 the use list offers %2 alone").arg(where, names.first())
                              : QStringLiteral("with %1 the use list offers %2").arg(where, listOf(names));
@@ -178,7 +194,7 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("vs"),
+        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Vs)),
                              QStringLiteral("--stage NAME --difficulty LEVEL [options]"),
                              QStringLiteral("Prints the password of the Vs. mode (Skelvane only) for a stage, "
                                             "difficulty, continues, ending and characters, under the "
@@ -189,7 +205,8 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
 
         VsRequest request;
         request.format = parser.format();
-        if (parser.edition() != svpuzzle::Skelvane)
+        request.edition = parser.edition();
+        if (!svmodel::hasVsMode(request.edition))
             parser.failValue(QStringLiteral("edition"),
                              QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
         svmodel::VsProgress &progress = request.progress;

@@ -6,7 +6,7 @@
 // control, the palette that system colours are resolved against, and the
 // text colour that stands out from the background shown.
 
-#include "dsColors.h"
+#include "controls/dsColors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "svdiffer.h"
+#include "engine/svdiffer.h"
+
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +82,7 @@ ReadingDifferences differences(const Reading &reading)
         // The look-alikes read as ASCII, so bytes are characters where they differ.
         for (std::size_t i = 0; i < std::min(text.size(), its.size()); ++i)
             if (text[i] != its[i])
-                out.positions.push_back(int(characterCount(std::string_view(text).substr(0, i))));
+                out.positions.push_back(int(svtext::characterCount(std::string_view(text).substr(0, i))));
     }
     std::sort(out.positions.begin(), out.positions.end());
     out.positions.erase(std::unique(out.positions.begin(), out.positions.end()), out.positions.end());

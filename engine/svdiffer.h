@@ -6,7 +6,7 @@
 // fields of a mode then differ), and a password one character away (what it
 // holds). Facts only: the words unit says them. No Qt here.
 
-#include "svreader.h"
+#include "engine/svreader.h"
 
 #include <string>
 #include <vector>

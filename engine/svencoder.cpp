@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svencoder.h"
+#include "engine/svencoder.h"
 
 namespace svpuzzle {
 

@@ -7,8 +7,8 @@
 // built on these), so any number of callers may use them at once. Every
 // input is masked to its field width, as the engine does.
 
-#include "svlayout.h"
-#include "svpuzzletables.h"
+#include "engine/svlayout.h"
+#include "engine/svpuzzletables.h"
 
 #include <array>
 #include <cstdint>

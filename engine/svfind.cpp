@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "svfind.h"
+#include "engine/svfind.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <optional>
 #include <set>
@@ -63,7 +63,7 @@ std::vector<Word> wordsOf(std::string_view text)
 std::vector<Found> findPasswords(std::string_view text, const Reading &whole)
 {
     std::vector<Found> found;
-    if (whole.tooLong || !whole.text || characterCount(*whole.text) == long(kPasswordLength))
+    if (whole.tooLong || !whole.text || svtext::characterCount(*whole.text) == long(kPasswordLength))
         return found;
     const std::vector<Word> words = wordsOf(text);
     std::set<std::string> tried;

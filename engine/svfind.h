@@ -9,7 +9,7 @@
 // of adjacent words that reads, after forgiving entry, as eight characters
 // is read: those valid in some mode of the edition are found. No Qt here.
 
-#include "svreader.h"
+#include "engine/svreader.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <algorithm>
 
@@ -285,6 +285,14 @@ int vsStagesOffered(int difficulty)
     return 10 + (difficulty > dfEasy ? 1 : 0) + (difficulty > dfNormal ? 1 : 0);
 }
 
+Difficulty vsStageDifficulty(int stage)
+{
+    int difficulty = dfEasy;
+    while (difficulty < dfVeryHard && stage >= vsStagesOffered(difficulty))
+        ++difficulty;
+    return Difficulty(difficulty);
+}
+
 std::array<bool, kFreeableCount> stageSyncFreed(int stage)
 {
     std::array<bool, kFreeableCount> freed{};
@@ -439,6 +447,12 @@ std::string stageText(int high, int low)
 std::string stageText(StageParts stage)
 {
     return stageText(stage.high, stage.low);
+}
+
+std::string clearTimeText(int hours, int minutes, int seconds)
+{
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(hours) + ':' + two(minutes) + ':' + two(seconds);
 }
 
 

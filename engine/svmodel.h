@@ -12,8 +12,8 @@
 // the engine's state afterwards is what the window leaves (including the
 // encoder's own change of ClearSpecial). No Qt here.
 
-#include "svencoder.h"
-#include "svpuzzle.h"
+#include "engine/svencoder.h"
+#include "engine/svpuzzle.h"
 
 #include <array>
 #include <cstdint>
@@ -204,6 +204,9 @@ std::string passwordOf(const StageClearProgress &progress, Edition edition);
 // How many entries of VsStageNames the stage list offers at a difficulty
 // (10 at Easy, 11 at Normal, 12 from Hard on).
 int vsStagesOffered(int difficulty);
+// The lowest difficulty whose stage list offers a stage (a VsStageNames
+// index): Easy for the first ten, Normal for Zintar, Hard for Gorvath.
+Difficulty vsStageDifficulty(int stage);
 
 // The freed characters that Stage Sync sets for a stage: those of the
 // stages before it.
@@ -323,6 +326,8 @@ constexpr StageParts puzzleStageParts(int index)
 // Stage "3-7" and the like.
 std::string stageText(int high, int low);
 std::string stageText(StageParts stage);
+// A clear time "0:12:30": the hours, then minutes and seconds of two digits.
+std::string clearTimeText(int hours, int minutes, int seconds);
 
 
 // ---- The page's rules in the form a page front end applies them ----

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "svpuzzle.h"
+#include "engine/svpuzzle.h"
 
-#include "svencoder.h"
+#include "engine/svencoder.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svreader.h"
+#include "engine/svreader.h"
 
-#include "svencoder.h"
-#include "utf8.h"
+#include "engine/svencoder.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -300,7 +300,7 @@ struct VsMode {
             std::string message;
             const std::string difficulty(DifficultyNames[in.difficulty]);
             if (in.stage < kVsStageCount) {
-                const int from = in.stage == 10 ? dfNormal : dfHard;
+                const Difficulty from = vsStageDifficulty(int(in.stage));
                 message = beyond("Stage", quoted(VsStageNames[in.stage]),
                                  "it from " + std::string(DifficultyNames[std::size_t(from)])
                                      + " on, and the difficulty is " + difficulty);
@@ -821,6 +821,12 @@ std::string_view modeKey(ReadMode mode)
     return keys[std::size_t(mode)];
 }
 
+std::string_view modeShortKey(ReadMode mode)
+{
+    static constexpr std::array<std::string_view, 3> keys{"puzzle", "vs", "clear"};
+    return keys[std::size_t(mode)];
+}
+
 bool Reading::anyValid() const
 {
     return puzzle.status == rsValid || vs.status == rsValid || stageClear.status == rsValid;
@@ -855,14 +861,6 @@ bool isSpace(char32_t c)
 bool droppedOnEntry(char32_t c)
 {
     return isSpaceOrDash(folded(c));
-}
-
-long characterCount(std::string_view bytes)
-{
-    long count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++count)
-        nextCharacter(bytes, i);
-    return count;
 }
 
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)

@@ -23,7 +23,7 @@
 // forgiving entry. Messages are plain English for people and count
 // characters from 1. No Qt here.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <optional>
 #include <string>
@@ -70,8 +70,11 @@ std::string_view statusKey(ReadStatus status);
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
 std::string_view editionKey(Edition edition);
-// "puzzle", "vs", "stage_clear".
+// "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
+// "puzzle", "vs", "clear": the mode as a word to type, the command line's
+// command and the web page's tab (in its address too).
+std::string_view modeShortKey(ReadMode mode);
 
 struct Problem {
     ProblemKind kind = pkCheck;
@@ -204,9 +207,5 @@ Reading read(std::string_view text, Edition edition, const ReadOptions &options 
 bool isSpace(char32_t c);
 // Whether forgiving entry drops c: a space or a dash, in any of their forms.
 bool droppedOnEntry(char32_t c);
-
-// The Unicode characters of bytes as read() counts them (a bad sequence is
-// one U+FFFD a byte).
-long characterCount(std::string_view bytes);
 
 } // namespace svmodel

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svwords.h"
+#include "engine/svwords.h"
 
-#include "svdiffer.h"
-#include "utf8.h"
+#include "engine/svdiffer.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -373,8 +373,8 @@ std::string readingSentence(const Reading &reading)
     addCorrections(corrections, reading.vs);
     addCorrections(corrections, reading.stageClear);
     std::string sentence = "Not a password of either edition";
-    if (reading.text && characterCount(*reading.text) != long(kPasswordLength))
-        sentence = "Not a password: it has " + counted(characterCount(*reading.text), "character", "characters")
+    if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
+        sentence = "Not a password: it has " + counted(svtext::characterCount(*reading.text), "character", "characters")
             + ", and a password has 8";
     if (corrections.empty())
         return sentence + '.';
@@ -493,7 +493,7 @@ std::string quotedChangeWords(const Change &change)
 ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges)
 {
     ReadAsWords words{"Read as ", reading.text.value_or(std::string()), {}};
-    const long characters = characterCount(words.text);
+    const long characters = svtext::characterCount(words.text);
     if (characters > long(shown)) {
         std::size_t cut = 0;
         for (std::size_t n = 0; n < shown; ++n)

@@ -6,8 +6,8 @@
 // the window's own (svmodel.h); no Qt here, and nothing here formats: every
 // text is put together by concatenation, so a typed "%1" stays as typed.
 
-#include "svfind.h"
-#include "svreader.h"
+#include "engine/svfind.h"
+#include "engine/svreader.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 
@@ -33,6 +33,26 @@ std::string reencoded(std::string_view bytes, Keep &&keep)
 }
 
 } // namespace
+
+long characterCount(std::string_view bytes)
+{
+    long count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count)
+        nextCharacter(bytes, i);
+    return count;
+}
+
+std::size_t finishedLength(std::string_view bytes)
+{
+    // A sequence is at most four bytes: its lead is among the last three.
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0u) == 0x80u)
+            continue;   // a continuation byte
+        return sequenceLength(byte) > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
 
 std::u32string decodeUtf8(std::string_view bytes)
 {

@@ -16,6 +16,18 @@ namespace svtext {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
+// The bytes of the sequence that a byte begins: 1 for ASCII, 2 to 4 for a
+// lead byte, 0 for a byte that begins none (a continuation byte, or one
+// that no well-formed sequence begins with).
+constexpr std::size_t sequenceLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1
+        : lead >= 0xC2 && lead <= 0xDF ? 2
+        : lead >= 0xE0 && lead <= 0xEF ? 3
+        : lead >= 0xF0 && lead <= 0xF4 ? 4
+        : 0;
+}
+
 // The character at bytes[i] (i < bytes.size()), stepping i past it. Inline:
 // the reader takes a typed password apart character by character.
 inline char32_t nextCharacter(std::string_view bytes, std::size_t &i)
@@ -25,15 +37,11 @@ inline char32_t nextCharacter(std::string_view bytes, std::size_t &i)
         ++i;
         return lead;
     }
-    std::size_t length = 0;
-    char32_t c = 0, lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1Fu, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0Fu, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07u, lowest = 0x10000;
-    }
+    const std::size_t length = sequenceLength(lead);
+    static constexpr unsigned char kLeadBits[5] = {0, 0, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t kLowest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t c = lead & kLeadBits[length];
+    const char32_t lowest = kLowest[length];
     bool good = length > 0 && i + length <= bytes.size();
     for (std::size_t k = 1; good && k < length; ++k) {
         const auto next = static_cast<unsigned char>(bytes[i + k]);
@@ -71,6 +79,15 @@ inline std::string utf8(char32_t c)
     appendUtf8(out, c);
     return out;
 }
+
+// The characters of bytes as nextCharacter reads them (a bad sequence is
+// one U+FFFD a byte).
+long characterCount(std::string_view bytes);
+
+// How much of bytes ends at a character's end: all of it but a sequence
+// cut short at its very end. Bytes cut there decode, before and after the
+// cut, as they do whole, so a reader may keep the start and go on later.
+std::size_t finishedLength(std::string_view bytes);
 
 // Every character of bytes. A byte-order mark at the very start is dropped,
 // as Qt's QString::fromUtf8 drops it.

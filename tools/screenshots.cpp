@@ -7,15 +7,15 @@
 // docs/.
 //   svpass_screenshots [folder]
 
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "passwordclipboard.h"
-#include "radiobutton.h"
-#include "readpassworddialog.h"
-#include "svpuzzle.h"
-#include "tmain.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordclipboard.h"
+#include "ui/widgets/radiobutton.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svpuzzle.h"
+#include "ui/tmain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "doubleclickaction.h"
+#include "ui/doubleclickaction.h"
 
 #include <QAction>
 #include <QMouseEvent>

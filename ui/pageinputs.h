@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "passwordload.h"
-#include "svmodel.h"
+#include "ui/passwordload.h"
+#include "engine/svmodel.h"
 
 // What a password is made of: the edition and the values of the page it is
 // made on (the alternative held tells the page), as a password read back is

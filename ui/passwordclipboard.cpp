@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "passwordclipboard.h"
+#include "ui/passwordclipboard.h"
 
-#include "accesskeys.h"
+#include "ui/widgets/accesskeys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <string>
 #include <variant>

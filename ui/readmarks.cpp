@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "readmarks.h"
+#include "ui/readmarks.h"
 
 #include <QPalette>
 #include <QTextCharFormat>

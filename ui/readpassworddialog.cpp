@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "readpassworddialog.h"
+#include "ui/readpassworddialog.h"
 
-#include "readmarks.h"
-#include "svdiffer.h"
-#include "svwords.h"
+#include "ui/readmarks.h"
+#include "engine/svdiffer.h"
+#include "engine/svwords.h"
 
 #include <QApplication>
 #include <QComboBox>

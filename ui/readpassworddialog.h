@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "passwordload.h"
-#include "svfind.h"
-#include "svreader.h"
+#include "ui/passwordload.h"
+#include "engine/svfind.h"
+#include "engine/svreader.h"
 
 #include <QDialog>
 

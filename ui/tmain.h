@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "pageinputs.h"
+#include "ui/pageinputs.h"
 
 #include <QMainWindow>
 

@@ -3,24 +3,24 @@
 // menu, the focus order and which handler each event runs. What the handlers
 // do is in tmain.cpp.
 
-#include "tmain.h"
+#include "ui/tmain.h"
 
-#include "accesskeys.h"
-#include "checkbox.h"
-#include "checklistbox.h"
-#include "classcomps.h"
-#include "doubleclickaction.h"
-#include "dsColors.h"
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "fonts.h"
-#include "label.h"
-#include "modelnames.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "svmodel.h"
+#include "ui/widgets/accesskeys.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/checklistbox.h"
+#include "ui/widgets/classcomps.h"
+#include "ui/doubleclickaction.h"
+#include "controls/dsColors.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/label.h"
+#include "ui/modelnames.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/radiobutton.h"
+#include "ui/widgets/radiogroup.h"
+#include "engine/svmodel.h"
 
 #include <QAction>
 #include <QActionGroup>

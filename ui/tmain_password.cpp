@@ -2,13 +2,13 @@
 // The Password menu: copying the password the result panel shows, and
 // reading a password back into the window.
 
-#include "tmain.h"
+#include "ui/tmain.h"
 
-#include "pagecontrol.h"
-#include "panel.h"
-#include "passwordclipboard.h"
-#include "passwordload.h"
-#include "readpassworddialog.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordclipboard.h"
+#include "ui/passwordload.h"
+#include "ui/readpassworddialog.h"
 
 #include <QAction>
 

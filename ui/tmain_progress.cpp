@@ -4,15 +4,15 @@
 // shows: a typed "123.7" shows "124" and makes the password of 124, although
 // the field's Value keeps the fraction.
 
-#include "tmain.h"
+#include "ui/tmain.h"
 
-#include "checkbox.h"
-#include "checklistbox.h"
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "svmodel.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/checklistbox.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/radiobutton.h"
+#include "ui/widgets/radiogroup.h"
+#include "engine/svmodel.h"
 
 #include <algorithm>
 

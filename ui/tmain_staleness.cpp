@@ -7,13 +7,13 @@
 // Copy Password only while the page holds those inputs again. The panel says
 // why it is not offered.
 
-#include "tmain.h"
+#include "ui/tmain.h"
 
-#include "dsEdit.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "passwordclipboard.h"
-#include "svpuzzle.h"
+#include "controls/edit/dsEdit.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordclipboard.h"
+#include "engine/svpuzzle.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -6,7 +6,6 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const tabs = ['puzzle', 'vs', 'clear'];
 
   function fail(message) {
     const notice = $('startup');
@@ -27,6 +26,7 @@
 
   function start(core) {
     const names = core.names;
+    const tabs = names.modes.map((m) => m.tab);
     const keyIndex = (list, key) => list.findIndex((item) => item.key === key);
 
     // ---- State ----
@@ -64,12 +64,7 @@
     // Each field by its element id, written only where it differs from the
     // page at start, so that a link stays short.
 
-    const fieldOf = {
-      'puz-stage-high': ['puzzle', 'stageHigh'], 'puz-stage-low': ['puzzle', 'stageLow'],
-      'puz-hours': ['puzzle', 'hours'], 'puz-minutes': ['puzzle', 'minutes'], 'puz-seconds': ['puzzle', 'seconds'],
-      'vs-continues': ['vs', 'continues'],
-      'clear-stage-high': ['clear', 'stageHigh'], 'clear-stage-low': ['clear', 'stageLow'], 'clear-score': ['clear', 'score'],
-    };
+    const fieldOf = Object.fromEntries(names.fields.map((f) => [f.id, [f.tab, f.key]]));
     const freedList = (mask) => names.freeable.map((_, i) => i).filter((i) => mask >> i & 1);
 
     function fragmentOf(s) {
@@ -277,9 +272,9 @@
       const made = state.tab === 'puzzle' ? core.makePuzzle(state.edition, state.puzzle)
         : state.tab === 'vs' ? core.makeVs(state.edition, state.vs)
         : core.makeClear(state.edition, state.clear);
-      $('result').textContent = made.password;
+      $('result').textContent = made;
       $('copy-status').textContent = '';
-      return made.password;
+      return made;
     }
 
     function copyPassword() {
@@ -394,7 +389,7 @@
     // ---- Reading ----
     // Every word shown of a reading is the core's; the page only places it.
 
-    names.modes.forEach((m) => { $(`read-${m.key}-name`).textContent = m.name; });
+    names.modes.forEach((m) => { $(`read-${m.tab}-name`).textContent = m.name; });
     const statusWords = Object.fromEntries(names.statuses.map((s) => [s.key, s.words]));
 
     function item(text) {
@@ -412,10 +407,10 @@
     // (for every mode alike) and those read as another marked in place.
     function showMarked(target, r) {
       target.replaceChildren();
-      target.classList.toggle('cut', !!(r && r.tooLong));
+      target.classList.toggle('cut', !!(r && r.too_long));
       if (!r) return;
-      if (r.tooLong) {
-        target.textContent = r.tooLong.start;
+      if (r.too_long) {
+        target.textContent = r.too_long.start;
         return;
       }
       if (r.text === null) return;
@@ -447,20 +442,23 @@
 
     // Each reading of the password (more than one where look-alikes read
     // as well either way), its own text first.
-    const readingsOf = (r) => (r ? [r, ...r.otherReadings] : []);
+    const readingsOf = (r) => (r ? [r, ...r.other_readings] : []);
 
     function showModes(r) {
       for (const m of names.modes) {
-        const box = $('read-' + m.key);
+        const box = $('read-' + m.tab);
         const mode = r && r.modes[m.key];
         box.dataset.status = mode ? mode.status
-          : (m.key === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
+          : (m.tab === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
         box.toggleAttribute('data-idle', !mode);
         // Beside the other edition's password the heading says whose mode it is.
-        $(`read-${m.key}-name`).textContent = mode ? mode.heading : m.name;
+        $(`read-${m.tab}-name`).textContent = mode ? mode.heading : m.name;
         box.querySelector('.state').textContent = mode ? statusWords[mode.status] : '';
         box.querySelector('.words').textContent = mode ? mode.words : '';
-        box.querySelector('.problems').replaceChildren(...(mode ? mode.problems.map((p) => item(p.message)) : []));
+        // A mode lists the characters' own problems first; the page shows
+        // them once, for every mode.
+        const own = mode ? mode.problems.slice(r.problems.length) : [];
+        box.querySelector('.problems').replaceChildren(...own.map((p) => item(p.message)));
       }
     }
 
@@ -469,11 +467,13 @@
     function showCorrections(r) {
       const corrections = new Map();
       for (const m of names.modes) {
-        for (const c of r ? r.modes[m.key].corrections : []) {
-          const known = corrections.get(c.text) || { text: c.text, position: c.position, words: [] };
-          known.words.push(c.words);
-          corrections.set(c.text, known);
-        }
+        const mode = r && r.modes[m.key];
+        (mode ? mode.corrections : []).forEach((text, i) => {
+          const note = mode.correction_notes[i];
+          const known = corrections.get(text) || { text, position: note.position, words: [] };
+          known.words.push(note.words);
+          corrections.set(text, known);
+        });
       }
       const list = $('read-corrections');
       // Typing on often leaves them as they were: the list stays.
@@ -507,7 +507,7 @@
       $('read-lead').textContent = r ? r.lead : '';
       $('read-others').textContent = r ? r.others : '';
 
-      const other = r && r.otherEdition;
+      const other = r && r.other_edition;
       $('read-other-edition').hidden = !other;
       if (other) {
         // The lead sentence tells it already where no other reading leads.
@@ -515,7 +515,7 @@
         $('read-switch-edition').textContent = other.name;
       }
 
-      $('read-common').replaceChildren(...(r ? [r.changesWords, ...r.problems.map((p) => p.message)] : [])
+      $('read-common').replaceChildren(...(r ? [r.changes_words, ...r.problems.map((p) => p.message)] : [])
         .filter((text) => text).map(item));
 
       $('read-readings-box').hidden = readings.length < 2;
@@ -547,7 +547,7 @@
         const sentence = document.createElement('strong');
         sentence.textContent = f.sentence;
         const words = document.createElement('span');
-        words.textContent = f.reading.lead;
+        words.textContent = f.lead;
         li.append(sentence, words);
         return li;
       }));
@@ -563,11 +563,11 @@
         for (const m of names.modes) {
           const mode = one.modes[m.key];
           if (mode.status !== 'valid') continue;
-          mode.fillings.forEach((f, index) => fillings.push({ key: `${prefix}${at}:${m.key}:${index}`, mode: m.key, text: one.text, ...f }));
+          mode.loads.forEach((f, index) => fillings.push({ key: `${prefix}${at}:${m.tab}:${index}`, mode: m.tab, text: one.text, ...f }));
         }
       });
       offer(readings, '');
-      found.forEach((f, at) => offer(readingsOf(f.reading), `found${at}:`));
+      found.forEach((f, at) => offer(readingsOf(f), `found${at}:`));
       const box = $('read-fillings');
       box.querySelectorAll('label').forEach((l) => l.remove());
       fillings.forEach((f, i) => {
@@ -607,9 +607,9 @@
       if (button) readInstead(button.dataset.text);
     });
     $('read-switch').addEventListener('click', () => {
-      const other = reading && reading.otherEdition;
+      const other = reading && reading.other_edition;
       if (!other) return;
-      state.edition = other.value;
+      state.edition = names.editions.find((e) => e.key === other.edition).value;
       changed('edition');
       read();
       $('read-input').focus();
@@ -644,9 +644,9 @@
     setTimeout(() => {
       core.read('00000000', state.edition);
       for (const made of [core.makePuzzle(state.edition, names.defaults.puzzle),
-                          core.makeClear(state.edition, names.defaults.clear)]) core.read(made.password, state.edition);
+                          core.makeClear(state.edition, names.defaults.clear)]) core.read(made, state.edition);
       const withVs = names.editions.find((e) => e.hasVs);
-      if (withVs) core.read(core.makeVs(withVs.value, names.defaults.vs).password, withVs.value);
+      if (withVs) core.read(core.makeVs(withVs.value, names.defaults.vs), withVs.value);
     }, 0);
   }
 })();

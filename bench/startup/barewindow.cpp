@@ -3,7 +3,7 @@
 // same size, with the same window flags, title and menu bar, and nothing in
 // its client area. Built with the same flags as the program.
 
-#include "referencewindow.h"
+#include "bench/startup/referencewindow.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "referencewindow.h"
+#include "bench/startup/referencewindow.h"
 
 #include <QActionGroup>
 #include <QLayout>

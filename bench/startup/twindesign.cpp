@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "twindesign.h"
+#include "bench/startup/twindesign.h"
 
 #include <QUrl>
 

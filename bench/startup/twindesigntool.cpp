@@ -4,10 +4,10 @@
 // place, whether it is hidden, its own font, and its text, items and state.
 //   startup_twin_design <file>
 
-#include "twindesign.h"
+#include "bench/startup/twindesign.h"
 
-#include "panel.h"
-#include "tmain.h"
+#include "ui/widgets/panel.h"
+#include "ui/tmain.h"
 
 #include <QApplication>
 #include <QCheckBox>

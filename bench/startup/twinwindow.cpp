@@ -7,8 +7,8 @@
 // bare window is what Qt takes to show these controls.
 //   startup_twin <design file written by startup_twin_design>
 
-#include "referencewindow.h"
-#include "twindesign.h"
+#include "bench/startup/referencewindow.h"
+#include "bench/startup/twindesign.h"
 
 #include <QApplication>
 #include <QCheckBox>

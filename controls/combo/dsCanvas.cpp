@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsCanvas.h"
+#include "controls/combo/dsCanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

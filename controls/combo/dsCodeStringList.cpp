@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsCodeStringList.h"
+#include "controls/combo/dsCodeStringList.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "dsCustomComboBox.h"
+#include "controls/combo/dsCustomComboBox.h"
 
-#include "dsControlRules_p.h"
+#include "controls/dsControlRules_p.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

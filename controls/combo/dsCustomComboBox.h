@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dsCanvas.h"
-#include "dsColors.h"
+#include "controls/combo/dsCanvas.h"
+#include "controls/dsColors.h"
 
 #include <QComboBox>
 #include <QFlags>

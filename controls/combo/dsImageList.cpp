@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsImageList.h"
+#include "controls/combo/dsImageList.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dscombo.h"
+#include "controls/combo/dscombo.h"
 
 #include <QAbstractItemView>
 #include <QCollator>

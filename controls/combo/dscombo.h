@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dsCodeStringList.h"
-#include "dsCustomComboBox.h"
-#include "dsImageList.h"
+#include "controls/combo/dsCodeStringList.h"
+#include "controls/combo/dsCustomComboBox.h"
+#include "controls/combo/dsImageList.h"
 
 #include <QPointer>
 #include <QStringList>

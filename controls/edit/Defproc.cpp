@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Defproc.h"
+#include "controls/edit/Defproc.h"
 
-#include "dsRegional_p.h"
+#include "controls/edit/dsRegional_p.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "dsEdit.h"
+#include "controls/edit/dsEdit.h"
 
-#include "Defproc.h"
-#include "dsControlRules_p.h"
-#include "dsEditKeys_p.h"
-#include "dsEditMask_p.h"
-#include "dsEditNumbers_p.h"
-#include "dsRegional_p.h"
+#include "controls/edit/Defproc.h"
+#include "controls/dsControlRules_p.h"
+#include "controls/edit/dsEditKeys_p.h"
+#include "controls/edit/dsEditMask_p.h"
+#include "controls/edit/dsEditNumbers_p.h"
+#include "controls/edit/dsRegional_p.h"
 
 #include <QApplication>
 #include <QDate>

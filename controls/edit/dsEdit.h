@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dsColors.h"
+#include "controls/dsColors.h"
 
 #include <QLineEdit>
 

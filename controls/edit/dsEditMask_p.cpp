@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsEditMask_p.h"
+#include "controls/edit/dsEditMask_p.h"
 
 #include <QStringView>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsEditNumbers_p.h"
+#include "controls/edit/dsEditNumbers_p.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsRegional_p.h"
+#include "controls/edit/dsRegional_p.h"
 
 #include <QString>
 

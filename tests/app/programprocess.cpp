@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "programprocess.h"
+#include "tests/app/programprocess.h"
 
 #include <QStandardPaths>
 

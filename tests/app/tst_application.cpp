@@ -3,8 +3,8 @@
 // only when its pixels are first wanted, and then drawn as an icon made
 // from that image is at every size and in every mode.
 
-#include "application.h"
-#include "deferredicon_p.h"
+#include "app/application.h"
+#include "app/deferredicon_p.h"
 
 #include <QFile>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // and status 1 where no window can open instead of Qt's abort, and an
 // argument it does not know refused as a usage error.
 
-#include "programprocess.h"
+#include "tests/app/programprocess.h"
 
 #include <QFileInfo>
 #include <QtTest>

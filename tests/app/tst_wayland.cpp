@@ -9,12 +9,12 @@
 // no seat means no clipboard; on a private X server (Xvfb) weston's X11 back
 // end gives it one, so that back end is used where Xvfb is installed.
 
-#include "application.h"
-#include "panel.h"
-#include "passwordclipboard.h"
-#include "programprocess.h"
-#include "svpuzzle.h"
-#include "tmain.h"
+#include "app/application.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordclipboard.h"
+#include "tests/app/programprocess.h"
+#include "engine/svpuzzle.h"
+#include "ui/tmain.h"
 
 #include <QAction>
 #include <QDir>

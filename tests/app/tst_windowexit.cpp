@@ -5,7 +5,7 @@
 // 100 ms: anything that outlives the window (a thread, a service it waits
 // for, the clipboard handed on) shows as a program that seems to hang.
 
-#include "programprocess.h"
+#include "tests/app/programprocess.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "capturedrun.h"
+#include "tests/cli/capturedrun.h"
 
-#include "clirun.h"
-#include "linereader.h"
-#include "outputstream.h"
+#include "cli/clirun.h"
+#include "cli/linereader.h"
+#include "cli/outputstream.h"
 
 namespace svcli {
 

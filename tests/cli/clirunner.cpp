@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "clirunner.h"
+#include "tests/cli/clirunner.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -5,9 +5,9 @@
 // with the arrow keys, checks toggled with Space, the edition chosen from
 // the Game menu.
 
-#include "clirunner.h"
-#include "mainwindowtest.h"
-#include "svmodel.h"
+#include "tests/cli/clirunner.h"
+#include "tests/ui/mainwindowtest.h"
+#include "engine/svmodel.h"
 
 #include <QAction>
 #include <QJsonDocument>

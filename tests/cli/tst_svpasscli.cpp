@@ -3,12 +3,13 @@
 // exit status, its usage errors, the JSON and CSV shapes, standard input
 // with odd bytes, and output into a closed pipe.
 
-#include "capturedrun.h"
-#include "clirun.h"
-#include "clirunner.h"
-#include "linereader.h"
-#include "svmodel.h"
-#include "svreader.h"
+#include "tests/cli/capturedrun.h"
+#include "cli/clirun.h"
+#include "tests/cli/clirunner.h"
+#include "cli/linereader.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "engine/utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -902,7 +903,7 @@ void tst_svpasscli::lineReaderKeepsTheStart()
     QVERIFY(reader.next(kept));
     QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
     QVERIFY(whole.compare(0, kept.size(), kept) == 0);
-    QCOMPARE(svmodel::characterCount(kept) + reader.charactersDropped(), svmodel::characterCount(whole));
+    QCOMPARE(svtext::characterCount(kept) + reader.charactersDropped(), svtext::characterCount(whole));
     QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
              whole.size() > svmodel::kLongestInput);
     QVERIFY(reader.next(kept));

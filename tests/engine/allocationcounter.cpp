@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "allocationcounter.h"
+#include "tests/engine/allocationcounter.h"
 
 #include <atomic>
 #include <cstdlib>

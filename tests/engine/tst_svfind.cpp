@@ -3,9 +3,9 @@
 // the readings of a look-alike differ, what a password one character away
 // holds, and the words each is told in.
 
-#include "svdiffer.h"
-#include "svfind.h"
-#include "svwords.h"
+#include "engine/svdiffer.h"
+#include "engine/svfind.h"
+#include "engine/svwords.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // inputs, written the same way, give the same password and leave the engine
 // in the same state; and the page rules as the window applies them.
 
-#include "svmodel.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The page rules in the form a page front end applies them (the whole state
 // of a page after a change), against the window's rules for the same events.
 
-#include "svmodel.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QtTest>
 
@@ -30,6 +30,10 @@ class tst_svpagerules : public QObject
 private slots:
     void stageForDifficulty_data();
     void stageForDifficulty();
+    void difficultyOfEachStage_data();
+    void difficultyOfEachStage();
+    void clearTimeText_data();
+    void clearTimeText();
     void characters_data();
     void characters();
     void stageClear_data();
@@ -55,6 +59,48 @@ void tst_svpagerules::stageForDifficulty()
     QFETCH(int, difficulty);
     QFETCH(int, kept);
     QCOMPARE(vsStageList(difficulty, stage).selected, kept);
+}
+
+void tst_svpagerules::difficultyOfEachStage_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("difficulty");
+    QTest::newRow("Tamsel at Easy") << 0 << int(dfEasy);
+    QTest::newRow("Tellimor at Easy") << 9 << int(dfEasy);
+    QTest::newRow("Zintar from Normal on") << 10 << int(dfNormal);
+    QTest::newRow("Gorvath from Hard on") << 11 << int(dfHard);
+}
+
+// The difficulty that first offers a stage, which the stage list offers
+// from there on and not below.
+void tst_svpagerules::difficultyOfEachStage()
+{
+    QFETCH(int, stage);
+    QFETCH(int, difficulty);
+    QCOMPARE(int(vsStageDifficulty(stage)), difficulty);
+    for (int d = dfEasy; d <= dfVeryHard; ++d)
+        QCOMPARE(stage < vsStagesOffered(d), d >= difficulty);
+}
+
+void tst_svpagerules::clearTimeText_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the start") << 0 << 0 << 0 << "0:00:00";
+    QTest::newRow("two digits each") << 0 << 12 << 30 << "0:12:30";
+    QTest::newRow("the window's last") << 9 << 59 << 59 << "9:59:59";
+    QTest::newRow("beyond the window") << 15 << 63 << 7 << "15:63:07";
+}
+
+void tst_svpagerules::clearTimeText()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(svmodel::clearTimeText(hours, minutes, seconds)), text);
 }
 
 void tst_svpagerules::characters_data()

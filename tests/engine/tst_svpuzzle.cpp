@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "allocationcounter.h"
-#include "svpuzzle.h"
-#include "svpuzzlespace.h"
-#include "svpuzzletables.h"
+#include "tests/engine/allocationcounter.h"
+#include "engine/svpuzzle.h"
+#include "tests/support/svpuzzlespace.h"
+#include "engine/svpuzzletables.h"
 
 #include <QtTest>
 

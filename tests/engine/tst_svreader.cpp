@@ -2,7 +2,7 @@
 // The password reader: hand-worked passwords of every status, problem kind
 // and ambiguity, the corrections, and forgiving entry.
 
-#include "svreader.h"
+#include "engine/svreader.h"
 
 #include <QtTest>
 

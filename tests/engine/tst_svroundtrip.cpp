@@ -3,9 +3,9 @@
 // with its input among the fillings, and every filling makes it again.
 // Under the sanitizers every 37th input is taken, to keep the run short.
 
-#include "svpuzzle.h"
-#include "svpuzzlespace.h"
-#include "svroundtrip.h"
+#include "engine/svpuzzle.h"
+#include "tests/support/svpuzzlespace.h"
+#include "tests/support/svroundtrip.h"
 
 #include <QtTest>
 

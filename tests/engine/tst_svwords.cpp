@@ -2,7 +2,7 @@
 // The words of a reading that every front end shows: names, what a mode's
 // password holds, the command line's clauses, and the sentence that leads.
 
-#include "svwords.h"
+#include "engine/svwords.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // decoding, which the window uses: every table row must read as Qt reads it,
 // U+FFFD for U+FFFD.
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +43,12 @@ private slots:
     void printableReplacesControls();
     void stepsOneCharacterAtATime_data() { agreesWithQt_data(); }
     void stepsOneCharacterAtATime();
+    void countsAsItSteps_data() { agreesWithQt_data(); }
+    void countsAsItSteps();
+    void cutAtAFinishedLengthReadsTheSame_data() { agreesWithQt_data(); }
+    void cutAtAFinishedLengthReadsTheSame();
+    void finishedLength_data();
+    void finishedLength();
     void encodesEveryScalarValue();
 };
 
@@ -151,6 +157,58 @@ void tst_utf8::stepsOneCharacterAtATime()
     }
     const bool mark = view.starts_with("\xEF\xBB\xBF");
     QCOMPARE(mark ? stepped.substr(1) : stepped, svtext::decodeUtf8(view));
+}
+
+namespace {
+
+std::u32string stepped(std::string_view bytes)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < bytes.size();)
+        out += svtext::nextCharacter(bytes, i);
+    return out;
+}
+
+} // namespace
+
+void tst_utf8::countsAsItSteps()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(svtext::characterCount(viewOf(bytes)), long(stepped(viewOf(bytes)).size()));
+}
+
+// Whatever the bytes and wherever a reader stops taking them, the part
+// finishedLength keeps and the rest read as the whole does, and at most an
+// unfinished sequence's bytes are held back.
+void tst_utf8::cutAtAFinishedLengthReadsTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    const std::string_view whole = viewOf(bytes);
+    for (std::size_t taken = 0; taken <= whole.size(); ++taken) {
+        const std::size_t kept = svtext::finishedLength(whole.substr(0, taken));
+        QVERIFY(kept <= taken && taken - kept <= 3);
+        QCOMPARE(stepped(whole.substr(0, kept)) + stepped(whole.substr(kept)), stepped(whole));
+    }
+}
+
+void tst_utf8::finishedLength_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("ascii") << QByteArray("AB") << 2;
+    QTest::newRow("a whole four-byte character") << QByteArray("A\xF0\x9F\x98\x80") << 5;
+    QTest::newRow("two-byte cut after its lead") << QByteArray("AB\xC3") << 2;
+    QTest::newRow("three-byte cut after two") << QByteArray("\xE2\x82") << 0;
+    QTest::newRow("four-byte cut after three") << QByteArray("A\xF0\x9F\x98") << 1;
+    QTest::newRow("a byte no sequence begins with") << QByteArray("A\xFF") << 2;
+    QTest::newRow("a continuation alone") << QByteArray("A\x80") << 2;
+}
+
+void tst_utf8::finishedLength()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, finished);
+    QCOMPARE(svtext::finishedLength(viewOf(bytes)), std::size_t(finished));
 }
 
 void tst_utf8::encodesEveryScalarValue()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windowvalue.h"
+#include "tests/engine/windowvalue.h"
 
 namespace svmodel {
 

@@ -4,7 +4,7 @@
 // What the tests hold a reading, a command-line request or a monkey's page
 // to: whether the window's controls could hold a progress value.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 namespace svmodel {
 

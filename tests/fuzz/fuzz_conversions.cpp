@@ -5,11 +5,11 @@
 // written in the locale's order with its separator reads back as the same
 // day; the separators found are characters a user can see and type.
 
-#include "fuzzqt.h"
+#include "tests/fuzz/fuzzqt.h"
 
-#include "Defproc.h"
-#include "dsEditNumbers_p.h"
-#include "dsRegional_p.h"
+#include "controls/edit/Defproc.h"
+#include "controls/edit/dsEditNumbers_p.h"
+#include "controls/edit/dsRegional_p.h"
 
 #include <QDate>
 

@@ -5,9 +5,9 @@
 // entries stay aligned, and a selection by code selects the row of the first
 // entry with that code.
 
-#include "fuzzqt.h"
+#include "tests/fuzz/fuzzqt.h"
 
-#include "dscombo.h"
+#include "controls/combo/dscombo.h"
 
 #include <QCollator>
 #include <QStringList>

@@ -8,9 +8,9 @@
 // value by no more than the display's rounding and the text not at all; the
 // third changes nothing.
 
-#include "fuzzqt.h"
+#include "tests/fuzz/fuzzqt.h"
 
-#include "dsEdit.h"
+#include "controls/edit/dsEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

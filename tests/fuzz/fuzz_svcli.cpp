@@ -11,14 +11,14 @@
 // reading; every output is UTF-8; and the same arguments and input give
 // the same results again.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "capturedrun.h"
-#include "clirun.h"
-#include "linereader.h"
-#include "svmodel.h"
-#include "svreader.h"
-#include "windowvalue.h"
+#include "tests/cli/capturedrun.h"
+#include "cli/clirun.h"
+#include "cli/linereader.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -138,9 +138,9 @@ std::vector<std::pair<std::string, long>> PasswordsOf(const ReadRequest &request
 {
     std::vector<std::pair<std::string, long>> passwords;
     bool inputRead = false;
-    for (const QString &argument : request.passwords) {
-        if (argument != QLatin1String("-")) {
-            passwords.emplace_back(argument.toStdString(), 0);
+    for (const std::string &argument : request.passwords) {
+        if (argument != "-") {
+            passwords.emplace_back(argument, 0);
         } else if (!inputRead) {
             inputRead = true;
             LineReader lines = LineReader::fromText(standardInput);

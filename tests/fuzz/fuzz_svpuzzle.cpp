@@ -5,9 +5,9 @@
 // alphabet, or, for a Skelvane character set that does not exist, an error
 // report and no characters.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "svpuzzle.h"
+#include "engine/svpuzzle.h"
 
 #include <algorithm>
 #include <string>

@@ -12,11 +12,12 @@
 // with only the slips forgiving entry mends reads back as typed and as its
 // mode's.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
-#include "svmodel.h"
-#include "svreader.h"
-#include "windowvalue.h"
+#include "engine/svmodel.h"
+#include "engine/svreader.h"
+#include "engine/utf8.h"
+#include "tests/engine/windowvalue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -410,8 +411,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(reading.tooLong.has_value() == (typed.size() > kLongestInput), "%zu bytes, too long %d",
                typed.size(), int(reading.tooLong.has_value()));
     if (reading.tooLong)
-        FUZZ_CHECK(reading.tooLong->characters == characterCount(typed) && !reading.text,
-                   "too long: %ld characters told of %ld", reading.tooLong->characters, characterCount(typed));
+        FUZZ_CHECK(reading.tooLong->characters == svtext::characterCount(typed) && !reading.text,
+                   "too long: %ld characters told of %ld", reading.tooLong->characters, svtext::characterCount(typed));
     // Every other reading of the look-alikes fares as well as the first,
     // and is a reading of its own text.
     for (const Reading &other : reading.otherReadings) {

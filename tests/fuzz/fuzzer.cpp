@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Linked into the libFuzzer programs only (the replay test has its own).
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
 bool UnderFuzzer()
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fuzzqt.h"
+#include "tests/fuzz/fuzzqt.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 // What the fuzz targets of the Qt side share.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
 #include <QLocale>
 #include <QString>

@@ -4,7 +4,7 @@
 // checks them, with or without libFuzzer. A target's checks abort on a
 // failing input, and QtTest then names the row, that is the file.
 
-#include "fuzzinput.h"
+#include "tests/fuzz/fuzzinput.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "svroundtrip.h"
+#include "tests/support/svroundtrip.h"
 
-#include "svpuzzlespace.h"
-#include "svreader.h"
+#include "tests/support/svpuzzlespace.h"
+#include "engine/svreader.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // every filling it lists makes the same password again. Shared by the long
 // test and the benchmark.
 
-#include "svmodel.h"
+#include "engine/svmodel.h"
 
 #include <cstddef>
 #include <string>

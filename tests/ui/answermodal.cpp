@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "answermodal.h"
+#include "tests/ui/answermodal.h"
 
 #include <QApplication>
 #include <QMessageBox>

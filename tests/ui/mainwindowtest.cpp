@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "svpuzzle.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "engine/svpuzzle.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "answermodal.h"
-#include "tmain.h"
+#include "tests/ui/answermodal.h"
+#include "ui/tmain.h"
 
 #include <QObject>
 #include <QString>

@@ -4,12 +4,12 @@
 // text (and its change announced), the page tabs focused only with the
 // focus, and nothing of a control that is never shown.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "dsEdit.h"
-#include "label.h"
-#include "pagecontrol.h"
-#include "panel.h"
+#include "controls/edit/dsEdit.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
 
 #include <QAccessible>
 #include <QSpinBox>

@@ -4,11 +4,11 @@
 // the Stage Clear stage types, the edition switch and the About box. Every
 // test drives the real window with real mouse and key events.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "svpuzzle.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "engine/svpuzzle.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 // least 3:1, measured on the window's pixels. The result panel keeps the
 // colours of its design and is left out.
 
-#include "contrast.h"
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "mainwindowtest.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "tmain.h"
+#include "tests/common/contrast.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "tests/ui/mainwindowtest.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/tmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

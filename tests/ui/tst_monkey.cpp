@@ -30,18 +30,18 @@
 // QTEST_FUNCTION_TIMEOUT (milliseconds) raised, and the program run
 // directly rather than through ctest (200,000 events take about seven).
 
-#include "application.h"
-#include "checkbox.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "readpassworddialog.h"
-#include "svfind.h"
-#include "svmodel.h"
-#include "svpuzzle.h"
-#include "svreader.h"
-#include "svwords.h"
-#include "tmain.h"
-#include "windowvalue.h"
+#include "app/application.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svfind.h"
+#include "engine/svmodel.h"
+#include "engine/svpuzzle.h"
+#include "engine/svreader.h"
+#include "engine/svwords.h"
+#include "ui/tmain.h"
+#include "tests/engine/windowvalue.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,14 +4,14 @@
 // clipboard, when it can be used, and the result panel's context menu and
 // double-click. Every test drives a fresh window with real keys and clicks.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "readpassworddialog.h"
-#include "svmodel.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svmodel.h"
 
 #include <QAction>
 #include <QApplication>

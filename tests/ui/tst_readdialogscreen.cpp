@@ -6,9 +6,9 @@
 // 2 and 1024x768 at scale 1.25 (SVPASS_SCREEN names the screen expected, in
 // device pixels, so that a screen left at the platform's default fails).
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "readpassworddialog.h"
+#include "ui/readpassworddialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

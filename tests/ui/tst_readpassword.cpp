@@ -5,22 +5,22 @@
 // every mode of both editions, after which Make Password makes the very
 // password that was read. The passwords come from the progress model.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "contrast.h"
+#include "tests/common/contrast.h"
 
-#include "checkbox.h"
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "passwordload.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "readmarks.h"
-#include "readpassworddialog.h"
-#include "svmodel.h"
-#include "svwords.h"
+#include "ui/widgets/checkbox.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordload.h"
+#include "ui/widgets/radiobutton.h"
+#include "ui/widgets/radiogroup.h"
+#include "ui/readmarks.h"
+#include "ui/readpassworddialog.h"
+#include "engine/svmodel.h"
+#include "engine/svwords.h"
 
 #include <QAccessible>
 #include <QAction>

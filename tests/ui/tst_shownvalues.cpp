@@ -3,10 +3,10 @@
 // a typed fraction that the display rounds makes the password of the rounded
 // number, the same password as typing that number.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "dsEdit.h"
-#include "panel.h"
+#include "controls/edit/dsEdit.h"
+#include "ui/widgets/panel.h"
 
 #include <QtTest>
 

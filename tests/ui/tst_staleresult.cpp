@@ -6,13 +6,13 @@
 // (a change undone at once) leaves it to copy. Inputs brought back to those
 // the password was made from make it the page's again.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "checkbox.h"
-#include "dsEdit.h"
-#include "panel.h"
-#include "passwordload.h"
-#include "svmodel.h"
+#include "ui/widgets/checkbox.h"
+#include "controls/edit/dsEdit.h"
+#include "ui/widgets/panel.h"
+#include "ui/passwordload.h"
+#include "engine/svmodel.h"
 
 #include <QAbstractButton>
 #include <QAction>

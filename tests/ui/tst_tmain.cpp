@@ -5,20 +5,20 @@
 // events. The expected passwords were worked out by hand from the engine's
 // tables (row-0 characters, row masks) for the inputs each row types.
 
-#include "mainwindowtest.h"
+#include "tests/ui/mainwindowtest.h"
 
-#include "checkbox.h"
-#include "checklistbox.h"
-#include "classcomps.h"
-#include "dsEdit.h"
-#include "dscombo.h"
-#include "label.h"
-#include "messagebox.h"
-#include "pagecontrol.h"
-#include "panel.h"
-#include "radiobutton.h"
-#include "radiogroup.h"
-#include "svpuzzle.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/checklistbox.h"
+#include "ui/widgets/classcomps.h"
+#include "controls/edit/dsEdit.h"
+#include "controls/combo/dscombo.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/radiobutton.h"
+#include "ui/widgets/radiogroup.h"
+#include "engine/svpuzzle.h"
 
 #include <QAction>
 #include <QApplication>

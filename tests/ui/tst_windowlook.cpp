@@ -4,13 +4,13 @@
 // whole in its control and clear of its neighbours, every indicator whole
 // and apart from the next. Run at scale 1 and 2.
 
-#include "accesskeys.h"
-#include "checklistbox.h"
-#include "ink.h"
-#include "label.h"
-#include "mainwindowtest.h"
-#include "pagecontrol.h"
-#include "radiogroup.h"
+#include "ui/widgets/accesskeys.h"
+#include "ui/widgets/checklistbox.h"
+#include "tests/ui/widgets/ink.h"
+#include "ui/widgets/label.h"
+#include "tests/ui/mainwindowtest.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 // icon it is given for the window. Read back from a real X server (a private
 // Xvfb), as a window manager reads them.
 
-#include "answermodal.h"
-#include "application.h"
-#include "svpuzzle.h"
-#include "tmain.h"
+#include "tests/ui/answermodal.h"
+#include "app/application.h"
+#include "engine/svpuzzle.h"
+#include "ui/tmain.h"
 
 #include <QAction>
 #include <QImage>

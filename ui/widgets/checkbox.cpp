@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "checkbox.h"
+#include "ui/widgets/checkbox.h"
 
-#include "indicatoroutline_p.h"
-#include "textfit_p.h"
+#include "ui/widgets/indicatoroutline_p.h"
+#include "ui/widgets/textfit_p.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "checklistbox.h"
+#include "ui/widgets/checklistbox.h"
 
-#include "indicatoroutline_p.h"
+#include "ui/widgets/indicatoroutline_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "classcomps.h"
+#include "ui/widgets/classcomps.h"
 
 TStringsComp::TStringsComp(QObject *owner)
     : QObject(owner)

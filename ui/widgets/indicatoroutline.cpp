@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "indicatoroutline_p.h"
+#include "ui/widgets/indicatoroutline_p.h"
 
-#include "dsColors.h"
+#include "controls/dsColors.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "label.h"
+#include "ui/widgets/label.h"
 
-#include "accesskeys.h"
-#include "textfit_p.h"
+#include "ui/widgets/accesskeys.h"
+#include "ui/widgets/textfit_p.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "messagebox.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

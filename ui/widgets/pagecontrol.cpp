@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "pagecontrol.h"
+#include "ui/widgets/pagecontrol.h"
 
-#include "pagetabsaccessible_p.h"
+#include "ui/widgets/pagetabsaccessible_p.h"
 
 #include <QAccessible>
 #include <QScopedValueRollback>

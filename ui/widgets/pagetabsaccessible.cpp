@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "pagetabsaccessible_p.h"
+#include "ui/widgets/pagetabsaccessible_p.h"
 
-#include "accesskeys.h"
-#include "pagecontrol.h"
+#include "ui/widgets/accesskeys.h"
+#include "ui/widgets/pagecontrol.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

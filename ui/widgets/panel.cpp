@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "panel.h"
+#include "ui/widgets/panel.h"
 
-#include "accesskeys.h"
+#include "ui/widgets/accesskeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

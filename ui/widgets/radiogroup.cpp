@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "radiogroup.h"
+#include "ui/widgets/radiogroup.h"
 
-#include "indicatoroutline_p.h"
-#include "textfit_p.h"
+#include "ui/widgets/indicatoroutline_p.h"
+#include "ui/widgets/textfit_p.h"
 
 #include <QEvent>
 #include <QRadioButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "textfit_p.h"
+#include "ui/widgets/textfit_p.h"
 
 #include <QWidget>
 

@@ -74,14 +74,14 @@ test('Make Password agrees with svpass-cli on every mode and both editions', asy
   for (const edition of editions) {
     const value = core.names.editions.find((e) => e.key === edition).value;
     for (const [args, p] of puzzleCases) {
-      assert.strictEqual(core.makePuzzle(value, p).password, native('puzzle', ...args, '--edition', edition), args.join(' '));
+      assert.strictEqual(core.makePuzzle(value, p), native('puzzle', ...args, '--edition', edition), args.join(' '));
     }
     for (const [args, p] of clearCases) {
-      assert.strictEqual(core.makeClear(value, p).password, native('clear', ...args, '--edition', edition), args.join(' '));
+      assert.strictEqual(core.makeClear(value, p), native('clear', ...args, '--edition', edition), args.join(' '));
     }
   }
   for (const [args, row] of vsCases) {
-    assert.strictEqual(core.makeVs(0, vsValues(core, row)).password, native('vs', ...args), args.join(' '));
+    assert.strictEqual(core.makeVs(0, vsValues(core, row)), native('vs', ...args), args.join(' '));
   }
 });
 
@@ -121,51 +121,78 @@ function nativeFilling(core, mode, f) {
 const clearKey = (f) => ({ stage: f.stageType === 0 ? `${f.stageHigh}-${f.stageLow}` : ['custom', 'special', 'final'][f.stageType], score: f.score });
 
 const modeKeys = [['puzzle', 'puzzle'], ['vs', 'vs'], ['clear', 'stage_clear']];
-const problemOf = (p) => [p.kind, p.positions, p.message, p.field];
 
-// One reading of the page's core against the native one, its other
-// readings too; seen collects what the table covered.
-function assertAgrees(core, value, web, cliReading, what, seen = new Set()) {
-  assert.strictEqual(web.text, cliReading.text, what);
-  assert.deepStrictEqual(web.changes.map(({ position, from, to }) => ({ position, from, to })), cliReading.changes, what);
+// A reading of the page without the words it carries beside the command
+// line's schema: what is left is that schema, key for key.
+function schemaOf(reading, top = true) {
+  const without = (object, keys) => Object.fromEntries(Object.entries(object).filter(([k]) => !keys.includes(k)));
+  const r = without(reading, ['problems', 'too_long', 'lead', 'others', 'holds', 'changes_words', 'differs',
+                              'differing', 'sentence']);
+  r.changes = r.changes.map((c) => without(c, ['words']));
+  r.modes = Object.fromEntries(Object.entries(r.modes)
+    .map(([key, mode]) => [key, without(mode, ['words', 'heading', 'loads', 'correction_notes'])]));
+  if (top) {
+    r.other_readings = r.other_readings.map((one) => schemaOf(one, false));
+    if (r.other_edition) r.other_edition = without(r.other_edition, ['name', 'sentence']);
+    // The command line writes the passwords found only where there are some.
+    if (r.found.length === 0) delete r.found;
+    else r.found = r.found.map((one) => ({ ...schemaOf(one, false), other_readings: one.other_readings.map((o) => schemaOf(o, false)) }));
+  }
+  return r;
+}
+
+// The words of one reading of the page's core, each where the reading has
+// what it tells, and its loads against its fillings; seen collects what
+// the table covered.
+function assertWords(core, value, web, what, seen) {
   assert.ok(web.lead.length > 0, what);
-  assert.strictEqual(web.changesWords === '', web.changes.length === 0, what);
-  for (const [mode, key] of modeKeys) {
-    const w = web.modes[mode];
-    const c = cliReading.modes[key];
-    assert.strictEqual(w.status, c.status, `${what} ${mode}`);
+  assert.strictEqual(web.changes_words === '', web.changes.length === 0, what);
+  for (const c of web.changes) assert.ok(c.words.length > 0, what);
+  if (web.changes.length) seen.add('changes');
+  for (const [tab, key] of modeKeys) {
+    const w = web.modes[key];
     seen.add(w.status);
     if (w.corrections.length) seen.add('corrections');
-    if (web.changes.length) seen.add('changes');
-    // The characters' own problems come once for the whole reading; the
-    // command line lists them in every mode, before the mode's own.
-    assert.deepStrictEqual([...web.problems, ...w.problems].map(problemOf), c.problems.map(problemOf), `${what} ${mode}`);
-    assert.deepStrictEqual(w.corrections.map((x) => x.text), c.corrections, `${what} ${mode}`);
-    for (const x of w.corrections) assert.ok(x.words.length > 0, `${what} ${mode} ${x.text}`);
-    assert.strictEqual(w.words === '', w.status !== 'valid' && w.status !== 'beyond_window', `${what} ${mode}`);
-    if (c.status !== 'valid') continue;
-    const expectedFillings = c.fillings.map((f) => nativeFilling(core, mode, f));
-    const webFillings = mode === 'clear' ? w.fillings.map((f) => clearKey(f.value)) : w.fillings.map((f) => f.value);
+    // The characters' own problems come once for the whole reading too,
+    // and first in every mode.
+    assert.deepStrictEqual(w.problems.slice(0, web.problems.length), web.problems, `${what} ${key}`);
+    assert.strictEqual(w.correction_notes.length, w.corrections.length, `${what} ${key}`);
+    w.corrections.forEach((text, i) => {
+      const note = w.correction_notes[i];
+      assert.ok(note.words.length > 0, `${what} ${key} ${text}`);
+      assert.notStrictEqual([...text][note.position], [...web.text][note.position], `${what} ${key} ${text}`);
+    });
+    assert.strictEqual(w.words === '', w.status !== 'valid' && w.status !== 'beyond_window', `${what} ${key}`);
+    if (w.status !== 'valid') {
+      assert.deepStrictEqual(w.loads, [], `${what} ${key}`);
+      continue;
+    }
+    const expectedFillings = w.fillings.map((f) => nativeFilling(core, tab, f));
+    const loaded = tab === 'clear' ? w.loads.map((f) => clearKey(f.value)) : w.loads.map((f) => f.value);
     const unique = (list) => [...new Map(list.map((x) => [JSON.stringify(x), x])).values()];
-    assert.deepStrictEqual(unique(webFillings), expectedFillings, `${what} ${mode}`);
+    assert.deepStrictEqual(unique(loaded), expectedFillings, `${what} ${key}`);
     // Each filling makes the password read, as Load and Make Password do.
-    for (const f of w.fillings) {
-      const again = mode === 'puzzle' ? core.makePuzzle(value, f.value)
-        : mode === 'vs' ? core.makeVs(value, f.value) : core.makeClear(value, f.value);
-      assert.strictEqual(again.password, web.text, `${what} ${mode} ${f.name}`);
+    for (const f of w.loads) {
+      const again = tab === 'puzzle' ? core.makePuzzle(value, f.value)
+        : tab === 'vs' ? core.makeVs(value, f.value) : core.makeClear(value, f.value);
+      assert.strictEqual(again, web.text, `${what} ${key} ${f.name}`);
       assert.ok(f.name.length > 0);
     }
   }
-  const other = web.otherEdition;
-  assert.deepStrictEqual(other && { edition: other.key, valid: other.valid.map((m) => modeKeys.find(([k]) => k === m)[1]) },
-                         cliReading.other_edition ?? null, what);
+}
+
+// One reading of the page's core against the native one: the same schema
+// key for key, and the words beside it for the reading and its others.
+function assertAgrees(core, value, web, cliReading, what, seen = new Set()) {
+  assert.deepStrictEqual(schemaOf(web), cliReading, what);
+  assertWords(core, value, web, what, seen);
+  const other = web.other_edition;
   if (other) assert.ok(other.sentence.length > 0 && other.name.length > 0, what);
-  assert.strictEqual(web.otherReadings.length, (cliReading.other_readings || []).length, what);
-  web.otherReadings.forEach((one, i) => {
-    assertAgrees(core, value, one, cliReading.other_readings[i], `${what} reading ${i + 2}`, seen);
-    assert.deepStrictEqual([one.otherReadings, one.otherEdition, one.holds], [[], null, null], what);
+  web.other_readings.forEach((one, i) => {
+    assertWords(core, value, one, `${what} reading ${i + 2}`, seen);
+    assert.strictEqual(one.holds, null, what);
   });
-  if (web.otherReadings.length) assert.ok(web.holds && web.holds !== web.lead, what);
+  if (web.other_readings.length) assert.ok(web.holds && web.holds !== web.lead, what);
   return seen;
 }
 
@@ -197,20 +224,21 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
   const long = 'FP5D29CK'.repeat(625);
   const cases = [
     // [edition, input, what the reading must show]
-    ['skelvane', '%!?0%YY7', (r) => assert.deepStrictEqual([r.text, ...r.otherReadings.map((o) => o.text)], ['%!?D%YY7', '%!?Q%YY7'])],
+    ['skelvane', '%!?0%YY7', (r) => assert.deepStrictEqual([r.text, ...r.other_readings.map((o) => o.text)], ['%!?D%YY7', '%!?Q%YY7'])],
     ['morrowick', '2EA1NO87', (r) => {
-      assert.deepStrictEqual([r.text, ...r.otherReadings.map((o) => o.text)], ['2EA1ND87', '2EA1NQ87']);
+      assert.deepStrictEqual([r.text, ...r.other_readings.map((o) => o.text)], ['2EA1ND87', '2EA1NQ87']);
       assert.strictEqual(r.modes.vs.status, 'unavailable');
     }],
     ['skelvane', 'FP5529CK', (r) => {
       assert.strictEqual(r.modes.puzzle.status, 'beyond_window');
-      const fix = r.modes.puzzle.corrections.find((c) => c.text === 'FP5J29CK');
-      assert.deepStrictEqual(fix && [fix.position, fix.status, fix.words], [3, 'valid', 'Puzzle 1-2, 0:00:00; "5" to "J" (character 4)']);
+      const fix = r.modes.puzzle.corrections.indexOf('FP5J29CK');
+      const note = r.modes.puzzle.correction_notes[fix];
+      assert.deepStrictEqual(note && [note.position, note.words], [3, 'Puzzle 1-2, 0:00:00; "5" to "J" (character 4)']);
     }],
     ['skelvane', '%!?0%YY7', (r) => {
-      assert.deepStrictEqual([r.differing, r.differs, r.otherReadings[0].differs],
+      assert.deepStrictEqual([r.differing, r.differs, r.other_readings[0].differs],
         [[3], 'character 4 as "D"; Vs. Mode: Grusk freed, not Fenwick', 'character 4 as "Q"; Vs. Mode: Fenwick freed, not Grusk']);
-      assert.strictEqual(r.otherReadings[0].modes.vs.fillings[0].choice, '%!?Q%YY7: Vs. Mode, Custom, Fenwick freed, not Grusk');
+      assert.strictEqual(r.other_readings[0].modes.vs.loads[0].choice, '%!?Q%YY7: Vs. Mode, Custom, Fenwick freed, not Grusk');
       assert.deepStrictEqual(r.found, []);
     }],
     ['skelvane', '2EA1NO87', (r) => {
@@ -219,19 +247,20 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
       assert.strictEqual(r.others, 'In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode.');
     }],
     ['skelvane', 'FP?DTB!S is my password for 3-7', (r) => {
-      assert.deepStrictEqual(r.found.map((f) => [f.typed, f.sentence, f.reading.text, f.reading.modes.puzzle.fillings[0].choice]),
+      assert.deepStrictEqual(r.found.map((f) => [f.input, f.sentence, f.text, f.modes.puzzle.loads[0].choice]),
         [['FP?DTB!S', 'Found FP?DTB!S in what you pasted.', 'FP?DTB!S', 'FP?DTB!S: Puzzle Mode']]);
       assert.strictEqual(r.modes.puzzle.heading, 'Puzzle Mode');
     }],
     ['morrowick', 'it is "ad4j-tbis," I think', (r) => {
-      assert.deepStrictEqual(r.found.map((f) => [f.typed, f.reading.text]), [['ad4j-tbis', 'AD4JTBIS']]);
+      assert.deepStrictEqual(r.found.map((f) => [f.input, f.text]), [['ad4j-tbis', 'AD4JTBIS']]);
     }],
     ['skelvane', morrowickOnly, (r) => {
-      assert.deepStrictEqual([r.otherEdition.key, r.otherEdition.value, r.otherEdition.valid], ['morrowick', 1, ['puzzle']]);
-      assert.strictEqual(r.lead, r.otherEdition.sentence);
+      assert.deepStrictEqual([r.other_edition.edition, r.other_edition.name, r.other_edition.valid],
+                             ['morrowick', 'Morrowick', ['puzzle']]);
+      assert.strictEqual(r.lead, r.other_edition.sentence);
     }],
     ['skelvane', long, (r) => {
-      assert.deepStrictEqual([r.text, r.tooLong.characters, r.problems.map((p) => p.kind)], [null, 5000, ['too_long']]);
+      assert.deepStrictEqual([r.text, r.too_long.characters, r.problems.map((p) => p.kind)], [null, 5000, ['too_long']]);
       assert.match(r.lead, /5000/);
     }],
   ];
@@ -243,8 +272,34 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
       const web = core.read(input, value);
       const what = `${edition} ${input.slice(0, 16)}`;
       assertAgrees(core, value, web, expected[i], what);
-      if (web.tooLong) assert.strictEqual(web.tooLong.start, expected[i].input, what);
+      if (web.too_long) assert.strictEqual(web.too_long.start, expected[i].input, what);
       check(web);
     });
   }
+});
+
+// The text whole, NULs and all: the page reads what `svpass-cli read -`
+// reads from a line of standard input.
+test('Read takes the whole text, NULs included, as svpass-cli does', async () => {
+  const core = await started;
+  const valid = native('puzzle', '--stage', '3-7', '--time', '0:12:30');
+  const cases = [
+    // [what, input, status of Puzzle, the kinds of the characters' problems]
+    ['a NUL and more after a valid password', `${valid}\0XYZ`, 'invalid', ['length', 'character']],
+    ['a NUL alone after it', `${valid}\0`, 'invalid', ['length', 'character']],
+    ['a NUL inside it', `${valid.slice(0, 4)}\0${valid.slice(4)}`, 'invalid', ['length', 'character']],
+    ['5,000 NULs after it', valid + '\0'.repeat(5000), 'invalid', ['too_long']],
+    ['the password alone', valid, 'valid', []],
+  ];
+  const run = spawnSync(cli, ['read', '--json', '-'], { input: cases.map(([, input]) => input).join('\n') + '\n',
+                                                       encoding: 'utf8' });
+  assert.ok(run.status === 0 || run.status === 1, run.stderr);
+  const expected = run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+  assert.strictEqual(expected.length, cases.length);
+  cases.forEach(([what, input, status, kinds], i) => {
+    const web = core.read(input, 0);
+    assertAgrees(core, 0, web, expected[i], what);
+    assert.deepStrictEqual([web.modes.puzzle.status, web.problems.map((p) => p.kind)], [status, kinds], what);
+  });
+  assert.match(core.read(`${valid}\0XYZ`, 0).problems[0].message, /12 characters/);
 });

@@ -9,6 +9,7 @@ with the passwords expected asked of the native svpass-cli at test time.
 
 import functools
 import http.server
+import json
 import os
 import pathlib
 import shutil
@@ -328,6 +329,28 @@ class PageTest(unittest.TestCase):
             Select(self.el("edition")).select_by_value("skelvane")
             self.read(text)
             self.assertFalse(self.el("read-found").is_displayed())
+
+    def test_read_takes_nuls_as_the_command_line_does(self):
+        valid = native("puzzle", "--stage", "3-7", "--time", "0:12:30")
+        cases = [  # (what, input)
+            ("a NUL and more after a valid password", valid + "\0XYZ"),
+            ("a NUL inside it", valid[:4] + "\0" + valid[4:]),
+            ("5,000 NULs after it", valid + "\0" * 5000),
+        ]
+        run = subprocess.run([CLI, "read", "--json", "-"], input="".join(text + "\n" for _, text in cases),
+                             capture_output=True, text=True)
+        expected = [json.loads(line) for line in run.stdout.splitlines()]
+        for (what, text), cli in zip(cases, expected, strict=True):
+            with self.subTest(what):
+                self.driver.execute_script(
+                    "const field = document.querySelector('#read-input'); field.value = arguments[0]; "
+                    "field.dispatchEvent(new Event('input'));", text)
+                self.assertEqual(self.el("read-input").get_attribute("value"), text)
+                self.assertEqual(self.el("read-puzzle").get_attribute("data-status"),
+                                 cli["modes"]["puzzle"]["status"])
+                self.assertEqual(cli["modes"]["puzzle"]["status"], "invalid")
+                self.assertIn(cli["modes"]["puzzle"]["problems"][0]["message"],
+                              self.el("read-common").get_attribute("textContent"))
 
     def test_address_restores_a_state_and_back_undoes_a_change(self):
         self.open(self.url + "#edition=morrowick&tab=clear&clear-stage-type=final&clear-special-cleared=1&clear-score=500")

@@ -4,7 +4,7 @@
 // Reading the pixels of a combo box as drawn: colours compared by value,
 // areas searched for a colour, and where the style puts the face.
 
-#include "dsColors.h"
+#include "controls/dsColors.h"
 
 #include <QApplication>
 #include <QComboBox>

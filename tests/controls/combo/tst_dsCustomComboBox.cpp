@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "dsCustomComboBox.h"
+#include "controls/combo/dsCustomComboBox.h"
 
-#include "comboPixels.h"
-#include "comboWindow.h"
+#include "tests/controls/combo/comboPixels.h"
+#include "tests/controls/combo/comboWindow.h"
 
 #include <QAbstractItemView>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "dscombo.h"
+#include "controls/combo/dscombo.h"
 
-#include "comboPixels.h"
-#include "comboWindow.h"
+#include "tests/controls/combo/comboPixels.h"
+#include "tests/controls/combo/comboWindow.h"
 
 #include <QAbstractItemView>
 #include <QImage>

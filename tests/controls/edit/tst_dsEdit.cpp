@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dsEdit.h"
+#include "controls/edit/dsEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

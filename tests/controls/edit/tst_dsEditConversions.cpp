@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Defproc.h"
-#include "dsEditMask_p.h"
-#include "dsEditNumbers_p.h"
-#include "dsRegional_p.h"
+#include "controls/edit/Defproc.h"
+#include "controls/edit/dsEditMask_p.h"
+#include "controls/edit/dsEditNumbers_p.h"
+#include "controls/edit/dsRegional_p.h"
 
 #include <QDate>
 #include <QLocale>

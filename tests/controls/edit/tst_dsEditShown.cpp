@@ -3,8 +3,8 @@
 // shown, entering a read-only field shows nothing new, and its text stands
 // out from the background shown in a light and in a dark palette.
 
-#include "contrast.h"
-#include "dsEdit.h"
+#include "tests/common/contrast.h"
+#include "controls/edit/dsEdit.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // Access-key marks in captions: what a caption shows, and the caption that
 // shows a text exactly (the result panel's password).
 
-#include "accesskeys.h"
+#include "ui/widgets/accesskeys.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The check box's events: a click for every change of the check, whoever
 // makes it, and a key press for each character typed on it.
 
-#include "activewindow.h"
-#include "checkbox.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/checkbox.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The check list box's events: a click when the user picks an item, a
 // click-check when the user toggles one, neither for checks set in code.
 
-#include "activewindow.h"
-#include "checklistbox.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/checklistbox.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // The label: its access key moves the focus to its focus control, or
 // nowhere; it widens to a caption that does not fit.
 
-#include "accesskeys.h"
-#include "activewindow.h"
-#include "label.h"
+#include "ui/widgets/accesskeys.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The message boxes: the warning's answers, the error box's line breaks.
 
-#include "activewindow.h"
-#include "answermodal.h"
-#include "messagebox.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "tests/ui/answermodal.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QtTest>
 

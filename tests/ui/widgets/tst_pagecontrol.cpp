@@ -2,8 +2,8 @@
 // The page control: a change event only when the user picks a tab; a hidden
 // active tab hands over to its neighbour without one.
 
-#include "activewindow.h"
-#include "pagecontrol.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/pagecontrol.h"
 
 #include <QTabBar>
 #include <QtTest>

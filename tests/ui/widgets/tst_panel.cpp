@@ -2,8 +2,8 @@
 // The panel: the text its caption shows, the signal its changes raise, and a
 // disabled panel's controls out of reach of keyboard and mouse.
 
-#include "activewindow.h"
-#include "panel.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/panel.h"
 
 #include <QLineEdit>
 #include <QtTest>

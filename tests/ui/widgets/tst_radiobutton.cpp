@@ -2,8 +2,8 @@
 // The radio button's click: raised once the button is selected, by the user
 // or in code, when the buttons beside it are already unselected.
 
-#include "activewindow.h"
-#include "radiobutton.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/radiobutton.h"
 
 #include <QtTest>
 

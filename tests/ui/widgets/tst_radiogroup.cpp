@@ -2,8 +2,8 @@
 // The radio group: one button per item inside its frame, and a click only
 // when the user selects another item.
 
-#include "activewindow.h"
-#include "radiogroup.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QRadioButton>
 #include <QtTest>

@@ -2,9 +2,9 @@
 // The page tabs under any style and font: all three side by side in the
 // control's width without scroll buttons, each caption drawn whole.
 
-#include "activewindow.h"
-#include "ink.h"
-#include "pagecontrol.h"
+#include "tests/ui/widgets/activewindow.h"
+#include "tests/ui/widgets/ink.h"
+#include "ui/widgets/pagecontrol.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>
