@@ -43,6 +43,7 @@ bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix,
         {"screenshot-read-invalid", svpuzzle::Skelvane, mistyped, true},
         {"screenshot-read-ambiguous", svpuzzle::Skelvane, QStringLiteral("%!?0%YY7"), false},
         {"screenshot-read-other-edition", svpuzzle::Skelvane, QStringLiteral("ad4j-tbis"), false},
+        {"screenshot-read-found", svpuzzle::Skelvane, QStringLiteral("FP?DTB!S is my password for 3-7"), false},
     };
     for (const auto &shot : shots) {
         TReadPasswordDialog reader(shot.edition, window);

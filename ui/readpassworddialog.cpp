@@ -337,9 +337,10 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // inside it, and takes the list's room while there is no list, rather
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
-    const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        QString::fromStdString(svmodel::correctionRow({"MMMMMMMM", 7, svmodel::rsBeyondWindow},
-                                                      svmodel::ReadMode::StageClear)));
+    svmodel::Reading sample;
+    sample.text = "MMMMMMMM";
+    const int row = lbCorrections->fontMetrics().horizontalAdvance(QString::fromStdString(
+        svmodel::correctionHoldsRow({"MMMMMMMM", 7, svmodel::rsBeyondWindow}, svmodel::ReadMode::StageClear, sample)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
