@@ -20,6 +20,7 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
 
 // One reading as a user would ask for it, corrections included.
 void BM_Read(benchmark::State &state, const char *typed, Edition edition)

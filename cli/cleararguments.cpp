@@ -66,7 +66,7 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::StageClear)),
+        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::StageClear)),
                              QStringLiteral("(--stage A-B | --special | --final) [options]"),
                              QStringLiteral("Prints the password of the Stage Clear mode for a stage, "
                                             "whether the special stage was cleared, and the score, as the "

@@ -24,9 +24,9 @@ struct Command {
 
 // The commands that make a password are named by their mode's short key.
 const std::array<Command, 4> kCommands{{
-    {svmodel::modeShortKey(svmodel::ReadMode::Puzzle), parsePuzzleArguments, "The password of the Puzzle mode."},
-    {svmodel::modeShortKey(svmodel::ReadMode::Vs), parseVsArguments, "The password of the Vs. mode (Skelvane)."},
-    {svmodel::modeShortKey(svmodel::ReadMode::StageClear), parseClearArguments,
+    {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments, "The password of the Puzzle mode."},
+    {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments, "The password of the Vs. mode (Skelvane)."},
+    {svreader::modeShortKey(svreader::ReadMode::StageClear), parseClearArguments,
      "The password of the Stage Clear mode."},
     {"read", parseReadArguments, "What passwords hold and what is wrong with them."},
 }};

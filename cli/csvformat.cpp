@@ -29,6 +29,22 @@ void appendField(std::string &row, std::string_view value)
     row += '"';
 }
 
+// A field of text as the user gave it. A spreadsheet opening the file may
+// run a field that starts with =, +, - or @, a tab or a carriage return as a
+// formula: such a field is written with a ' before it, which spreadsheets
+// take as "text follows". One that starts with ' gets one more, so that a
+// script that takes one ' off a field of these columns that starts with one
+// has the text as given. The program's own values (numbers, names,
+// passwords) never start so and are written as they are.
+void appendText(std::string &row, std::string_view value)
+{
+    constexpr std::string_view kGuarded = "=+-@\t\r'";
+    if (!value.empty() && kGuarded.find(value.front()) != std::string_view::npos)
+        appendField(row, '\'' + std::string(value));
+    else
+        appendField(row, value);
+}
+
 std::string_view boolText(bool value)
 {
     return value ? "true" : "false";
@@ -83,21 +99,21 @@ void appendEmpty(std::string &row, std::size_t count)
 
 // A valid mode by its first filling, one beyond the window by its fields,
 // any other by empty fields.
-void appendHeld(std::string &row, const svmodel::PuzzleReading &mode)
+void appendHeld(std::string &row, const svreader::PuzzleReading &mode)
 {
-    if (mode.status == svmodel::rsValid && !mode.fillings.empty())
+    if (mode.status == svreader::rsValid && !mode.fillings.empty())
         appendRow(row, mode.fillings.front());
-    else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
+    else if (mode.status == svreader::rsBeyondWindow && mode.fields)
         appendRow(row, svmodel::progressOf(*mode.fields));
     else
         appendEmpty(row, kPuzzleColumns);
 }
 
-void appendHeld(std::string &row, const svmodel::VsReading &mode)
+void appendHeld(std::string &row, const svreader::VsReading &mode)
 {
-    if (mode.status == svmodel::rsValid && !mode.fillings.empty()) {
+    if (mode.status == svreader::rsValid && !mode.fillings.empty()) {
         appendRow(row, mode.fillings.front());
-    } else if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
+    } else if (mode.status == svreader::rsBeyondWindow && mode.fields) {
         const svmodel::VsProgress p = svmodel::progressOf(*mode.fields);
         appendFields(row, {std::size_t(p.stage) < svmodel::kVsStageCount
                                ? std::string(svmodel::VsStageNames[std::size_t(p.stage)])
@@ -110,14 +126,14 @@ void appendHeld(std::string &row, const svmodel::VsReading &mode)
     }
 }
 
-void appendHeld(std::string &row, const svmodel::StageClearReading &mode)
+void appendHeld(std::string &row, const svreader::StageClearReading &mode)
 {
-    if (mode.status == svmodel::rsValid && !mode.fillings.empty()) {
+    if (mode.status == svreader::rsValid && !mode.fillings.empty()) {
         const svmodel::ClearFilling first = svmodel::mergedFillings(mode.fillings).front();
         appendFields(row, {svmodel::clearStageText(first.progress),
                            first.specialCleared ? boolText(*first.specialCleared) : std::string_view(),
                            std::to_string(first.progress.score)});
-    } else if (mode.status == svmodel::rsBeyondWindow && mode.fields) {
+    } else if (mode.status == svreader::rsBeyondWindow && mode.fields) {
         const svmodel::ClearFields shown = svmodel::clearFields(*mode.fields);
         appendFields(row, {shown.stage, boolText(shown.special), std::to_string(shown.score)});
     } else {
@@ -149,22 +165,22 @@ public:
             if (!m_headerWritten)
                 m_row = kMadeHeaders[one.filling.index()];
             m_headerWritten = true;
-            appendFields(m_row, {one.password, svmodel::editionKey(one.edition)});
+            appendFields(m_row, {one.password, svreader::editionKey(one.edition)});
             std::visit([this](const auto &filling) { appendRow(m_row, filling); }, one.filling);
             writeRow();
         }
     }
 
-    void writeReading(std::string_view input, const svmodel::Reading &reading) override
+    void writeReading(std::string_view input, const svreader::Reading &reading) override
     {
         m_row.clear();
         if (!m_headerWritten)
             m_row = kReadHeader;
         m_headerWritten = true;
-        appendFields(m_row, {reading.tooLong ? std::string_view(reading.tooLong->start) : input,
-                             reading.text.value_or(std::string()), svmodel::editionKey(reading.edition),
-                             svmodel::statusKey(reading.puzzle.status), svmodel::statusKey(reading.vs.status),
-                             svmodel::statusKey(reading.stageClear.status)});
+        appendText(m_row, reading.tooLong ? std::string_view(reading.tooLong->start) : input);
+        appendText(m_row, reading.text.value_or(std::string()));
+        appendFields(m_row, {svreader::editionKey(reading.edition), svreader::statusKey(reading.puzzle.status),
+                             svreader::statusKey(reading.vs.status), svreader::statusKey(reading.stageClear.status)});
         appendHeld(m_row, reading.puzzle);
         appendHeld(m_row, reading.vs);
         appendHeld(m_row, reading.stageClear);

@@ -30,7 +30,7 @@ public:
     virtual void writeMade(const std::vector<MadePassword> &made, bool table) = 0;
 
     // One password read back; input is the password as given (any bytes).
-    virtual void writeReading(std::string_view input, const svmodel::Reading &reading) = 0;
+    virtual void writeReading(std::string_view input, const svreader::Reading &reading) = 0;
 
     // Whether writeReading shows the corrections of invalid modes, which
     // are most of what a reading costs.

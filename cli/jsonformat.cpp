@@ -23,7 +23,7 @@ public:
         }
     }
 
-    void writeReading(std::string_view input, const svmodel::Reading &reading) override
+    void writeReading(std::string_view input, const svreader::Reading &reading) override
     {
         m_line.clear();
         svjson::appendReading(m_line, input, reading);

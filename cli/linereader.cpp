@@ -60,7 +60,7 @@ bool LineReader::fill()
 // read, to the count past that.
 void LineReader::take(std::string_view bytes, std::string &line)
 {
-    if (!m_cut && line.size() + bytes.size() <= svmodel::kLongestInput) {
+    if (!m_cut && line.size() + bytes.size() <= svreader::kLongestInput) {
         line.append(bytes);
         return;
     }
@@ -68,7 +68,7 @@ void LineReader::take(std::string_view bytes, std::string &line)
         // The line grows too long here: keep its start up to a character's
         // end, and from now on only count what follows.
         m_cut = true;
-        const std::size_t room = svmodel::kLongestInput + 1 - line.size();
+        const std::size_t room = svreader::kLongestInput + 1 - line.size();
         line.append(bytes.substr(0, room));
         bytes.remove_prefix(std::min(room, bytes.size()));
         const std::size_t kept = svtext::finishedLength(line);

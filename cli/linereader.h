@@ -26,7 +26,7 @@ public:
 
     // The next line that is not blank; false at the end of the input or when
     // reading failed (see error()). Of a line longer than
-    // svmodel::kLongestInput bytes, line holds the start, ending where a
+    // svreader::kLongestInput bytes, line holds the start, ending where a
     // character ends.
     bool next(std::string &line);
 

@@ -7,16 +7,21 @@
 #include "cli/standardstreams.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 int main(int argc, char *argv[])
 {
     svcli::prepareStandardStreams();
 
+    // As given, a byte-order mark at the start included (fromLocal8Bit
+    // would drop it): read echoes the password it was given.
+    QStringDecoder decode(QStringDecoder::System,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << decode(QByteArrayView(argv[i]));
 
     svcli::OutputStream out = svcli::standardOutput();
     svcli::OutputStream err = svcli::standardError();

@@ -71,7 +71,7 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 ParsedArguments parsePuzzleArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Puzzle)), QStringLiteral("--stage H-L|all [options]"),
+        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Puzzle)), QStringLiteral("--stage H-L|all [options]"),
                              QStringLiteral("Prints the password of the Puzzle mode for a stage, the clear "
                                             "time and the extra puzzle set, as the window's Puzzle page "
                                             "makes it. --stage all prints a table of all %1 stages.")

@@ -47,11 +47,11 @@ int carryOut(const ReadRequest &request, Streams &streams)
 {
     const std::unique_ptr<Formatter> formatter = makeFormatter(request.format, streams.out);
     bool allValid = true;
-    const svmodel::ReadOptions options{.corrections = formatter->showsCorrections()};
+    const svreader::ReadOptions options{.corrections = formatter->showsCorrections()};
     const auto readOne = [&](const std::string &password, long dropped = 0) {
-        svmodel::ReadOptions these = options;
+        svreader::ReadOptions these = options;
         these.charactersDropped = dropped;
-        const svmodel::Reading reading = svmodel::read(password, request.edition, these);
+        const svreader::Reading reading = svreader::read(password, request.edition, these);
         allValid = allValid && reading.anyValid();
         formatter->writeReading(password, reading);
     };

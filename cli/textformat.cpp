@@ -17,23 +17,12 @@ namespace {
 
 constexpr std::size_t kWidth = 79;
 
-std::string joinedWith(const std::vector<std::string> &items, std::string_view last)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? last : std::string_view(", ");
-        text += items[i];
-    }
-    return text;
-}
-
 // ---- Fillings of a reading ----
 
 void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel::PuzzleProgress> &fillings)
 {
     for (const auto &filling : fillings)
-        lines.push_back(svmodel::fillingWords(filling));
+        lines.push_back(svwords::fillingWords(filling));
 }
 
 // The Vs. fillings differ only in the option, which the password does not
@@ -42,18 +31,16 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
 {
     if (fillings.empty())
         return;
-    lines.push_back(svmodel::fillingWords(fillings.front()));
-    std::vector<std::string> options;
-    for (const auto &filling : fillings)
-        options.emplace_back(svmodel::CharOptionNames[std::size_t(filling.option)]);
-    lines.push_back("with the option " + joinedWith(options, " or "));
+    lines.push_back(svwords::fillingWords(fillings.front()));
+    lines.push_back(svwords::optionsLine(fillings));
 }
 
 void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel::StageClearProgress> &fillings)
 {
     bool first = true;
     for (const svmodel::ClearFilling &filling : svmodel::mergedFillings(fillings)) {
-        lines.push_back((first ? "" : "or ") + svmodel::fillingWords(filling.progress, filling.specialCleared));
+        const std::string words = svwords::fillingWords(filling.progress, filling.specialCleared);
+        lines.push_back(first ? words : svwords::alsoFillingLine(words));
         first = false;
     }
 }
@@ -88,45 +75,37 @@ void appendWrapped(std::string &out, std::string_view text, std::size_t indent, 
 }
 
 template <class Mode>
-void appendMode(std::string &out, svmodel::ReadMode which, const Mode &mode, std::size_t indent)
+void appendMode(std::string &out, svreader::ReadMode which, const Mode &mode, svmodel::Edition edition,
+                std::size_t indent)
 {
     out.append(indent, ' ');
-    out += svmodel::modeShortName(which);
-    out += ": ";
-    out += svmodel::statusWords(mode.status);
-    if (mode.status == svmodel::rsUnavailable)
-        out += " (there is no such mode in this edition)";
+    out += svwords::modeStatusLine(which, mode.status);
     out += '\n';
     std::vector<std::string> lines;
-    if (mode.status == svmodel::rsValid)
+    if (mode.status == svreader::rsUnavailable)
+        lines.push_back(svwords::statusSentence(mode.status, edition));
+    else if (mode.status == svreader::rsValid)
         addFillingLines(lines, mode.fillings);
-    else if (mode.status == svmodel::rsBeyondWindow && mode.fields)
-        lines.push_back(svmodel::fieldWords(*mode.fields));
-    for (const svmodel::Problem &problem : mode.problems)
-        lines.push_back(svtext::printableText(problem.message));
-    if (!mode.corrections.empty()) {
-        std::vector<std::string> texts;
-        for (const svmodel::Correction &correction : mode.corrections)
-            texts.push_back(correction.text);
-        lines.push_back("one character away: " + joinedWith(texts, ", "));
-    }
+    else if (mode.status == svreader::rsBeyondWindow && mode.fields)
+        lines.push_back(svwords::fieldWords(*mode.fields));
+    for (const svreader::Problem &problem : mode.problems)
+        lines.push_back(svtext::printableText(svwords::problemSentence(problem)));
+    if (!mode.corrections.empty())
+        lines.push_back(svwords::correctionsLine(mode.corrections));
     for (const std::string &line : lines)
         appendWrapped(out, line, indent + 2, 2);
 }
 
 // The changes, the characters' own problems and each mode, indented.
-void appendBody(std::string &out, const svmodel::Reading &reading, std::size_t indent)
+void appendBody(std::string &out, const svreader::Reading &reading, std::size_t indent)
 {
-    std::vector<std::string> changes;
-    for (const svmodel::Change &change : reading.changes)
-        changes.push_back(svtext::printableText(svmodel::changeWords(change)));
-    if (!changes.empty())
-        appendWrapped(out, "Read " + joinedWith(changes, ", "), indent, 2);
-    for (const svmodel::Problem &problem : reading.problems)
-        appendWrapped(out, svtext::printableText(problem.message), indent, 2);
-    appendMode(out, svmodel::ReadMode::Puzzle, reading.puzzle, indent);
-    appendMode(out, svmodel::ReadMode::Vs, reading.vs, indent);
-    appendMode(out, svmodel::ReadMode::StageClear, reading.stageClear, indent);
+    if (!reading.changes.empty())
+        appendWrapped(out, svtext::printableText(svwords::changesSentence(reading.changes)), indent, 2);
+    for (const svreader::Problem &problem : reading.problems)
+        appendWrapped(out, svtext::printableText(svwords::problemSentence(problem)), indent, 2);
+    appendMode(out, svreader::ReadMode::Puzzle, reading.puzzle, reading.edition, indent);
+    appendMode(out, svreader::ReadMode::Vs, reading.vs, reading.edition, indent);
+    appendMode(out, svreader::ReadMode::StageClear, reading.stageClear, reading.edition, indent);
 }
 
 class TextFormatter : public Formatter
@@ -167,7 +146,7 @@ public:
             row(stages[i], made[i].password);
     }
 
-    void writeReading(std::string_view input, const svmodel::Reading &reading) override
+    void writeReading(std::string_view input, const svreader::Reading &reading) override
     {
         std::string &out = m_block;
         out.clear();
@@ -175,33 +154,25 @@ public:
             out += '\n';
         // A too-long input is shown by its start only.
         const std::string typed = reading.tooLong ? std::string() : svtext::printableText(input);
-        const std::string edition(svmodel::EditionNames[std::size_t(reading.edition)]);
         const std::string text = svtext::printableText(reading.text.value_or(std::string()));
-        if (reading.tooLong)
-            out += '"' + svtext::printableText(reading.tooLong->start) + "...\"";
-        else if (reading.text && text == typed)
-            out += typed;
-        else if (reading.text)
-            out += '"' + typed + "\" reads " + text;
-        else
-            out += '"' + typed + '"';
-        out += " (" + edition + ")\n";
+        out += svtext::printableText(svwords::readingHeading(typed, text, reading));
+        out += '\n';
 
         if (reading.otherEdition)
-            appendWrapped(out, svmodel::otherEditionSentence(*reading.otherEdition), 2, 2);
+            appendWrapped(out, svwords::otherEditionSentence(*reading.otherEdition), 2, 2);
         appendBody(out, reading, 2);
         // Look-alikes read another way with as good a result: each reading
         // in full, so that none is settled silently.
-        for (const svmodel::Reading &other : reading.otherReadings) {
-            appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 2, 2);
+        for (const svreader::Reading &other : reading.otherReadings) {
+            appendWrapped(out, svtext::printableText(svwords::otherReadingLine(other)), 2, 2);
             appendBody(out, other, 4);
         }
         // A text that is not a password may hold one: each valid one in it.
-        for (const svmodel::Found &found : svmodel::findPasswords(input, reading)) {
-            appendWrapped(out, svtext::printableText(svmodel::foundSentence(found)), 2, 2);
+        for (const svreader::Found &found : svreader::findPasswords(input, reading)) {
+            appendWrapped(out, svtext::printableText(svwords::foundSentence(found)), 2, 2);
             appendBody(out, found.reading, 4);
-            for (const svmodel::Reading &other : found.reading.otherReadings) {
-                appendWrapped(out, "Also read as " + svtext::printableText(other.text.value_or(std::string())) + ':', 4, 2);
+            for (const svreader::Reading &other : found.reading.otherReadings) {
+                appendWrapped(out, svtext::printableText(svwords::otherReadingLine(other)), 4, 2);
                 appendBody(out, other, 6);
             }
         }

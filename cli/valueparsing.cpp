@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/valueparsing.h"
 
+#include "engine/svwords.h"
+
 #include <climits>
 
 namespace svcli {
@@ -87,7 +89,7 @@ QString listOf(const QStringList &items, const QString &conjunction)
 
 QString rangeWords(svmodel::PageField field)
 {
-    return QString::fromStdString(svmodel::rangeText(field));
+    return QString::fromStdString(svwords::rangeWords(field));
 }
 
 QString rangeFromDefaultWords(svmodel::PageField field)

@@ -194,7 +194,7 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(qtext(svmodel::modeShortKey(svmodel::ReadMode::Vs)),
+        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Vs)),
                              QStringLiteral("--stage NAME --difficulty LEVEL [options]"),
                              QStringLiteral("Prints the password of the Vs. mode (Skelvane only) for a stage, "
                                             "difficulty, continues, ending and characters, under the "

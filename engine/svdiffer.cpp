@@ -7,7 +7,9 @@
 #include <array>
 #include <optional>
 
-namespace svmodel {
+namespace svreader {
+
+using namespace svmodel;
 
 namespace {
 
@@ -97,4 +99,4 @@ Reading correctedReading(const Correction &correction, const Reading &reading)
     return read(correction.text, reading.edition, {.corrections = false});
 }
 
-} // namespace svmodel
+} // namespace svreader

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace svmodel {
+namespace svreader {
 
 // A field of a mode whose value is not the same in every reading. The
 // fields are "stage", "time", "extra" (Puzzle); "stage", "difficulty",
@@ -42,4 +42,4 @@ ReadingDifferences differences(const Reading &reading);
 // edition (without corrections of its own): its mode holds the progress.
 Reading correctedReading(const Correction &correction, const Reading &reading);
 
-} // namespace svmodel
+} // namespace svreader

@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 
-namespace svmodel {
+namespace svreader {
+
+using namespace svmodel;
 
 namespace {
 
@@ -90,4 +92,4 @@ std::vector<Found> findPasswords(std::string_view text, const Reading &whole)
     return found;
 }
 
-} // namespace svmodel
+} // namespace svreader

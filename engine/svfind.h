@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace svmodel {
+namespace svreader {
 
 // The most passwords found in one text: a paste is a sentence or two, and
 // a list of passwords is better read a line each.
@@ -35,4 +35,4 @@ struct Found {
 // read as it stands.
 std::vector<Found> findPasswords(std::string_view text, const Reading &whole);
 
-} // namespace svmodel
+} // namespace svreader

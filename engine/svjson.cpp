@@ -10,12 +10,29 @@
 namespace svjson {
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
+
+namespace {
+
+// A byte-order mark is written escaped: some readers of JSON (Qt's among
+// them) drop one that starts the bytes of a string, and an echo of what was
+// given must come through them whole.
+constexpr std::string_view kByteOrderMark{"\xEF\xBB\xBF"};
+
+} // namespace
 
 void appendString(std::string &out, std::string_view text)
 {
     const std::string valid = svtext::validUtf8(text);
     out += '"';
-    for (const char c : valid) {
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const char c = valid[i];
+        if (valid.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            out += "\\ufeff";
+            i += kByteOrderMark.size() - 1;
+            continue;
+        }
         switch (c) {
         case '"':
             out += "\\\"";
@@ -238,7 +255,7 @@ void appendProblem(std::string &out, const Problem &problem)
     appendString(o["kind"], problemKey(problem.kind));
     std::string &positions = o["positions"];
     appendArray(positions, problem.positions, [&positions](int p) { appendNumber(positions, p); });
-    appendString(o["message"], problem.message);
+    appendString(o["message"], problemSentence(problem));
     if (problem.kind == pkRange)
         appendString(o["field"], problem.field);
 }

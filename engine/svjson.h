@@ -93,7 +93,7 @@ void appendMade(std::string &out, const svmodel::MadePassword &made);
 
 enum class Words { Without, With };
 // input is the password as given (any bytes).
-void appendReading(std::string &out, std::string_view input, const svmodel::Reading &reading,
+void appendReading(std::string &out, std::string_view input, const svreader::Reading &reading,
                    Words words = Words::Without);
 
 // ---- A page's values, as the web page keeps them ----
@@ -111,20 +111,20 @@ std::array<bool, svmodel::kFreeableCount> freedOfMask(int mask);
 // Each field of the pages (PageField order): the element id the page gives
 // its control, which the address names it by, and the page value's key.
 struct PageFieldName {
-    svmodel::ReadMode page;
+    svreader::ReadMode page;
     std::string_view key;
     std::string_view id;
 };
 inline constexpr std::array<PageFieldName, svmodel::kPageFieldCount> PageFieldNames{{
-    {svmodel::ReadMode::Puzzle, "stageHigh", "puz-stage-high"},
-    {svmodel::ReadMode::Puzzle, "stageLow", "puz-stage-low"},
-    {svmodel::ReadMode::Puzzle, "hours", "puz-hours"},
-    {svmodel::ReadMode::Puzzle, "minutes", "puz-minutes"},
-    {svmodel::ReadMode::Puzzle, "seconds", "puz-seconds"},
-    {svmodel::ReadMode::Vs, "continues", "vs-continues"},
-    {svmodel::ReadMode::StageClear, "stageHigh", "clear-stage-high"},
-    {svmodel::ReadMode::StageClear, "stageLow", "clear-stage-low"},
-    {svmodel::ReadMode::StageClear, "score", "clear-score"},
+    {svreader::ReadMode::Puzzle, "stageHigh", "puz-stage-high"},
+    {svreader::ReadMode::Puzzle, "stageLow", "puz-stage-low"},
+    {svreader::ReadMode::Puzzle, "hours", "puz-hours"},
+    {svreader::ReadMode::Puzzle, "minutes", "puz-minutes"},
+    {svreader::ReadMode::Puzzle, "seconds", "puz-seconds"},
+    {svreader::ReadMode::Vs, "continues", "vs-continues"},
+    {svreader::ReadMode::StageClear, "stageHigh", "clear-stage-high"},
+    {svreader::ReadMode::StageClear, "stageLow", "clear-stage-low"},
+    {svreader::ReadMode::StageClear, "score", "clear-score"},
 }};
 
 } // namespace svjson

@@ -470,12 +470,6 @@ bool inFieldRange(PageField field, int value)
     return inRange(value, range.low, range.high);
 }
 
-std::string rangeText(PageField field)
-{
-    const FieldRange range = PageFieldRanges[std::size_t(field)];
-    return std::to_string(range.low) + " to " + std::to_string(range.high);
-}
-
 std::string nameKey(std::string_view name)
 {
     std::string key(name);

@@ -351,8 +351,6 @@ inline constexpr std::array<FieldRange, kPageFieldCount> PageFieldRanges{{
 int clampToField(PageField field, int value);
 // Whether value lies in the field's range.
 bool inFieldRange(PageField field, int value);
-// The field's range as people read it: "0 to 59".
-std::string rangeText(PageField field);
 
 // The lower-case key of a name: "Very Hard" is "very-hard".
 std::string nameKey(std::string_view name);

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <charconv>
-#include <concepts>
-#include <iterator>
 #include <utility>
 
-namespace svmodel {
+namespace svreader {
+
+// The reader reads the model's pages and names throughout.
+using namespace svmodel;
 
 namespace {
 
@@ -144,76 +144,21 @@ struct Verdict {
     }
 };
 
-// Builds a message in one allocation.
-class Message {
-public:
-    Message() { m_text.reserve(128); }
-    Message &operator<<(std::string_view part)
-    {
-        m_text += part;
-        return *this;
-    }
-    Message &operator<<(char c)
-    {
-        m_text += c;
-        return *this;
-    }
-    template <std::integral Number>
-    Message &operator<<(Number number)
-    {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        m_text.append(digits, end);
-        return *this;
-    }
-    std::string take() { return std::move(m_text); }
-
-private:
-    std::string m_text;
-};
-
-// Morrowick's Puzzle passwords carry their progress twice instead of a check.
-std::string checkMessage(const Verdict &v, bool copy)
+// A field outside the window's range, by the bits that hold it; the caller
+// sets the value and the range.
+Problem rangeProblem(Edition edition, ReadMode mode, std::string field, std::uint64_t bits)
 {
-    Message message;
-    message << "The check does not match: ";
-    if (copy)
-        message << "the second copy of the progress reads " << v.check.found << ", the first " << v.check.needed;
-    else
-        message << "the password holds " << v.check.found << ", its progress needs " << v.check.needed;
-    message << '.';
-    return message.take();
+    Problem problem{.kind = pkRange, .positions = positionsOf(bits), .field = std::move(field), .edition = edition, .mode = mode};
+    return problem;
 }
 
-Problem rangeProblem(std::string field, std::uint64_t bits, std::string message)
+Problem rangeProblem(Edition edition, ReadMode mode, std::string field, std::uint64_t bits, long value, FieldRange range)
 {
-    return {pkRange, positionsOf(bits), std::move(message), std::move(field)};
-}
-
-std::string quoted(std::string_view text)
-{
-    std::string result = "\"";
-    result += text;
-    result += '"';
-    return result;
-}
-
-// Every range problem says it the same way: what the field holds, then
-// what the window offers.
-std::string beyond(std::string_view field, std::string_view value, std::string_view window)
-{
-    std::string message(field);
-    message += " is ";
-    message += value;
-    message += "; the window offers ";
-    message += window;
-    message += '.';
-    return message;
-}
-
-std::string beyond(std::string_view field, long value, std::string_view window)
-{
-    return beyond(field, std::to_string(value), window);
+    Problem problem = rangeProblem(edition, mode, std::move(field), bits);
+    problem.value = value;
+    problem.low = range.low;
+    problem.high = range.high;
+    return problem;
 }
 
 // ---- Puzzle ----
@@ -221,7 +166,7 @@ std::string beyond(std::string_view field, long value, std::string_view window)
 struct PuzzleMode {
     using Inputs = PuzzleInputs;
     using Progress = PuzzleProgress;
-    static constexpr std::string_view name = "Puzzle";
+    static constexpr ReadMode mode = ReadMode::Puzzle;
 
     enum { fStage = 1, fHours = 2, fMinutes = 4, fSeconds = 8 };
 
@@ -251,16 +196,18 @@ struct PuzzleMode {
     {
         using namespace svpuzzle;
         const Layout &l = layoutOf<PuzzleMode>(edition);
+        constexpr FieldRange stages{0, puzzleStageIndex(kLastPuzzleStage.high, kLastPuzzleStage.low)};
         if (v.outOfRange & fStage)
-            out.push_back(rangeProblem("stage", bitsOf(l, {pfStage}),
-                beyond("Stage", stageText(puzzleStageParts(in.stage)),
-                       stageText(puzzleStageParts(0)) + " to " + stageText(kLastPuzzleStage))));
+            out.push_back(rangeProblem(edition, mode, "stage", bitsOf(l, {pfStage}), in.stage, stages));
         if (v.outOfRange & fHours)
-            out.push_back(rangeProblem("hours", bitsOf(l, {pfHours}), beyond("Hours", in.hours, rangeText(pfPuzHours))));
+            out.push_back(rangeProblem(edition, mode, "hours", bitsOf(l, {pfHours}), in.hours,
+                                       PageFieldRanges[pfPuzHours]));
         if (v.outOfRange & fMinutes)
-            out.push_back(rangeProblem("minutes", bitsOf(l, {pfMinutes}), beyond("Minutes", in.minutes, rangeText(pfPuzMinutes))));
+            out.push_back(rangeProblem(edition, mode, "minutes", bitsOf(l, {pfMinutes}), in.minutes,
+                                       PageFieldRanges[pfPuzMinutes]));
         if (v.outOfRange & fSeconds)
-            out.push_back(rangeProblem("seconds", bitsOf(l, {pfSeconds}), beyond("Seconds", in.seconds, rangeText(pfPuzSeconds))));
+            out.push_back(rangeProblem(edition, mode, "seconds", bitsOf(l, {pfSeconds}), in.seconds,
+                                       PageFieldRanges[pfPuzSeconds]));
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -274,7 +221,7 @@ struct PuzzleMode {
 struct VsMode {
     using Inputs = VsInputs;
     using Progress = VsProgress;
-    static constexpr std::string_view name = "Vs.";
+    static constexpr ReadMode mode = ReadMode::Vs;
 
     enum { fStage = 1, fCharacter = 2 };
 
@@ -293,27 +240,25 @@ struct VsMode {
 
     static bool checkIsCopy(Edition) { return false; }
 
-    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
         using namespace svpuzzle;
         if (v.outOfRange & fStage) {
-            std::string message;
-            const std::string difficulty(DifficultyNames[in.difficulty]);
-            if (in.stage < kVsStageCount) {
-                const Difficulty from = vsStageDifficulty(int(in.stage));
-                message = beyond("Stage", quoted(VsStageNames[in.stage]),
-                                 "it from " + std::string(DifficultyNames[std::size_t(from)])
-                                     + " on, and the difficulty is " + difficulty);
-            } else {
-                message = beyond("Stage", "number " + std::to_string(in.stage + 1),
-                                 std::to_string(vsStagesOffered(in.difficulty)) + " stages at " + difficulty);
-            }
-            out.push_back(rangeProblem("stage", bitsOf(VsLayout, {vfStage}), std::move(message)));
+            // A stage with a name is offered from a difficulty on; one past
+            // the list by no difficulty, so it is told by the stages offered.
+            const FieldRange offered = in.stage < kVsStageCount
+                ? FieldRange{vsStageDifficulty(int(in.stage)), dfVeryHard}
+                : FieldRange{0, vsStagesOffered(in.difficulty) - 1};
+            Problem problem = rangeProblem(edition, mode, "stage", bitsOf(VsLayout, {vfStage}), in.stage, offered);
+            problem.difficulty = in.difficulty;
+            out.push_back(std::move(problem));
         }
-        if (v.outOfRange & fCharacter)
-            out.push_back(rangeProblem("character", bitsOf(VsLayout, {vfCharacter, vfBank}),
-                beyond("Character in use", "code " + std::to_string(in.character) + " of bank "
-                           + std::to_string(in.bank), "Tobbin and the eight freeable characters")));
+        if (v.outOfRange & fCharacter) {
+            Problem problem = rangeProblem(edition, mode, "character", bitsOf(VsLayout, {vfCharacter, vfBank}));
+            problem.value = in.character;
+            problem.bank = in.bank;
+            out.push_back(std::move(problem));
+        }
     }
 
     static void fill(const Inputs &in, Edition, std::vector<Progress> &out)
@@ -337,7 +282,7 @@ struct VsMode {
 struct StageClearMode {
     using Inputs = StageClearInputs;
     using Progress = StageClearProgress;
-    static constexpr std::string_view name = "Stage Clear";
+    static constexpr ReadMode mode = ReadMode::StageClear;
 
     enum { fScore = 1, fStage = 2, fSpecialCleared = 4 };
 
@@ -364,24 +309,27 @@ struct StageClearMode {
 
     static bool checkIsCopy(Edition) { return false; }
 
-    static void describeRange(const Inputs &in, const Verdict &v, Edition, std::vector<Problem> &out)
+    static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
         using namespace svpuzzle;
         const std::uint64_t stageBits = bitsOf(StageClearLayout, {cfStageLow, cfStageHigh, cfRound, cfSpecial});
+        const StageParts stage{in.stageHigh, in.stageLow};
         if (v.outOfRange & fScore)
-            out.push_back(rangeProblem("score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
-                                       beyond("Score", clearScore(in), rangeText(pfClearScore))));
-        if (v.outOfRange & fSpecialCleared)
-            out.push_back(rangeProblem("special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
-                beyond("Special stage cleared", "set for stage " + stageText(in.stageHigh, in.stageLow),
-                       "it from stage " + std::to_string(kSpecialStage.high) + " on")));
-        if (v.outOfRange & fStage)
-            out.push_back(rangeProblem("stage", stageBits,
-                beyond("Stage", stageText(in.stageHigh, in.stageLow) + " with round " + std::to_string(in.round)
-                           + " and the special flag " + (in.special ? "set" : "clear"),
-                       "stages 1-1 to " + stageText(kLastClearStage)
-                           + " with the round one less than the first number, the special stage "
-                             "and the final stage")));
+            out.push_back(rangeProblem(edition, mode, "score", bitsOf(StageClearLayout, {cfScoreLow, cfScoreHigh}),
+                                       clearScore(in), PageFieldRanges[pfClearScore]));
+        if (v.outOfRange & fSpecialCleared) {
+            Problem problem = rangeProblem(edition, mode, "special_cleared", bitsOf(StageClearLayout, {cfSpecial, cfStageHigh}),
+                                           0, {kSpecialStage.high, kLastClearStage.high});
+            problem.stage = stage;
+            out.push_back(std::move(problem));
+        }
+        if (v.outOfRange & fStage) {
+            Problem problem = rangeProblem(edition, mode, "stage", stageBits);
+            problem.stage = stage;
+            problem.round = in.round;
+            problem.special = in.special != 0;
+            out.push_back(std::move(problem));
+        }
     }
 
     static void fill(const Inputs &in, Edition edition, std::vector<Progress> &out)
@@ -516,34 +464,15 @@ ReadStatus statusOf(std::uint64_t number, Edition edition)
     });
 }
 
-std::string characterName(char32_t c)
-{
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        std::string name = "U+";
-        for (int shift = 12; shift >= 0; shift -= 4)
-            name += digits[c >> shift & 0xF];
-        return name;
-    }
-    return quoted(utf8(c));
-}
-
 Problem characterProblem(char32_t c, int position, Edition edition)
 {
-    const std::string ordinal = "Character " + std::to_string(position + 1) + ", " + characterName(c);
-    const std::string editionName(EditionNames[std::size_t(edition)]);
-    std::string message;
-    const std::string_view readings = lookAlikes(edition, c);
-    if (usedBy(otherEdition(edition), c)) {
-        message = ordinal + ", is a " + std::string(EditionNames[std::size_t(otherEdition(edition))])
-            + " character; " + editionName + " passwords never use it.";
-    } else if (readings.size() > 1) {
-        message = ordinal + ", is never used in " + editionName + " passwords; it is usually a misread "
-            + quoted(readings.substr(0, 1)) + " or " + quoted(readings.substr(1, 1)) + '.';
-    } else {
-        message = ordinal + ", is never used in " + editionName + " passwords.";
-    }
-    return {pkCharacter, {position}, std::move(message), {}};
+    Problem problem{.kind = pkCharacter, .positions = {position}, .edition = edition};
+    problem.count = 1;
+    problem.character = c;
+    problem.otherEditionUses = usedBy(otherEdition(edition), c);
+    if (const std::string_view readings = lookAlikes(edition, c); readings.size() > 1)
+        problem.misreadOf = readings;
+    return problem;
 }
 
 // The passwords one character away that are this mode's; validOnly keeps
@@ -606,13 +535,18 @@ readMode(const std::u32string &text, const std::vector<int> &foreign, Edition ed
     const Layout &layout = layoutOf<Mode>(edition);
     const std::uint64_t zeroBits = svpuzzle::zeroNumberBits(layout);
     out.status = verdict.status();
-    if (verdict.check.zeroBits != 0)
-        out.problems.push_back({pkZeroBits, positionsOf(zeroBits),
-            "Bits that are always zero in a " + std::string(Mode::name) + " password are set (in "
-                "character " + std::to_string(positionsOf(zeroBits).front() + 1) + ").", {}});
-    if (!verdict.check.checkMatches())
-        out.problems.push_back({pkCheck, positionsOf(svpuzzle::checkNumberBits(layout)),
-                                checkMessage(verdict, Mode::checkIsCopy(edition)), {}});
+    if (verdict.check.zeroBits != 0) {
+        Problem problem{.kind = pkZeroBits, .positions = positionsOf(zeroBits), .edition = edition, .mode = Mode::mode};
+        out.problems.push_back(std::move(problem));
+    }
+    if (!verdict.check.checkMatches()) {
+        Problem problem{.kind = pkCheck, .positions = positionsOf(svpuzzle::checkNumberBits(layout)), .edition = edition,
+                        .mode = Mode::mode};
+        problem.found = verdict.check.found;
+        problem.needed = verdict.check.needed;
+        problem.copy = Mode::checkIsCopy(edition);
+        out.problems.push_back(std::move(problem));
+    }
     if (out.status != rsValid && options.corrections)
         correct<Mode>(text, foreign, edition, out.status == rsBeyondWindow, out);
     if (out.status == rsInvalid)
@@ -711,15 +645,9 @@ std::vector<int> characterProblems(const std::u32string &text, Edition edition, 
 {
     const std::size_t length = text.size();
     if (length != kSymbolCount) {
-        Problem problem{pkLength, {}, {}, {}};
-        if (length == 0) {
-            problem.message = "There is no password to read.";
-        } else {
-            problem.message = "The password has " + std::to_string(length) + " character"
-                + (length == 1 ? "" : "s") + "; it needs 8.";
-            for (std::size_t p = kSymbolCount; p < std::min(length, kSymbolCount + kExtraListed); ++p)
-                problem.positions.push_back(int(p));
-        }
+        Problem problem{.kind = pkLength, .edition = edition, .count = long(length)};
+        for (std::size_t p = kSymbolCount; p < std::min(length, kSymbolCount + kExtraListed); ++p)
+            problem.positions.push_back(int(p));
         out.push_back(std::move(problem));
     }
     std::vector<int> foreign;
@@ -731,11 +659,9 @@ std::vector<int> characterProblems(const std::u32string &text, Edition edition, 
             out.push_back(characterProblem(text[p], int(p), edition));
     }
     if (foreign.size() > kForeignTold) {
-        const std::size_t more = foreign.size() - kForeignTold;
-        out.push_back({pkCharacter, std::vector<int>(foreign.begin() + long(kForeignTold), foreign.end()),
-                       "and " + std::to_string(more) + " more character" + (more == 1 ? "" : "s") + " that "
-                           + std::string(EditionNames[std::size_t(edition)]) + " passwords never use.",
-                       {}});
+        const std::size_t told = kForeignTold;
+        out.push_back({.kind = pkCharacter, .positions = std::vector<int>(foreign.begin() + long(told), foreign.end()),
+                       .edition = edition, .count = long(foreign.size() - told)});
     }
     return foreign;
 }
@@ -775,8 +701,7 @@ Reading tooLongReading(std::string_view typed, Edition edition, long dropped)
             appendUtf8(tooLong.start, c);
     }
     tooLong.characters = characters + dropped;
-    reading.problems.push_back({pkTooLong, {}, "The input has " + std::to_string(tooLong.characters)
-                                    + " characters, too many to read as a password (a password has 8).", {}});
+    reading.problems.push_back({.kind = pkTooLong, .edition = edition, .count = tooLong.characters});
     if (!hasVsMode(edition))
         reading.vs.status = rsUnavailable;
     return reading;
@@ -881,4 +806,4 @@ Reading read(std::string_view typed, Edition edition, const ReadOptions &options
     return reading;
 }
 
-} // namespace svmodel
+} // namespace svreader

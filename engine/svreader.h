@@ -13,15 +13,16 @@
 // readings ("0" or "O" for "D" or "Q", "|" for "1" or "I" in Morrowick),
 // each reading is tried and the checks decide; when none of them is a
 // password of any mode, the character is left as typed, and when more than
-// one fares as well, the others are kept beside the first (otherReadings).
+// one is valid (or, with none valid, beyond the window), the others are kept
+// beside the first (otherReadings).
 //
 // The work is bounded whatever comes in: an input of more than
 // kLongestInput bytes is not read as a password but told as too long, and
 // the problems of a long one are listed only in part.
 //
 // Positions count characters (not bytes) from 0, in the text after
-// forgiving entry. Messages are plain English for people and count
-// characters from 1. No Qt here.
+// forgiving entry. The reading holds facts only: the words unit
+// (svwords.h) says them in words, counting characters from 1. No Qt here.
 
 #include "engine/svmodel.h"
 
@@ -30,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-namespace svmodel {
+namespace svreader {
 
 enum ReadStatus {
     rsValid,          // this mode's password, and every field within the window's ranges
@@ -69,23 +70,56 @@ std::string_view statusKey(ReadStatus status);
 // "length", "character", "zero_bits", "check", "range", "too_long".
 std::string_view problemKey(ProblemKind kind);
 // "skelvane", "morrowick".
-std::string_view editionKey(Edition edition);
+std::string_view editionKey(svmodel::Edition edition);
 // "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
 // "puzzle", "vs", "clear": the mode as a word to type, the command line's
 // command and the web page's tab (in its address too).
 std::string_view modeShortKey(ReadMode mode);
 
+// What a problem is about, as facts for the words unit to phrase
+// (svwords::problemSentence): the reader says what is wrong, never how to
+// say it.
 struct Problem {
     ProblemKind kind = pkCheck;
     // The characters at fault, ascending. pkLength lists at most
     // kExtraListed of those past the eighth (every one past the eighth is
     // too many); the pkCharacter problem that counts the foreign characters
     // past the first kForeignTold lists them all.
-    std::vector<int> positions;
-    std::string message;
-    std::string field;            // pkRange only: "stage", "hours", "minutes", "seconds",
+    std::vector<int> positions{};
+    std::string field{};          // pkRange only: "stage", "hours", "minutes", "seconds",
                                   // "character", "score", "special_cleared"
+    svmodel::Edition edition = svpuzzle::Skelvane;   // the edition the password was read in
+    ReadMode mode = ReadMode::Puzzle;                // pkZeroBits, pkCheck, pkRange: whose problem it is
+    // pkLength: the characters after forgiving entry (0: nothing left to
+    // read); pkTooLong: the characters of the whole input; pkCharacter: 1,
+    // or how many share the problem that counts those past the first
+    // kForeignTold.
+    long count = 0;
+    // pkCharacter, a character of its own: the character, whether the
+    // other edition uses it, and the two characters it usually is a misread
+    // of where the checks could not tell which (else empty).
+    std::optional<char32_t> character{};   // none for the problem that counts
+    bool otherEditionUses = false;
+    std::string misreadOf{};
+    // pkCheck: what the check holds and what the progress needs; copy where
+    // the check is a second copy of the progress (Morrowick's Puzzle).
+    long found = 0, needed = 0;
+    bool copy = false;
+    // pkRange: the field as the password holds it and the window's range:
+    //   Puzzle stage: value its index, low..high the indexes offered;
+    //   hours, minutes, seconds, score: value, low..high;
+    //   Vs. stage: value its index, difficulty; a stage with a name has
+    //     low..high the difficulties that offer it, one past the list
+    //     low..high the indexes offered at the difficulty;
+    //   Vs. character: value the code, bank;
+    //   Stage Clear stage: stage, round, special; special_cleared: stage,
+    //     low..high the first parts of the stages that offer it.
+    long value = 0, low = 0, high = 0;
+    int difficulty = 0, bank = 0, round = 0;
+    svmodel::StageParts stage{};
+    bool special = false;
+
     // A fault of the characters themselves (the length, a character the
     // edition never uses, too long an input): it holds for every mode, so
     // Reading::problems carries it, once for the whole password.
@@ -130,22 +164,22 @@ struct ModeReading {
 };
 
 // Puzzle: one filling.
-using PuzzleReading = ModeReading<PuzzleProgress, PuzzleInputs>;
+using PuzzleReading = ModeReading<svmodel::PuzzleProgress, svmodel::PuzzleInputs>;
 // Vs.: the password holds no character option; the options that give these
 // freed characters and offer the character in use, in the order Stage Sync,
 // Custom, All Freed, None Freed. The first is the one a user would load:
 // Stage Sync where it frees exactly these characters, else Custom, which
 // offers every character and keeps any checks, so it is always there.
-using VsReading = ModeReading<VsProgress, VsInputs>;
+using VsReading = ModeReading<svmodel::VsProgress, svmodel::VsInputs>;
 // Stage Clear: the special stage gives the same password as the custom stage
 // 4-1 with "Special stage cleared" off in Skelvane and on in Morrowick, so
 // both are listed (custom first); the final stage does not carry "Special
 // stage cleared", so it comes twice, unticked first.
-using StageClearReading = ModeReading<StageClearProgress, StageClearInputs>;
+using StageClearReading = ModeReading<svmodel::StageClearProgress, svmodel::StageClearInputs>;
 
 // A password of the other edition: valid there in these modes.
 struct OtherEdition {
-    Edition edition = svpuzzle::Morrowick;
+    svmodel::Edition edition = svpuzzle::Morrowick;
     std::vector<ReadMode> valid;   // in ReadMode order, never empty
     bool operator==(const OtherEdition &) const = default;
 };
@@ -158,7 +192,7 @@ struct TooLong {
 };
 
 struct Reading {
-    Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svpuzzle::Skelvane;
     // The text after forgiving entry (UTF-8); none when nothing readable was
     // left (the input was empty or only spaces and dashes) or the input was
     // too long to read.
@@ -175,10 +209,11 @@ struct Reading {
     PuzzleReading puzzle;
     VsReading vs;
     StageClearReading stageClear;
-    // Where look-alikes had more than one reading that fares as well as this
-    // one (valid in as many modes, or, with none valid, beyond the window in
-    // as many), each of the others read in full, in the order tried; their
-    // own otherReadings and otherEdition are empty.
+    // Where look-alikes had more than one reading valid in some mode (maybe
+    // in fewer modes than this one, which is valid in the most), or, with
+    // none valid, beyond the window in some mode, each of the others read in
+    // full, in the order tried; their own otherReadings and otherEdition are
+    // empty.
     std::vector<Reading> otherReadings;
     // Set when no mode is valid here but some is in the other edition.
     std::optional<OtherEdition> otherEdition;
@@ -201,11 +236,11 @@ struct ReadOptions {
 
 // Reads one password as typed (any bytes; invalid UTF-8 reads as U+FFFD).
 // Uses only the engine's constant tables, and leaves the engine's state alone.
-Reading read(std::string_view text, Edition edition, const ReadOptions &options = {});
+Reading read(std::string_view text, svmodel::Edition edition, const ReadOptions &options = {});
 
 // Whether c is a space (typographic ones too), which forgiving entry drops.
 bool isSpace(char32_t c);
 // Whether forgiving entry drops c: a space or a dash, in any of their forms.
 bool droppedOnEntry(char32_t c);
 
-} // namespace svmodel
+} // namespace svreader

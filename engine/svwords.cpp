@@ -2,31 +2,40 @@
 #include "engine/svwords.h"
 
 #include "engine/svdiffer.h"
+#include "engine/svphrase.h"
 #include "engine/utf8.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace svmodel {
+namespace svwords {
+
+// The words name the model's pages and the reader's facts throughout.
+using namespace svmodel;
+using namespace svreader;
+using svphrase::Plural;
+using svphrase::format;
+using svphrase::quoted;
 
 namespace {
 
 constexpr ReadMode kModes[] = {ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
 
-std::string joined(const std::vector<std::string> &items, std::string_view separator, std::string_view last)
+// ---- Lists and small values ----
+
+std::string andList(const std::vector<std::string> &items)
 {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? last : separator;
-        text += items[i];
-    }
-    return text;
+    return svphrase::joined(items, svphrase::source(", "), svphrase::source(" and "));
 }
 
-std::string counted(long count, std::string_view one, std::string_view many)
+std::string orList(const std::vector<std::string> &items)
 {
-    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+    return svphrase::joined(items, svphrase::source(", "), svphrase::source(" or "));
+}
+
+std::string commaList(const std::vector<std::string> &items)
+{
+    return svphrase::joined(items, svphrase::source(", "));
 }
 
 std::string two(int value)
@@ -34,19 +43,19 @@ std::string two(int value)
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string capitalised(std::string text)
+std::string timeWords(int hours, int minutes, int seconds)
 {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = char(text[0] - 'a' + 'A');
-    return text;
+    return format("{hours}:{minutes}:{seconds}", {{"hours", hours}, {"minutes", two(minutes)}, {"seconds", two(seconds)}});
 }
 
-std::string decapitalised(std::string text)
+std::string rangeWords(long low, long high)
 {
-    // The sentences begin with a word ("Stage", "The"), never a name.
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = char(text[0] - 'A' + 'a');
-    return text;
+    return format("{low} to {high}", {{"low", low}, {"high", high}});
+}
+
+std::string editionName(Edition edition)
+{
+    return std::string(EditionNames[std::size_t(edition)]);
 }
 
 std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed)
@@ -55,67 +64,170 @@ std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed
     return {names.begin(), names.end()};
 }
 
-std::string score(const StageClearInputs &in)
+std::string continuesWords(int continues)
 {
-    return "score " + std::to_string(clearScore(in));
+    return format(Plural{"{n} continue", "{n} continues"}, continues);
 }
 
-std::string stageClearStage(const StageClearProgress &progress)
+std::string endingWords(bool best)
+{
+    return format(best ? "best ending" : "not the best ending");
+}
+
+std::string specialFlagWords(bool set)
+{
+    return format(set ? "set" : "clear");
+}
+
+// A Stage Clear stage as a filling chooses it, at the start of a sentence
+// or within one.
+std::string stageClearStage(const StageClearProgress &progress, bool start)
 {
     switch (progress.stageType) {
     case ctSpecial:
-        return "the special stage";
+        return format(start ? "The special stage" : "the special stage");
     case ctFinal:
-        return "the final stage";
+        return format(start ? "The final stage" : "the final stage");
     case ctCustom:
         break;
     }
-    return "stage " + stageText(progress.stageHigh, progress.stageLow);
+    return format(start ? "Stage {stage}" : "stage {stage}", {{"stage", stageText(progress.stageHigh, progress.stageLow)}});
 }
 
-std::string puzzleSentence(const PuzzleInputs &in)
+std::string vsStageWords(long stage)
 {
-    return "Stage " + stageText(puzzleStageParts(in.stage)) + ", clear time " + std::to_string(in.hours) + ':'
-        + two(in.minutes) + ':' + two(in.seconds) + ", " + (in.extra ? "with" : "without")
-        + " the extra puzzle set.";
+    if (stage >= 0 && std::size_t(stage) < kVsStageCount)
+        return std::string(VsStageNames[std::size_t(stage)]);
+    return format("number {number}", {{"number", stage + 1}});
+}
+
+// ---- What a mode's password holds, at the start of a sentence or after a colon ----
+
+std::string puzzleSentence(const PuzzleInputs &in, bool start)
+{
+    return format(start ? "Stage {stage}, clear time {time}, {extra}." : "stage {stage}, clear time {time}, {extra}.",
+                  {{"stage", stageText(puzzleStageParts(in.stage))},
+                   {"time", timeWords(in.hours, in.minutes, in.seconds)},
+                   {"extra", format(in.extra ? "with the extra puzzle set" : "without the extra puzzle set")}});
 }
 
 std::string vsCharacter(const VsInputs &in)
 {
     if (const std::optional<int> character = characterOf(in))
         return std::string(CharacterNames[std::size_t(*character)]);
-    return "character code " + std::to_string(in.character) + " of bank " + std::to_string(in.bank);
+    return format("character code {code} of bank {bank}", {{"code", in.character}, {"bank", in.bank}});
 }
 
-std::string vsSentence(const VsInputs &in)
+std::string vsSentence(const VsInputs &in, bool start)
 {
-    const std::string stage = in.stage < kVsStageCount ? std::string(VsStageNames[in.stage])
-                                                       : "number " + std::to_string(in.stage + 1);
     const std::string difficulty = in.difficulty < DifficultyNames.size()
         ? std::string(DifficultyNames[in.difficulty])
-        : "difficulty " + std::to_string(in.difficulty);
+        : format("difficulty {number}", {{"number", in.difficulty}});
     const std::vector<std::string> freed = freedList(progressOf(in).freed);
-    return "Stage " + stage + " at " + difficulty + ", " + counted(in.continues, "continue", "continues") + ", "
-        + (in.goodEnding ? "best ending" : "not the best ending") + ". Freed: "
-        + (freed.empty() ? std::string("none") : joined(freed, ", ", ", ")) + ". In use: " + vsCharacter(in) + '.';
+    return format(start ? "Stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}."
+                        : "stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}.",
+                  {{"stage", vsStageWords(in.stage)},
+                   {"difficulty", difficulty},
+                   {"continues", continuesWords(in.continues)},
+                   {"ending", endingWords(in.goodEnding)},
+                   {"freed", freed.empty() ? format("none") : commaList(freed)},
+                   {"character", vsCharacter(in)}});
+}
+
+std::string stageFieldsSentence(const StageClearInputs &in, bool start)
+{
+    return format(start ? "Stage fields {stage}, round {round}, special flag {flag}, score {score}."
+                        : "stage fields {stage}, round {round}, special flag {flag}, score {score}.",
+                  {{"stage", stageText(in.stageHigh, in.stageLow)},
+                   {"round", in.round},
+                   {"flag", specialFlagWords(in.special)},
+                   {"score", clearScore(in)}});
+}
+
+std::string stageClearSentence(const StageClearReading &reading, bool start)
+{
+    const StageClearInputs &in = *reading.fields;
+    if (reading.fillings.empty())
+        return stageFieldsSentence(in, start);
+    // The stages this password stands for, each told once: the final stage
+    // comes twice when it does not carry "Special stage cleared".
+    const bool finalTwice = std::count_if(reading.fillings.begin(), reading.fillings.end(),
+                                          [](const auto &f) { return f.stageType == ctFinal; })
+        > 1;
+    const auto stageOf = [finalTwice](const StageClearProgress &filling, bool first) {
+        const std::string stage = stageClearStage(filling, first);
+        if (filling.stageType == ctFinal && finalTwice)
+            return format("{stage} (with or without the special stage cleared)", {{"stage", stage}});
+        if (filling.specialCleared)
+            return format("{stage}, special stage cleared", {{"stage", stage}});
+        return stage;
+    };
+    std::vector<std::string> stages;
+    for (const StageClearProgress &filling : reading.fillings) {
+        std::string stage = stageOf(filling, false);
+        if (std::find(stages.begin(), stages.end(), stage) == stages.end())
+            stages.push_back(std::move(stage));
+    }
+    const std::string first = stageOf(reading.fillings.front(), start);
+    stages.erase(stages.begin());
+    if (stages.empty())
+        return format("{stage}, score {score}.", {{"stage", first}, {"score", clearScore(in)}});
+    return format("{stage}, the same password as {stages}, score {score}.",
+                  {{"stage", first},
+                   {"stages", svphrase::joined(stages, svphrase::source(" and "))},
+                   {"score", clearScore(in)}});
+}
+
+std::string progressText(const PuzzleReading &reading, bool start)
+{
+    return reading.fields ? puzzleSentence(*reading.fields, start) : std::string();
+}
+
+std::string progressText(const VsReading &reading, bool start)
+{
+    // Every filling differs only in the character option, which the
+    // password does not hold.
+    return reading.fields ? vsSentence(*reading.fields, start) : std::string();
+}
+
+std::string progressText(const StageClearReading &reading, bool start)
+{
+    return reading.fields ? stageClearSentence(reading, start) : std::string();
+}
+
+std::string progressOfMode(const Reading &reading, ReadMode mode, bool start)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        return progressText(reading.puzzle, start);
+    case ReadMode::Vs:
+        return progressText(reading.vs, start);
+    case ReadMode::StageClear:
+        break;
+    }
+    return progressText(reading.stageClear, start);
 }
 
 std::string vsClause(const std::string &stage, int difficulty, int continues, bool bestEnding,
                      const std::array<bool, kFreeableCount> &freed, std::string_view use)
 {
     const std::vector<std::string> names = freedList(freed);
-    return "stage " + stage + ", " + std::string(DifficultyNames[std::size_t(difficulty)]) + ", "
-        + counted(continues, "continue", "continues") + (bestEnding ? ", best ending" : ", not the best ending")
-        + (names.empty() ? std::string(", no character freed") : ", freed " + joined(names, ", ", " and "))
-        + ", using " + std::string(use);
+    return format("stage {stage}, {difficulty}, {continues}, {ending}, {freed}, using {character}",
+                  {{"stage", stage},
+                   {"difficulty", DifficultyNames[std::size_t(difficulty)]},
+                   {"continues", continuesWords(continues)},
+                   {"ending", endingWords(bestEnding)},
+                   {"freed", names.empty() ? format("no character freed")
+                                           : format("freed {names}", {{"names", andList(names)}})},
+                   {"character", use}});
 }
 
-std::string modeList(const std::vector<ReadMode> &modes, std::string_view last)
+std::string modeList(const std::vector<ReadMode> &modes, bool alternatives = false)
 {
     std::vector<std::string> names;
     for (const ReadMode mode : modes)
         names.emplace_back(modeName(mode));
-    return joined(names, ", ", last);
+    return alternatives ? orList(names) : andList(names);
 }
 
 std::vector<ReadMode> modesWith(const Reading &reading, ReadStatus status)
@@ -135,19 +247,6 @@ void addCorrections(std::vector<std::string> &texts, const Mode &mode)
             texts.push_back(correction.text);
 }
 
-std::string progressOfMode(const Reading &reading, ReadMode mode)
-{
-    switch (mode) {
-    case ReadMode::Puzzle:
-        return progressWords(reading.puzzle);
-    case ReadMode::Vs:
-        return progressWords(reading.vs);
-    case ReadMode::StageClear:
-        break;
-    }
-    return progressWords(reading.stageClear);
-}
-
 const std::vector<Problem> &problemsOfMode(const Reading &reading, ReadMode mode)
 {
     switch (mode) {
@@ -159,11 +258,6 @@ const std::vector<Problem> &problemsOfMode(const Reading &reading, ReadMode mode
         break;
     }
     return reading.stageClear.problems;
-}
-
-std::string quoted(std::string_view text)
-{
-    return '"' + std::string(text) + '"';
 }
 
 // The character numbered `position` of text (UTF-8), empty past its end.
@@ -189,24 +283,123 @@ std::vector<ReadMode> leadModes(const Reading &reading)
     return {};
 }
 
+// ---- Problems ----
+
+// A character as a problem names it: in quotes, or by its code where it
+// would not show.
+std::string characterName(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::string code;
+        for (int shift = 12; shift >= 0; shift -= 4)
+            code += digits[c >> shift & 0xF];
+        return format("U+{code}", {{"code", code}});
+    }
+    return quoted(svtext::utf8(c));
+}
+
+std::string characterSentence(const Problem &problem)
+{
+    if (!problem.character)
+        return moreForeignSentence(problem.count, problem.edition);
+    const int position = problem.positions.empty() ? 1 : problem.positions.front() + 1;
+    const std::string character = characterName(*problem.character);
+    if (problem.otherEditionUses)
+        return format("Character {position}, {character}, is a {other} character; {edition} passwords never use it.",
+                      {{"position", position},
+                       {"character", character},
+                       {"other", editionName(problem.edition == svpuzzle::Morrowick ? svpuzzle::Skelvane
+                                                                                     : svpuzzle::Morrowick)},
+                       {"edition", editionName(problem.edition)}});
+    if (problem.misreadOf.size() == 2)
+        return format("Character {position}, {character}, is never used in {edition} passwords; it is usually "
+                      "a misread {first} or {second}.",
+                      {{"position", position},
+                       {"character", character},
+                       {"edition", editionName(problem.edition)},
+                       {"first", quoted(problem.misreadOf.substr(0, 1))},
+                       {"second", quoted(problem.misreadOf.substr(1, 1))}});
+    return format("Character {position}, {character}, is never used in {edition} passwords.",
+                  {{"position", position}, {"character", character}, {"edition", editionName(problem.edition)}});
+}
+
+std::string rangeSentence(const Problem &problem)
+{
+    const std::string &field = problem.field;
+    if (problem.mode == ReadMode::Vs) {
+        const std::string_view difficulty = DifficultyNames[std::size_t(problem.difficulty)];
+        if (field == "character")
+            return format("Character in use is code {code} of bank {bank}; the window offers {first} and the eight "
+                          "freeable characters.",
+                          {{"code", problem.value}, {"bank", problem.bank}, {"first", CharacterNames[0]}});
+        if (problem.value < long(kVsStageCount))
+            return format("Stage is {stage}; the window offers it from {from} on, and the difficulty is {difficulty}.",
+                          {{"stage", quoted(VsStageNames[std::size_t(problem.value)])},
+                           {"from", DifficultyNames[std::size_t(problem.low)]},
+                           {"difficulty", difficulty}});
+        return format(Plural{"Stage is number {number}; the window offers {n} stage at {difficulty}.",
+                             "Stage is number {number}; the window offers {n} stages at {difficulty}."},
+                      problem.high - problem.low + 1, {{"number", problem.value + 1}, {"difficulty", difficulty}});
+    }
+    if (problem.mode == ReadMode::StageClear) {
+        if (field == "score")
+            return format("Score is {value}; the window offers {range}.",
+                          {{"value", problem.value}, {"range", rangeWords(problem.low, problem.high)}});
+        if (field == "special_cleared")
+            return format("Special stage cleared is set for stage {stage}; the window offers it from stage {from} on.",
+                          {{"stage", stageText(problem.stage)}, {"from", problem.low}});
+        return format(problem.special
+                          ? "Stage is {stage} with round {round} and the special flag set; the window offers stages "
+                            "{first} to {last} with the round one less than the first number, the special stage and "
+                            "the final stage."
+                          : "Stage is {stage} with round {round} and the special flag clear; the window offers stages "
+                            "{first} to {last} with the round one less than the first number, the special stage and "
+                            "the final stage.",
+                      {{"stage", stageText(problem.stage)},
+                       {"round", problem.round},
+                       {"first", stageText(StageParts{})},
+                       {"last", stageText(kLastClearStage)}});
+    }
+    if (field == "stage")
+        return format("Stage is {stage}; the window offers {first} to {last}.",
+                      {{"stage", stageText(puzzleStageParts(int(problem.value)))},
+                       {"first", stageText(puzzleStageParts(int(problem.low)))},
+                       {"last", stageText(puzzleStageParts(int(problem.high)))}});
+    const std::string range = rangeWords(problem.low, problem.high);
+    if (field == "hours")
+        return format("Hours is {value}; the window offers {range}.", {{"value", problem.value}, {"range", range}});
+    if (field == "minutes")
+        return format("Minutes is {value}; the window offers {range}.", {{"value", problem.value}, {"range", range}});
+    return format("Seconds is {value}; the window offers {range}.", {{"value", problem.value}, {"range", range}});
+}
+
 } // namespace
+
+// ---- Names ----
 
 std::string_view modeName(ReadMode mode)
 {
     static constexpr std::string_view names[] = {"Puzzle Mode", "Vs. Mode", "Stage Clear Mode"};
-    return names[std::size_t(mode)];
+    return svphrase::source(names[std::size_t(mode)]);
 }
 
 std::string_view modeShortName(ReadMode mode)
 {
     static constexpr std::string_view names[] = {"Puzzle", "Vs.", "Stage Clear"};
-    return names[std::size_t(mode)];
+    return svphrase::source(names[std::size_t(mode)]);
 }
 
 std::string_view statusWords(ReadStatus status)
 {
     static constexpr std::string_view words[] = {"valid", "beyond the window", "invalid", "unavailable"};
-    return words[std::size_t(status)];
+    return svphrase::source(words[std::size_t(status)]);
+}
+
+std::string rangeWords(PageField field)
+{
+    const FieldRange range = PageFieldRanges[std::size_t(field)];
+    return rangeWords(range.low, range.high);
 }
 
 std::string fillingName(const PuzzleProgress &)
@@ -216,64 +409,39 @@ std::string fillingName(const PuzzleProgress &)
 
 std::string fillingName(const VsProgress &filling)
 {
-    return std::string(modeName(ReadMode::Vs)) + ", " + std::string(CharOptionNames[std::size_t(filling.option)]);
+    return format("{mode}, {option}",
+                  {{"mode", modeName(ReadMode::Vs)}, {"option", CharOptionNames[std::size_t(filling.option)]}});
 }
 
 std::string fillingName(const StageClearProgress &filling)
 {
-    std::string name = std::string(modeName(ReadMode::StageClear)) + ", " + stageClearStage(filling);
-    if (filling.specialCleared)
-        name += ", special stage cleared";
-    return name;
+    return format(filling.specialCleared ? "{mode}, {stage}, special stage cleared" : "{mode}, {stage}",
+                  {{"mode", modeName(ReadMode::StageClear)}, {"stage", stageClearStage(filling, false)}});
 }
+
+// ---- Progress ----
 
 std::string progressWords(const PuzzleReading &reading)
 {
-    return reading.fields ? puzzleSentence(*reading.fields) : std::string();
+    return progressText(reading, true);
 }
 
 std::string progressWords(const VsReading &reading)
 {
-    // Every filling differs only in the character option, which the
-    // password does not hold.
-    return reading.fields ? vsSentence(*reading.fields) : std::string();
+    return progressText(reading, true);
 }
 
 std::string progressWords(const StageClearReading &reading)
 {
-    if (!reading.fields)
-        return {};
-    const StageClearInputs &in = *reading.fields;
-    if (reading.fillings.empty()) {
-        return "Stage fields " + stageText(in.stageHigh, in.stageLow) + ", round " + std::to_string(in.round)
-            + ", special flag " + (in.special ? "set" : "clear") + ", " + score(in) + '.';
-    }
-    // The stages this password stands for, each told once: the final stage
-    // comes twice when it does not carry "Special stage cleared".
-    const bool finalTwice = std::count_if(reading.fillings.begin(), reading.fillings.end(),
-                                          [](const auto &f) { return f.stageType == ctFinal; })
-        > 1;
-    std::vector<std::string> stages;
-    for (const StageClearProgress &filling : reading.fillings) {
-        std::string stage = stageClearStage(filling);
-        if (filling.stageType == ctFinal && finalTwice)
-            stage += " (with or without the special stage cleared)";
-        else if (filling.specialCleared)
-            stage += ", special stage cleared";
-        if (std::find(stages.begin(), stages.end(), stage) == stages.end())
-            stages.push_back(std::move(stage));
-    }
-    std::string text = capitalised(stages.front());
-    stages.erase(stages.begin());
-    if (!stages.empty())
-        text += ", the same password as " + joined(stages, " and ", " and ");
-    return text + ", " + score(in) + '.';
+    return progressText(reading, true);
 }
 
 std::string fillingWords(const PuzzleProgress &p)
 {
-    return "stage " + stageText(p.stageHigh, p.stageLow) + ", time " + std::to_string(p.hours) + ':'
-        + two(p.minutes) + ':' + two(p.seconds) + (p.extra ? ", extra puzzle set" : ", no extra puzzle set");
+    return format("stage {stage}, time {time}, {extra}",
+                  {{"stage", stageText(p.stageHigh, p.stageLow)},
+                   {"time", timeWords(p.hours, p.minutes, p.seconds)},
+                   {"extra", format(p.extra ? "extra puzzle set" : "no extra puzzle set")}});
 }
 
 std::string fillingWords(const VsProgress &p)
@@ -284,12 +452,11 @@ std::string fillingWords(const VsProgress &p)
 
 std::string fillingWords(const StageClearProgress &p, std::optional<bool> specialCleared)
 {
-    std::string text = stageClearStage(p);
-    if (specialCleared)
-        text += *specialCleared ? ", special stage cleared" : ", special stage not cleared";
-    else
-        text += ", special stage cleared or not";
-    return text + ", score " + std::to_string(p.score);
+    const std::string_view cleared = !specialCleared ? "special stage cleared or not"
+        : *specialCleared                            ? "special stage cleared"
+                                                     : "special stage not cleared";
+    return format("{stage}, {cleared}, score {score}",
+                  {{"stage", stageClearStage(p, false)}, {"cleared", svphrase::format(cleared)}, {"score", p.score}});
 }
 
 std::string fieldWords(const PuzzleInputs &fields)
@@ -300,30 +467,71 @@ std::string fieldWords(const PuzzleInputs &fields)
 std::string fieldWords(const VsInputs &fields)
 {
     const VsProgress f = progressOf(fields);
-    const std::string stage = std::size_t(f.stage) < kVsStageCount ? std::string(VsStageNames[std::size_t(f.stage)])
-                                                                    : "number " + std::to_string(f.stage + 1);
-    return vsClause(stage, f.difficulty, f.continues, f.bestEnding, f.freed,
-                    f.character ? CharacterNames[std::size_t(*f.character)]
-                                : std::string_view("a character the window does not offer"));
+    const std::string use = f.character ? std::string(CharacterNames[std::size_t(*f.character)])
+                                        : format("a character the window does not offer");
+    return vsClause(vsStageWords(f.stage), f.difficulty, f.continues, f.bestEnding, f.freed, use);
 }
 
 std::string fieldWords(const StageClearInputs &fields)
 {
-    const bool final = isFinalStage(fields);
-    return "stage fields " + (final ? std::string("final") : stageText(fields.stageHigh, fields.stageLow))
-        + ", round " + std::to_string(fields.round) + ", special flag " + (fields.special ? "set" : "clear")
-        + ", " + score(fields);
+    return format("stage fields {stage}, round {round}, special flag {flag}, score {score}",
+                  {{"stage", isFinalStage(fields) ? format("final") : stageText(fields.stageHigh, fields.stageLow)},
+                   {"round", fields.round},
+                   {"flag", specialFlagWords(fields.special)},
+                   {"score", clearScore(fields)}});
 }
 
 std::string changeWords(const Change &change)
 {
-    return change.from + " as " + change.to + " (character " + std::to_string(change.position + 1) + ')';
+    return format("{from} as {to} (character {position})",
+                  {{"from", change.from}, {"to", change.to}, {"position", change.position + 1}});
 }
+
+// ---- Problems ----
+
+std::string problemSentence(const Problem &problem)
+{
+    switch (problem.kind) {
+    case pkLength:
+        if (problem.count == 0)
+            return format("There is no password to read.");
+        return format(Plural{"The password has {n} character; it needs {length}.",
+                             "The password has {n} characters; it needs {length}."},
+                      problem.count, {{"length", kPasswordLength}});
+    case pkCharacter:
+        return characterSentence(problem);
+    case pkZeroBits:
+        return format("Bits that are always zero in a {mode} password are set (in character {position}).",
+                      {{"mode", modeShortName(problem.mode)},
+                       {"position", problem.positions.empty() ? 1 : problem.positions.front() + 1}});
+    case pkCheck:
+        return format(problem.copy
+                          ? "The check does not match: the second copy of the progress reads {found}, the first {needed}."
+                          : "The check does not match: the password holds {found}, its progress needs {needed}.",
+                      {{"found", problem.found}, {"needed", problem.needed}});
+    case pkRange:
+        return rangeSentence(problem);
+    case pkTooLong:
+        break;
+    }
+    return format(Plural{"The input has {n} character, too many to read as a password (a password has {length}).",
+                         "The input has {n} characters, too many to read as a password (a password has {length})."},
+                  problem.count, {{"length", kPasswordLength}});
+}
+
+std::string moreForeignSentence(long count, Edition edition)
+{
+    return format(Plural{"{n} more character is never used in {edition} passwords.",
+                         "{n} more characters are never used in {edition} passwords."},
+                  count, {{"edition", editionName(edition)}});
+}
+
+// ---- The answer first ----
 
 std::string otherEditionSentence(const OtherEdition &other)
 {
-    return "This is a " + std::string(EditionNames[std::size_t(other.edition)]) + " password: valid in "
-        + modeList(other.valid, " and ") + '.';
+    return format("This is a {edition} password: valid in {modes}.",
+                  {{"edition", editionName(other.edition)}, {"modes", modeList(other.valid)}});
 }
 
 std::string leadSentence(const Reading &reading)
@@ -333,9 +541,13 @@ std::string leadSentence(const Reading &reading)
         std::vector<std::string> texts{reading.text.value_or(std::string())};
         for (const Reading &other : reading.otherReadings)
             texts.push_back(other.text.value_or(std::string()));
-        return "An ambiguous password: " + counted(long(texts.size()), "reading is", "readings are")
-            + (reading.anyValid() ? " valid in " : " beyond what the window offers in ")
-            + modeList(leadModes(reading), " and ") + " (" + joined(texts, ", ", " and ") + ").";
+        const Plural valid{"An ambiguous password: {n} reading is valid in {modes} ({texts}).",
+                           "An ambiguous password: {n} readings are valid in {modes} ({texts})."};
+        const Plural beyond{"An ambiguous password: {n} reading is beyond what the window offers in {modes} ({texts}).",
+                            "An ambiguous password: {n} readings are beyond what the window offers in {modes} "
+                            "({texts})."};
+        return format(reading.anyValid() ? valid : beyond, long(texts.size()),
+                      {{"modes", modeList(leadModes(reading))}, {"texts", andList(texts)}});
     }
     return readingSentence(reading);
 }
@@ -344,42 +556,45 @@ std::string readingSentence(const Reading &reading)
 {
     for (const Problem &problem : reading.problems) {
         if (problem.kind == pkTooLong && reading.tooLong)
-            return "Too long to be a password: " + counted(reading.tooLong->characters, "character", "characters")
-                + '.';
+            return format(Plural{"Too long to be a password: {n} character.", "Too long to be a password: {n} characters."},
+                          reading.tooLong->characters);
         if (problem.kind == pkLength && !reading.text)
-            return problem.message;
+            return problemSentence(problem);
     }
     const std::vector<ReadMode> valid = modesWith(reading, rsValid);
     if (valid.size() == 1)
-        return "A valid " + std::string(modeName(valid.front())) + " password: "
-            + decapitalised(progressOfMode(reading, valid.front()));
+        return format("A valid {mode} password: {progress}",
+                      {{"mode", modeName(valid.front())}, {"progress", progressOfMode(reading, valid.front(), false)}});
     if (valid.size() > 1)
-        return "A valid password of " + counted(long(valid.size()), "mode", "modes") + ": "
-            + modeList(valid, " and ") + '.';
+        return format(Plural{"A valid password of {n} mode: {modes}.", "A valid password of {n} modes: {modes}."},
+                      long(valid.size()), {{"modes", modeList(valid)}});
     if (reading.otherEdition)
         return otherEditionSentence(*reading.otherEdition);
     const std::vector<ReadMode> beyond = modesWith(reading, rsBeyondWindow);
     if (beyond.size() == 1) {
-        std::string sentence = "A " + std::string(modeName(beyond.front())) + " password beyond what the window offers";
         for (const Problem &problem : problemsOfMode(reading, beyond.front()))
             if (problem.kind == pkRange)
-                return sentence + ": " + problem.message;
-        return sentence + '.';
+                return format("A {mode} password beyond what the window offers: {problem}",
+                              {{"mode", modeName(beyond.front())}, {"problem", problemSentence(problem)}});
+        return format("A {mode} password beyond what the window offers.", {{"mode", modeName(beyond.front())}});
     }
     if (beyond.size() > 1)
-        return "A password beyond what the window offers, in " + modeList(beyond, " and ") + '.';
+        return format("A password beyond what the window offers, in {modes}.", {{"modes", modeList(beyond)}});
+    // A password one character away has the length of one, so a text of
+    // another length has none.
+    if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
+        return format(Plural{"Not a password: it has {n} character, and a password has {length}.",
+                             "Not a password: it has {n} characters, and a password has {length}."},
+                      svtext::characterCount(*reading.text), {{"length", kPasswordLength}});
     std::vector<std::string> corrections;
     addCorrections(corrections, reading.puzzle);
     addCorrections(corrections, reading.vs);
     addCorrections(corrections, reading.stageClear);
-    std::string sentence = "Not a password of either edition";
-    if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
-        sentence = "Not a password: it has " + counted(svtext::characterCount(*reading.text), "character", "characters")
-            + ", and a password has 8";
     if (corrections.empty())
-        return sentence + '.';
-    return sentence + "; " + counted(long(corrections.size()), "password", "passwords") + " one character away "
-        + (corrections.size() == 1 ? "is." : "are.");
+        return format("Not a password of either edition.");
+    return format(Plural{"Not a password of either edition; {n} password one character away is.",
+                         "Not a password of either edition; {n} passwords one character away are."},
+                  long(corrections.size()));
 }
 
 std::string otherModesLine(const Reading &reading)
@@ -396,34 +611,29 @@ std::string otherModesLine(const Reading &reading)
         else if (reading.status(mode) == rsInvalid)
             invalid.push_back(mode);
     }
-    std::vector<std::string> parts;
-    if (!beyond.empty())
-        parts.push_back("beyond the window in " + modeList(beyond, " and "));
-    if (!invalid.empty())
-        parts.push_back("not valid in " + modeList(invalid, " or "));
-    if (parts.empty())
-        return {};
     // Beside the other edition's password the lead told, this line tells
     // the edition chosen: it says so.
-    if (reading.otherEdition)
-        return "In " + std::string(EditionNames[std::size_t(reading.edition)]) + ", " + joined(parts, "; ", "; ") + '.';
-    return capitalised(joined(parts, "; ", "; ")) + '.';
-}
-
-std::string correctionWords(ReadMode mode, const Correction &correction)
-{
-    return std::string(modeName(mode)) + ", character " + std::to_string(correction.position + 1)
-        + (correction.status == rsBeyondWindow ? " (beyond the window)" : "");
-}
-
-std::string changesSentence(const std::vector<Change> &changes)
-{
-    if (changes.empty())
+    if (reading.otherEdition) {
+        const std::string edition = editionName(reading.edition);
+        if (!beyond.empty() && !invalid.empty())
+            return format("In {edition}, beyond the window in {beyond}; not valid in {invalid}.",
+                          {{"edition", edition}, {"beyond", modeList(beyond)}, {"invalid", modeList(invalid, true)}});
+        if (!beyond.empty())
+            return format("In {edition}, beyond the window in {beyond}.",
+                          {{"edition", edition}, {"beyond", modeList(beyond)}});
+        if (!invalid.empty())
+            return format("In {edition}, not valid in {invalid}.",
+                          {{"edition", edition}, {"invalid", modeList(invalid, true)}});
         return {};
-    std::vector<std::string> words;
-    for (const Change &change : changes)
-        words.push_back(changeWords(change));
-    return "Read " + joined(words, ", ", " and ") + '.';
+    }
+    if (!beyond.empty() && !invalid.empty())
+        return format("Beyond the window in {beyond}; not valid in {invalid}.",
+                      {{"beyond", modeList(beyond)}, {"invalid", modeList(invalid, true)}});
+    if (!beyond.empty())
+        return format("Beyond the window in {beyond}.", {{"beyond", modeList(beyond)}});
+    if (!invalid.empty())
+        return format("Not valid in {invalid}.", {{"invalid", modeList(invalid, true)}});
+    return {};
 }
 
 std::string ambiguitySentence(const Reading &reading)
@@ -462,96 +672,199 @@ std::string ambiguitySentence(const Reading &reading)
         std::vector<std::string> to;
         for (const std::string &character : d.to)
             to.push_back(quoted(character));
-        clauses.push_back("character " + std::to_string(d.position + 1) + ", " + quoted(d.from) + ", may be "
-                          + joined(to, ", ", " or "));
+        clauses.push_back(format(clauses.empty() ? "Character {position}, {from}, may be {to}"
+                                                 : "character {position}, {from}, may be {to}",
+                                 {{"position", d.position + 1}, {"from", quoted(d.from)}, {"to", orList(to)}}));
     }
     if (clauses.empty())
         return {};
-    return capitalised(joined(clauses, "; ", "; ")) + '.';
+    return format("{clauses}.", {{"clauses", svphrase::joined(clauses, svphrase::source("; "))}});
 }
+
+// ---- The dialog's report ----
 
 std::string statusSentence(ReadStatus status, Edition edition)
 {
     switch (status) {
     case rsValid:
-        return "Valid.";
+        return format("Valid.");
     case rsBeyondWindow:
-        return "Beyond what the window offers.";
+        return format("Beyond what the window offers.");
     case rsInvalid:
         break;
     case rsUnavailable:
-        return "The " + std::string(EditionNames[std::size_t(edition)]) + " edition has no Vs. mode.";
+        return format("The {edition} edition has no Vs. mode.", {{"edition", editionName(edition)}});
     }
-    return "Not a password of this mode.";
+    return format("Not a password of this mode.");
 }
 
 std::string quotedChangeWords(const Change &change)
 {
-    return quoted(change.from) + " as " + quoted(change.to);
+    return format("{from} as {to}", {{"from", quoted(change.from)}, {"to", quoted(change.to)}});
 }
 
 ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t toldChanges)
 {
-    ReadAsWords words{"Read as ", reading.text.value_or(std::string()), {}};
-    const long characters = svtext::characterCount(words.text);
-    if (characters > long(shown)) {
-        std::size_t cut = 0;
+    std::string text = reading.text.value_or(std::string());
+    const long characters = svtext::characterCount(text);
+    const bool cut = characters > long(shown);
+    if (cut) {
+        std::size_t end = 0;
         for (std::size_t n = 0; n < shown; ++n)
-            svtext::nextCharacter(words.text, cut);
-        words.text = words.text.substr(0, cut) + "\xE2\x80\xA6";
-        words.after = " (" + counted(characters, "character", "characters") + ')';
+            svtext::nextCharacter(text, end);
+        text = text.substr(0, end) + "\xE2\x80\xA6";
     }
     std::vector<std::string> changes;
     for (std::size_t i = 0; i < std::min(reading.changes.size(), toldChanges); ++i)
         changes.push_back(quotedChangeWords(reading.changes[i]));
-    if (reading.changes.size() > toldChanges)
-        changes.push_back(std::to_string(reading.changes.size() - toldChanges) + " more");
-    if (!changes.empty())
-        words.after += " (" + joined(changes, ", ", ", ") + ')';
-    words.after += '.';
-    return words;
+    if (reading.changes.size() > toldChanges) {
+        const long more = long(reading.changes.size() - toldChanges);
+        changes.push_back(format(Plural{"{n} more", "{n} more"}, more));
+    }
+    const std::string told = commaList(changes);
+    // The sentence is one template; the front end sets the text apart.
+    const auto [before, after] = !cut
+        ? svphrase::formatAround(changes.empty() ? "Read as {text}." : "Read as {text} ({changes}).", "text",
+                                 {{"changes", told}})
+        : svphrase::formatAround(changes.empty() ? Plural{"Read as {text} ({n} character).",
+                                                          "Read as {text} ({n} characters)."}
+                                                 : Plural{"Read as {text} ({n} character) ({changes}).",
+                                                          "Read as {text} ({n} characters) ({changes})."},
+                                 characters, "text", {{"changes", told}});
+    return {before, std::move(text), after};
 }
 
-std::string moreForeignSentence(long count, Edition edition)
+ReadAsWords readingLine(const Reading &reading, std::size_t which)
 {
-    return std::to_string(count) + " more " + (count == 1 ? "character is" : "characters are") + " never used in "
-        + std::string(EditionNames[std::size_t(edition)]) + " passwords.";
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    const Reading &one = *readings[std::min(which, readings.size() - 1)];
+    auto [before, after] = svphrase::formatAround("{password} ({differs}): {sentence}", "password",
+                                                  {{"differs", readingDifferenceWords(reading, which)},
+                                                   {"sentence", readingSentence(one)}});
+    return {std::move(before), one.text.value_or(std::string()), std::move(after)};
 }
 
 std::string correctionRow(const Correction &correction, ReadMode mode)
 {
-    return correction.text + "  " + correctionWords(mode, correction);
+    return format("{password}  {where}", {{"password", correction.text}, {"where", correctionWords(mode, correction)}});
 }
 
 std::string correctionTip(const Correction &correction, const Reading &reading)
 {
-    return "Character " + std::to_string(correction.position + 1) + " changed from "
-        + quoted(characterAt(reading.text.value_or(std::string()), correction.position)) + " to "
-        + quoted(characterAt(correction.text, correction.position));
+    return format("Character {position} changed from {from} to {to}",
+                  {{"position", correction.position + 1},
+                   {"from", quoted(characterAt(reading.text.value_or(std::string()), correction.position))},
+                   {"to", quoted(characterAt(correction.text, correction.position))}});
 }
 
 std::string readingChoice(const Reading &reading, std::string_view fillingName)
 {
-    return reading.text.value_or(std::string()) + ": " + std::string(fillingName);
+    return format("{password}: {filling}", {{"password", reading.text.value_or(std::string())}, {"filling", fillingName}});
 }
+
+std::string entryHint()
+{
+    return format("Type or paste the password; case, spaces and dashes do not matter.");
+}
+
+std::string foreignMarkWords(Edition edition)
+{
+    return format("a character {edition} passwords never use", {{"edition", editionName(edition)}});
+}
+
+std::string tooManyMarkWords()
+{
+    return format("a character past the eighth");
+}
+
+std::string marksLegend(const std::vector<std::string> &items)
+{
+    return format("Marked in the field: {marks}.", {{"marks", svphrase::joined(items, svphrase::source("; "))}});
+}
+
+std::string markWords(std::string_view look, std::string_view meaning)
+{
+    return format("{look}: {meaning}", {{"look", look}, {"meaning", meaning}});
+}
+
+std::string marksTip(const std::vector<std::string> &items)
+{
+    return format("Marked characters\n{marks}", {{"marks", svphrase::joined(items, "\n")}});
+}
+
+// ---- The page's notes ----
+
+std::string correctionWords(ReadMode mode, const Correction &correction)
+{
+    return format(correction.status == rsBeyondWindow ? "{mode}, character {position} (beyond the window)"
+                                                      : "{mode}, character {position}",
+                  {{"mode", modeName(mode)}, {"position", correction.position + 1}});
+}
+
+std::string changesSentence(const std::vector<Change> &changes)
+{
+    if (changes.empty())
+        return {};
+    std::vector<std::string> words;
+    for (const Change &change : changes)
+        words.push_back(changeWords(change));
+    return format("Read {changes}.", {{"changes", andList(words)}});
+}
+
+// ---- The command line's text ----
+
+std::string readingHeading(std::string_view typed, std::string_view text, const Reading &reading)
+{
+    const std::string edition = editionName(reading.edition);
+    if (reading.tooLong)
+        return format("\"{start}...\" ({edition})", {{"start", reading.tooLong->start}, {"edition", edition}});
+    if (reading.text && text == typed)
+        return format("{password} ({edition})", {{"password", text}, {"edition", edition}});
+    if (reading.text)
+        return format("\"{typed}\" reads {password} ({edition})",
+                      {{"typed", typed}, {"password", text}, {"edition", edition}});
+    return format("\"{typed}\" ({edition})", {{"typed", typed}, {"edition", edition}});
+}
+
+std::string modeStatusLine(ReadMode mode, ReadStatus status)
+{
+    return format("{mode}: {status}", {{"mode", modeShortName(mode)}, {"status", statusWords(status)}});
+}
+
+std::string optionsLine(const std::vector<VsProgress> &fillings)
+{
+    std::vector<std::string> options;
+    for (const VsProgress &filling : fillings)
+        options.emplace_back(CharOptionNames[std::size_t(filling.option)]);
+    return format("with the option {options}", {{"options", orList(options)}});
+}
+
+std::string alsoFillingLine(const std::string &filling)
+{
+    return format("or {filling}", {{"filling", filling}});
+}
+
+std::string correctionsLine(const std::vector<Correction> &corrections)
+{
+    std::vector<std::string> texts;
+    for (const Correction &correction : corrections)
+        texts.push_back(correction.text);
+    return format("one character away: {passwords}", {{"passwords", commaList(texts)}});
+}
+
+std::string otherReadingLine(const Reading &other)
+{
+    return format("Also read as {password}:", {{"password", other.text.value_or(std::string())}});
+}
+
+// ---- Readings beside a reading ----
 
 namespace {
-
-std::string timeText(int hours, int minutes, int seconds)
-{
-    return std::to_string(hours) + ':' + two(minutes) + ':' + two(seconds);
-}
-
-std::string vsStageName(int stage)
-{
-    return std::size_t(stage) < kVsStageCount ? std::string(VsStageNames[std::size_t(stage)])
-                                              : "number " + std::to_string(stage + 1);
-}
 
 std::string difficultyName(int difficulty)
 {
     return std::size_t(difficulty) < DifficultyNames.size() ? std::string(DifficultyNames[std::size_t(difficulty)])
-                                                            : "difficulty " + std::to_string(difficulty);
+                                                            : format("difficulty {number}", {{"number", difficulty}});
 }
 
 // The Stage Clear stage a reading holds: the stage of its first filling,
@@ -559,10 +872,11 @@ std::string difficultyName(int difficulty)
 std::string clearStageOf(const StageClearReading &mode)
 {
     if (!mode.fillings.empty())
-        return stageClearStage(mode.fillings.front());
+        return stageClearStage(mode.fillings.front(), false);
     const StageClearInputs &in = *mode.fields;
-    return "stage fields " + (isFinalStage(in) ? std::string("final") : stageText(in.stageHigh, in.stageLow))
-        + ", round " + std::to_string(in.round);
+    return format("stage fields {stage}, round {round}",
+                  {{"stage", isFinalStage(in) ? format("final") : stageText(in.stageHigh, in.stageLow)},
+                   {"round", in.round}});
 }
 
 // The freed characters of one reading against the others': those only some
@@ -586,8 +900,10 @@ std::string freedDifference(const std::vector<const Reading *> &readings, std::s
     }
     const std::vector<std::string> extra = freedList(more), missing = freedList(fewer);
     if (extra.empty())
-        return joined(missing, ", ", " and ") + " not freed";
-    return joined(extra, ", ", " and ") + " freed" + (missing.empty() ? "" : ", not " + joined(missing, ", ", " or "));
+        return format("{missing} not freed", {{"missing", andList(missing)}});
+    if (missing.empty())
+        return format("{freed} freed", {{"freed", andList(extra)}});
+    return format("{freed} freed, not {missing}", {{"freed", andList(extra)}, {"missing", orList(missing)}});
 }
 
 // A differing field of one reading, as a clause.
@@ -598,24 +914,24 @@ std::string fieldClause(const std::vector<const Reading *> &readings, std::size_
     case ReadMode::Puzzle: {
         const PuzzleInputs &in = *r.puzzle.fields;
         if (f.field == "stage")
-            return "stage " + stageText(puzzleStageParts(in.stage));
+            return format("stage {stage}", {{"stage", stageText(puzzleStageParts(in.stage))}});
         if (f.field == "time")
-            return "clear time " + timeText(in.hours, in.minutes, in.seconds);
-        return in.extra ? "with the extra puzzle set" : "without the extra puzzle set";
+            return format("clear time {time}", {{"time", timeWords(in.hours, in.minutes, in.seconds)}});
+        return format(in.extra ? "with the extra puzzle set" : "without the extra puzzle set");
     }
     case ReadMode::Vs: {
         const VsInputs &in = *r.vs.fields;
         if (f.field == "stage")
-            return "stage " + vsStageName(in.stage);
+            return format("stage {stage}", {{"stage", vsStageWords(in.stage)}});
         if (f.field == "difficulty")
             return difficultyName(in.difficulty);
         if (f.field == "continues")
-            return counted(in.continues, "continue", "continues");
+            return continuesWords(in.continues);
         if (f.field == "best_ending")
-            return in.goodEnding ? "best ending" : "not the best ending";
+            return endingWords(in.goodEnding);
         if (f.field == "freed")
             return freedDifference(readings, which);
-        return "using " + vsCharacter(in);
+        return format("using {character}", {{"character", vsCharacter(in)}});
     }
     case ReadMode::StageClear:
         break;
@@ -624,8 +940,8 @@ std::string fieldClause(const std::vector<const Reading *> &readings, std::size_
     if (f.field == "stage")
         return clearStageOf(r.stageClear);
     if (f.field == "special")
-        return std::string("special flag ") + (in.special ? "set" : "clear");
-    return score(in);
+        return format("special flag {flag}", {{"flag", specialFlagWords(in.special)}});
+    return format("score {score}", {{"score", clearScore(in)}});
 }
 
 // The clauses of the fields of mode that differ, for one reading.
@@ -645,7 +961,7 @@ std::string modeHeading(ReadMode mode, const Reading &reading)
 {
     if (!reading.otherEdition)
         return std::string(modeName(mode));
-    return std::string(modeName(mode)) + " in " + std::string(EditionNames[std::size_t(reading.edition)]);
+    return format("{mode} in {edition}", {{"mode", modeName(mode)}, {"edition", editionName(reading.edition)}});
 }
 
 std::string readingDifferenceWords(const Reading &reading, std::size_t which)
@@ -653,18 +969,18 @@ std::string readingDifferenceWords(const Reading &reading, std::size_t which)
     const std::vector<const Reading *> readings = readingsOf(reading);
     if (readings.size() < 2 || which >= readings.size())
         return {};
-    const ReadingDifferences differ = differences(reading);
     const std::string text = readings[which]->text.value_or(std::string());
     std::vector<std::string> characters;
-    for (const int position : differ.positions)
-        characters.push_back("character " + std::to_string(position + 1) + " as " + quoted(characterAt(text, position)));
-    std::vector<std::string> parts{joined(characters, ", ", " and ")};
+    for (const int position : differences(reading).positions)
+        characters.push_back(format("character {position} as {character}",
+                                    {{"position", position + 1}, {"character", quoted(characterAt(text, position))}}));
+    std::vector<std::string> parts{andList(characters)};
     for (const ReadMode mode : kModes) {
         const std::vector<std::string> clauses = fieldClauses(reading, which, mode);
         if (!clauses.empty())
-            parts.push_back(std::string(modeName(mode)) + ": " + joined(clauses, ", ", ", "));
+            parts.push_back(format("{mode}: {fields}", {{"mode", modeName(mode)}, {"fields", commaList(clauses)}}));
     }
-    return joined(parts, "; ", "; ");
+    return svphrase::joined(parts, svphrase::source("; "));
 }
 
 std::string readingLoadName(const Reading &reading, std::size_t which, ReadMode mode, std::string_view fillingName)
@@ -672,10 +988,12 @@ std::string readingLoadName(const Reading &reading, std::size_t which, ReadMode 
     const std::vector<const Reading *> readings = readingsOf(reading);
     if (which >= readings.size())
         return std::string(fillingName);
-    std::string name = readings[which]->text.value_or(std::string()) + ": " + std::string(fillingName);
-    for (const std::string &clause : fieldClauses(reading, which, mode))
-        name += ", " + clause;
-    return name;
+    const std::vector<std::string> clauses = fieldClauses(reading, which, mode);
+    if (clauses.empty())
+        return readingChoice(*readings[which], fillingName);
+    return format("{password}: {filling}, {holds}", {{"password", readings[which]->text.value_or(std::string())},
+                                                     {"filling", fillingName},
+                                                     {"holds", commaList(clauses)}});
 }
 
 std::string correctionSummary(ReadMode mode, const Reading &corrected)
@@ -683,22 +1001,25 @@ std::string correctionSummary(ReadMode mode, const Reading &corrected)
     switch (mode) {
     case ReadMode::Puzzle:
         if (const auto &in = corrected.puzzle.fields)
-            return "Puzzle " + stageText(puzzleStageParts(in->stage)) + ", " + timeText(in->hours, in->minutes, in->seconds)
-                + (in->extra ? ", extra puzzle set" : "");
+            return format(in->extra ? "Puzzle {stage}, {time}, extra puzzle set" : "Puzzle {stage}, {time}",
+                          {{"stage", stageText(puzzleStageParts(in->stage))},
+                           {"time", timeWords(in->hours, in->minutes, in->seconds)}});
         break;
     case ReadMode::Vs:
         if (const auto &in = corrected.vs.fields)
-            return "Vs. " + vsStageName(in->stage) + ", " + difficultyName(in->difficulty) + ", "
-                + counted(in->continues, "continue", "continues");
+            return format("Vs. {stage}, {difficulty}, {continues}", {{"stage", vsStageWords(in->stage)},
+                                                                    {"difficulty", difficultyName(in->difficulty)},
+                                                                    {"continues", continuesWords(in->continues)}});
         break;
     case ReadMode::StageClear:
-        if (const auto &in = corrected.stageClear.fields)
-        {
+        if (const auto &in = corrected.stageClear.fields) {
             const auto &fillings = corrected.stageClear.fillings;
             if (!fillings.empty() && fillings.front().stageType == ctCustom)
-                return "Stage Clear " + stageText(fillings.front().stageHigh, fillings.front().stageLow) + ", "
-                    + score(*in);
-            return "Stage Clear, " + clearStageOf(corrected.stageClear) + ", " + score(*in);
+                return format("Stage Clear {stage}, score {score}",
+                              {{"stage", stageText(fillings.front().stageHigh, fillings.front().stageLow)},
+                               {"score", clearScore(*in)}});
+            return format("Stage Clear, {stage}, score {score}",
+                          {{"stage", clearStageOf(corrected.stageClear)}, {"score", clearScore(*in)}});
         }
         break;
     }
@@ -708,21 +1029,25 @@ std::string correctionSummary(ReadMode mode, const Reading &corrected)
 std::string correctionHolds(const Correction &correction, ReadMode mode, const Reading &reading)
 {
     const std::string text = reading.text.value_or(std::string());
-    return correctionSummary(mode, correctedReading(correction, reading))
-        + (correction.status == rsBeyondWindow ? " (beyond the window)" : "") + "; "
-        + quoted(characterAt(text, correction.position)) + " to "
-        + quoted(characterAt(correction.text, correction.position)) + " (character "
-        + std::to_string(correction.position + 1) + ')';
+    const svphrase::Arg summary{"summary", correctionSummary(mode, correctedReading(correction, reading))};
+    const svphrase::Arg from{"from", quoted(characterAt(text, correction.position))};
+    const svphrase::Arg to{"to", quoted(characterAt(correction.text, correction.position))};
+    const svphrase::Arg position{"position", correction.position + 1};
+    if (correction.status == rsBeyondWindow)
+        return format("{summary} (beyond the window); {from} to {to} (character {position})",
+                      {summary, from, to, position});
+    return format("{summary}; {from} to {to} (character {position})", {summary, from, to, position});
 }
 
 std::string correctionHoldsRow(const Correction &correction, ReadMode mode, const Reading &reading)
 {
-    return correction.text + "  " + correctionHolds(correction, mode, reading);
+    return format("{password}  {holds}",
+                  {{"password", correction.text}, {"holds", correctionHolds(correction, mode, reading)}});
 }
 
 std::string foundSentence(const Found &found)
 {
-    return "Found " + found.reading.text.value_or(std::string()) + " in what you pasted.";
+    return format("Found {password} in what you pasted.", {{"password", found.reading.text.value_or(std::string())}});
 }
 
-} // namespace svmodel
+} // namespace svwords

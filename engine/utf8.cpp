@@ -14,11 +14,19 @@ bool isControl(char32_t c)
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
+// The characters that set the direction of the text after them (Unicode's
+// Bidi_Control): on a terminal they can make the rest of a line read in
+// another order than it was written.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Keeps a leading byte-order mark: what is given is echoed as it was given.
 template <class Keep>
 std::string reencoded(std::string_view bytes, Keep &&keep)
 {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
     // Plain ASCII that is kept whole is most of what passes through.
     if (std::all_of(bytes.begin(), bytes.end(),
                     [&keep](char c) { return static_cast<unsigned char>(c) < 0x80 && keep(char32_t(c)); }))
@@ -72,7 +80,7 @@ std::string validUtf8(std::string_view bytes)
 
 std::string printableText(std::string_view bytes)
 {
-    return reencoded(bytes, [](char32_t c) { return !isControl(c); });
+    return reencoded(bytes, [](char32_t c) { return !isControl(c) && !isBidiControl(c); });
 }
 
 } // namespace svtext

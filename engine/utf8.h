@@ -93,11 +93,14 @@ std::size_t finishedLength(std::string_view bytes);
 // as Qt's QString::fromUtf8 drops it.
 std::u32string decodeUtf8(std::string_view bytes);
 
-// bytes as valid UTF-8, read as decodeUtf8 reads them.
+// bytes as valid UTF-8, each bad byte U+FFFD as decodeUtf8 reads it, and
+// every character kept: a byte-order mark at the start too, so that an echo
+// of what was given is verbatim.
 std::string validUtf8(std::string_view bytes);
 
 // The same, safe on a terminal: control characters (escape sequences
-// included) become U+FFFD too.
+// included) and the controls of text direction (U+202E and the others of
+// Unicode's Bidi_Control) become U+FFFD too.
 std::string printableText(std::string_view bytes);
 
 } // namespace svtext

@@ -5,10 +5,14 @@
 #include "engine/svdiffer.h"
 #include "engine/svwords.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -18,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -45,10 +52,19 @@ QString Escaped(std::string_view text)
     return FromUtf8(text).toHtmlEscaped();
 }
 
-
-QString ModeName(svmodel::ReadMode mode)
+std::vector<std::string> Utf8List(const QStringList &texts)
 {
-    return FromUtf8(svmodel::modeName(mode));
+    std::vector<std::string> list;
+    list.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts)
+        list.push_back(text.toStdString());
+    return list;
+}
+
+
+QString ModeName(svreader::ReadMode mode)
+{
+    return FromUtf8(svwords::modeName(mode));
 }
 
 // The password's characters in a fixed-width face a little larger than the
@@ -66,10 +82,38 @@ QFont PasswordFont(const QFont &dialogFont)
 // The UTF-16 units of the character at index i of text: two for a
 // surrogate pair, one otherwise (a lone surrogate is a character of its own,
 // as the reader reads it).
-qsizetype UnitsAt(const QString &text, qsizetype i)
+qsizetype UnitsAt(QStringView text, qsizetype i)
 {
-    return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1;
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
+
+// The characters of text, counted as the reader counts them.
+long CharacterCount(QStringView text)
+{
+    long count = 0;
+    for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i))
+        ++count;
+    return count;
+}
+
+// The Paste of a line edit's own context menu: named "edit-paste" by newer
+// Qt, known by its text before.
+QAction *PasteAction(const QMenu *menu)
+{
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+// The field holds any text the reader reads whole (kLongestInput bytes are
+// at most as many UTF-16 units) and one unit more, so that a text cut to it
+// is still too long. A longer paste is cut there, where a character ends,
+// and the characters cut off are counted: the reading tells the length of
+// what was pasted, as the command line tells a long line's, and the field
+// stays quick to type in (tens of megabytes in a line edit are not).
+constexpr qsizetype kFieldRoom = qsizetype(svreader::kLongestInput) + 1;
 
 // The marks of the field's characters: for each UTF-16 index of a marked
 // character, whether it is foreign, past the eighth, or both.
@@ -224,17 +268,17 @@ QString CharacterAt(const QString &text, int character)
 template <class ModeReading>
 QString ModeReport(const ModeReading &mode, svmodel::Edition edition)
 {
-    const QString status = QStringLiteral("<b>") + Escaped(svmodel::statusSentence(mode.status, edition))
+    const QString status = QStringLiteral("<b>") + Escaped(svwords::statusSentence(mode.status, edition))
         + QStringLiteral("</b>");
-    if (mode.status == svmodel::rsUnavailable)
-        return Escaped(svmodel::statusSentence(mode.status, edition));
+    if (mode.status == svreader::rsUnavailable)
+        return Escaped(svwords::statusSentence(mode.status, edition));
     QStringList lines{status};
-    if (mode.status != svmodel::rsInvalid)
-        lines.first() += u' ' + Escaped(svmodel::progressWords(mode));
-    if (mode.status == svmodel::rsValid)
+    if (mode.status != svreader::rsInvalid)
+        lines.first() += u' ' + Escaped(svwords::progressWords(mode));
+    if (mode.status == svreader::rsValid)
         return lines.first();
-    for (const svmodel::Problem &problem : mode.problems)
-        lines << Escaped(problem.message);
+    for (const svreader::Problem &problem : mode.problems)
+        lines << Escaped(svwords::problemSentence(problem));
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -268,7 +312,7 @@ QColor QuietColour(const QPalette &palette)
 
 // `sentence` with the readings' passwords in it kept whole on a line: a
 // line may break after a "?" or a "!" otherwise.
-QString Unbroken(QString sentence, const svmodel::Reading &reading)
+QString Unbroken(QString sentence, const svreader::Reading &reading)
 {
     const auto keep = [&sentence](const std::optional<std::string> &text) {
         if (!text || text->empty())
@@ -283,7 +327,7 @@ QString Unbroken(QString sentence, const svmodel::Reading &reading)
         sentence.replace(password, joined);
     };
     keep(reading.text);
-    for (const svmodel::Reading &other : reading.otherReadings)
+    for (const svreader::Reading &other : reading.otherReadings)
         keep(other.text);
     return sentence;
 }
@@ -337,10 +381,10 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // inside it, and takes the list's room while there is no list, rather
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
-    svmodel::Reading sample;
+    svreader::Reading sample;
     sample.text = "MMMMMMMM";
     const int row = lbCorrections->fontMetrics().horizontalAdvance(QString::fromStdString(
-        svmodel::correctionHoldsRow({"MMMMMMMM", 7, svmodel::rsBeyondWindow}, svmodel::ReadMode::StageClear, sample)));
+        svwords::correctionHoldsRow({"MMMMMMMM", 7, svreader::rsBeyondWindow}, svreader::ReadMode::StageClear, sample)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
@@ -368,6 +412,7 @@ void TReadPasswordDialog::CreateControls()
     ePassword->setFont(PasswordFont(font()));
     ePassword->setPlaceholderText(QStringLiteral("8 characters"));
     ePassword->setClearButtonEnabled(true);
+    ePassword->installEventFilter(this);   // a paste too long for it
     // The clear button is the line edit's own tool button, nameless.
     for (QToolButton *clear : ePassword->findChildren<QToolButton *>()) {
         clear->setAccessibleName(QStringLiteral("Clear the password"));
@@ -481,13 +526,13 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     wDetails = new QWidget(report);
     wDetails->setObjectName(QStringLiteral("wDetails"));
-    gbPuzzle = new QGroupBox(ModeName(svmodel::ReadMode::Puzzle), wDetails);
+    gbPuzzle = new QGroupBox(ModeName(svreader::ReadMode::Puzzle), wDetails);
     gbPuzzle->setObjectName(QStringLiteral("gbPuzzle"));
     lPuzzle = CreateModeReport(gbPuzzle, "lPuzzle");
-    gbVs = new QGroupBox(ModeName(svmodel::ReadMode::Vs), wDetails);
+    gbVs = new QGroupBox(ModeName(svreader::ReadMode::Vs), wDetails);
     gbVs->setObjectName(QStringLiteral("gbVs"));
     lVs = CreateModeReport(gbVs, "lVs");
-    gbStageClear = new QGroupBox(ModeName(svmodel::ReadMode::StageClear), wDetails);
+    gbStageClear = new QGroupBox(ModeName(svreader::ReadMode::StageClear), wDetails);
     gbStageClear->setObjectName(QStringLiteral("gbStageClear"));
     lStageClear = CreateModeReport(gbStageClear, "lStageClear");
     auto *details = new QVBoxLayout(wDetails);
@@ -522,8 +567,8 @@ void TReadPasswordDialog::ReadPassword()
     m_read = ePassword->text();
     const QByteArray typed = m_read.toUtf8();
     const std::string_view text(typed.constData(), std::size_t(typed.size()));
-    m_reading = svmodel::read(text, Edition());
-    m_found = svmodel::findPasswords(text, m_reading);
+    m_reading = svreader::read(text, Edition(), {.charactersDropped = CharactersCutOff()});
+    m_found = svreader::findPasswords(text, m_reading);
     ShowReport();
     ShowCorrections();
     ShowLoads();
@@ -538,16 +583,16 @@ void TReadPasswordDialog::ShowReport()
     const svmodel::Edition edition = Edition();
     // Beside the other edition's password, the headings say whose modes
     // the details tell.
-    gbPuzzle->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::Puzzle, m_reading)));
-    gbVs->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::Vs, m_reading)));
-    gbStageClear->setTitle(FromUtf8(svmodel::modeHeading(svmodel::ReadMode::StageClear, m_reading)));
+    gbPuzzle->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::Puzzle, m_reading)));
+    gbVs->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::Vs, m_reading)));
+    gbStageClear->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::StageClear, m_reading)));
     lPuzzle->setText(ModeReport(m_reading.puzzle, edition));
     lVs->setText(ModeReport(m_reading.vs, edition));
     lStageClear->setText(ModeReport(m_reading.stageClear, edition));
     if (!m_reading.text) {
         // Nothing typed yet: no mode has anything to say.
         for (QLabel *report : {lPuzzle, lVs, lStageClear})
-            if (report != lVs || m_reading.vs.status != svmodel::rsUnavailable)
+            if (report != lVs || m_reading.vs.status != svreader::rsUnavailable)
                 report->clear();
     }
     MarkFaults();
@@ -558,13 +603,13 @@ void TReadPasswordDialog::ShowLead()
 {
     // An empty field has no answer yet; the note under it says what to do.
     const bool typed = !ePassword->text().isEmpty();
-    const QString lead = typed ? FromUtf8(svmodel::leadSentence(m_reading)) : QString();
+    const QString lead = typed ? FromUtf8(svwords::leadSentence(m_reading)) : QString();
     lLead->setText(Unbroken(lead, m_reading));
     lLead->setAccessibleName(lead);
     lLead->setVisible(typed);
-    lOtherModes->setText(FromUtf8(svmodel::otherModesLine(m_reading)));
+    lOtherModes->setText(FromUtf8(svwords::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
-    if (const std::optional<svmodel::OtherEdition> &other = m_reading.otherEdition) {
+    if (const std::optional<svreader::OtherEdition> &other = m_reading.otherEdition) {
         btnOtherEdition->setText(QStringLiteral("Read as ") + u'&'
                                  + FromUtf8(svmodel::EditionNames[std::size_t(other->edition)]));
         btnOtherEdition->show();
@@ -585,20 +630,19 @@ void TReadPasswordDialog::ShowReadings()
     // Each reading by its text, the characters it reads otherwise
     // underlined, what sets it apart and what it is, the one the lead names
     // first.
-    QStringList lines{Escaped(svmodel::ambiguitySentence(m_reading))};
-    const std::vector<int> differing = svmodel::differences(m_reading).positions;
-    const std::vector<const svmodel::Reading *> readings = svmodel::readingsOf(m_reading);
-    for (std::size_t which = 0; which < readings.size(); ++which) {
-        const QString text = FromUtf8(readings[which]->text.value_or(std::string()));
+    QStringList lines{Escaped(svwords::ambiguitySentence(m_reading))};
+    const std::vector<int> differing = svreader::differences(m_reading).positions;
+    for (std::size_t which = 0; which <= m_reading.otherReadings.size(); ++which) {
+        const svwords::ReadAsWords words = svwords::readingLine(m_reading, which);
+        const QString text = FromUtf8(words.text);
         const std::set<int> marked = Utf16Indexes(text, differing);
         QString shown;
         for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i)) {
             const QString character = text.mid(i, UnitsAt(text, i)).toHtmlEscaped();
             shown += marked.count(int(i)) ? QStringLiteral("<u>") + character + QStringLiteral("</u>") : character;
         }
-        lines << QStringLiteral("\u2022 <b>") + shown + QStringLiteral("</b> (")
-                + Escaped(svmodel::readingDifferenceWords(m_reading, which)) + QStringLiteral("): ")
-                + Escaped(svmodel::readingSentence(*readings[which]));
+        lines << QStringLiteral("\u2022 ") + Escaped(words.before) + QStringLiteral("<b>") + shown
+                + QStringLiteral("</b>") + Escaped(words.after);
     }
     lReadings->setText(lines.join(QStringLiteral("<br>")));
     lReadings->show();
@@ -609,9 +653,9 @@ void TReadPasswordDialog::ShowFound()
     // Each password found in what was pasted, with what it is; Load as
     // offers its fillings.
     QStringList lines;
-    for (const svmodel::Found &found : m_found)
-        lines << QStringLiteral("<b>") + Escaped(svmodel::foundSentence(found)) + QStringLiteral("</b> ")
-                + Escaped(svmodel::leadSentence(found.reading));
+    for (const svreader::Found &found : m_found)
+        lines << QStringLiteral("<b>") + Escaped(svwords::foundSentence(found)) + QStringLiteral("</b> ")
+                + Escaped(svwords::leadSentence(found.reading));
     lFound->setText(lines.join(QStringLiteral("<br>")));
     lFound->setVisible(!lines.isEmpty());
 }
@@ -634,8 +678,7 @@ void TReadPasswordDialog::LayOutReport()
 void TReadPasswordDialog::ShowEntry()
 {
     if (!m_reading.text && ePassword->text().isEmpty()) {
-        lEntry->setText(QStringLiteral("Type or paste the password; case, spaces and dashes "
-                                       "do not matter."));
+        lEntry->setText(FromUtf8(svwords::entryHint()));
         return;
     }
     QStringList lines;
@@ -645,7 +688,7 @@ void TReadPasswordDialog::ShowEntry()
         // few lines (the marks in the field show the rest).
         constexpr std::size_t kShownCharacters = 16;
         constexpr std::size_t kToldChanges = 3;
-        const svmodel::ReadAsWords words = svmodel::readAsWords(m_reading, kShownCharacters, kToldChanges);
+        const svwords::ReadAsWords words = svwords::readAsWords(m_reading, kShownCharacters, kToldChanges);
         lines << Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text) + QStringLiteral("</b>")
                 + Escaped(words.after);
     }
@@ -654,15 +697,15 @@ void TReadPasswordDialog::ShowEntry()
     // told in words. (The lead tells when there is no text at all.)
     constexpr int kToldCharacters = 2;
     int characters = 0;
-    for (const svmodel::Problem &problem : m_reading.problems) {
-        if ((problem.kind == svmodel::pkLength && m_reading.text) || problem.kind == svmodel::pkTooLong)
-            lines << Escaped(problem.message);
-        else if (problem.kind == svmodel::pkCharacter
+    for (const svreader::Problem &problem : m_reading.problems) {
+        if ((problem.kind == svreader::pkLength && m_reading.text) || problem.kind == svreader::pkTooLong)
+            lines << Escaped(svwords::problemSentence(problem));
+        else if (problem.kind == svreader::pkCharacter
                  && (characters += int(problem.positions.size())) <= kToldCharacters)
-            lines << Escaped(problem.message);
+            lines << Escaped(svwords::problemSentence(problem));
     }
     if (characters > kToldCharacters)
-        lines << Escaped(svmodel::moreForeignSentence(characters - kToldCharacters, Edition()));
+        lines << Escaped(svwords::moreForeignSentence(characters - kToldCharacters, Edition()));
     lEntry->setText(lines.join(QStringLiteral("<br>")));
     lEntry->setVisible(!lines.isEmpty());
 }
@@ -672,27 +715,27 @@ void TReadPasswordDialog::ShowCorrections()
     lbCorrections->clear();
     // The corrections of every reading, each password once.
     QSet<QString> listed;
-    const auto add = [&](const svmodel::Reading &reading, const std::vector<svmodel::Correction> &corrections,
-                         svmodel::ReadMode mode) {
-        for (const svmodel::Correction &correction : corrections) {
+    const auto add = [&](const svreader::Reading &reading, const std::vector<svreader::Correction> &corrections,
+                         svreader::ReadMode mode) {
+        for (const svreader::Correction &correction : corrections) {
             const QString text = FromUtf8(correction.text);
             if (listed.contains(text))
                 continue;
             listed.insert(text);
-            auto *item = new QListWidgetItem(FromUtf8(svmodel::correctionHoldsRow(correction, mode, reading)),
+            auto *item = new QListWidgetItem(FromUtf8(svwords::correctionHoldsRow(correction, mode, reading)),
                                              lbCorrections);
             item->setData(Qt::UserRole, text);
             item->setData(kChangedRole, *Utf16Indexes(text, {correction.position}).begin());
-            item->setToolTip(FromUtf8(svmodel::correctionTip(correction, reading)));
+            item->setToolTip(FromUtf8(svwords::correctionTip(correction, reading)));
         }
     };
-    const auto addReading = [&](const svmodel::Reading &reading) {
-        add(reading, reading.puzzle.corrections, svmodel::ReadMode::Puzzle);
-        add(reading, reading.vs.corrections, svmodel::ReadMode::Vs);
-        add(reading, reading.stageClear.corrections, svmodel::ReadMode::StageClear);
+    const auto addReading = [&](const svreader::Reading &reading) {
+        add(reading, reading.puzzle.corrections, svreader::ReadMode::Puzzle);
+        add(reading, reading.vs.corrections, svreader::ReadMode::Vs);
+        add(reading, reading.stageClear.corrections, svreader::ReadMode::StageClear);
     };
     addReading(m_reading);
-    for (const svmodel::Reading &other : m_reading.otherReadings)
+    for (const svreader::Reading &other : m_reading.otherReadings)
         addReading(other);
     lbCorrections->setEnabled(lbCorrections->count() > 0);
     wCorrections->setVisible(lbCorrections->count() > 0);
@@ -705,28 +748,28 @@ void TReadPasswordDialog::ShowLoads()
     // With more than one reading, each choice names the reading it loads
     // and what it holds that the others do not; a password found in a text
     // is named by its text.
-    const auto addReadings = [&](const svmodel::Reading &top, bool found) {
+    const auto addReadings = [&](const svreader::Reading &top, bool found) {
         const bool named = found || !top.otherReadings.empty();
-        const std::vector<const svmodel::Reading *> readings = svmodel::readingsOf(top);
+        const std::vector<const svreader::Reading *> readings = svreader::readingsOf(top);
         for (std::size_t which = 0; which < readings.size(); ++which) {
-            const svmodel::Reading &reading = *readings[which];
+            const svreader::Reading &reading = *readings[which];
             const std::string password = reading.text.value_or(std::string());
-            const auto add = [&](const auto &mode, svmodel::ReadMode readMode) {
-                if (mode.status != svmodel::rsValid)
+            const auto add = [&](const auto &mode, svreader::ReadMode readMode) {
+                if (mode.status != svreader::rsValid)
                     return;
                 for (const auto &filling : mode.fillings) {
                     m_loads.push_back({Edition(), filling, password});
-                    const std::string name = svmodel::fillingName(filling);
-                    cbLoadAs->addItem(FromUtf8(named ? svmodel::readingLoadName(top, which, readMode, name) : name));
+                    const std::string name = svwords::fillingName(filling);
+                    cbLoadAs->addItem(FromUtf8(named ? svwords::readingLoadName(top, which, readMode, name) : name));
                 }
             };
-            add(reading.puzzle, svmodel::ReadMode::Puzzle);
-            add(reading.vs, svmodel::ReadMode::Vs);
-            add(reading.stageClear, svmodel::ReadMode::StageClear);
+            add(reading.puzzle, svreader::ReadMode::Puzzle);
+            add(reading.vs, svreader::ReadMode::Vs);
+            add(reading.stageClear, svreader::ReadMode::StageClear);
         }
     };
     addReadings(m_reading, false);
-    for (const svmodel::Found &found : m_found)
+    for (const svreader::Found &found : m_found)
         addReadings(found.reading, true);
     cbLoadAs->setEnabled(!m_loads.empty());
     btnLoad->setEnabled(!m_loads.empty());
@@ -736,13 +779,13 @@ void TReadPasswordDialog::MarkFaults()
 {
     std::set<int> foreign;
     std::set<int> tooMany;
-    for (const svmodel::Problem &problem : m_reading.problems) {
-        if (problem.kind == svmodel::pkCharacter)
+    for (const svreader::Problem &problem : m_reading.problems) {
+        if (problem.kind == svreader::pkCharacter)
             foreign.insert(problem.positions.begin(), problem.positions.end());
     }
     // The length problem names only the first few past the eighth; the field
     // marks every one.
-    for (std::size_t p = svmodel::kPasswordLength; p < m_reading.sourcePositions.size(); ++p)
+    for (std::size_t p = svreader::kPasswordLength; p < m_reading.sourcePositions.size(); ++p)
         tooMany.insert(int(p));
     // From the reader's characters to the field's (the reader's characters
     // come from ascending characters of the field).
@@ -772,17 +815,13 @@ void TReadPasswordDialog::MarkFaults()
             return;
         legend << MarkSample(CharacterAt(text, *positions.begin()), mark, palette) + u' '
                 + meaning.toHtmlEscaped();
-        told << ReadMarkLook(mark) + QStringLiteral(": ") + meaning;
+        told << FromUtf8(svwords::markWords(ReadMarkLook(mark).toStdString(), meaning.toStdString()));
     };
-    tell(foreign, ReadMark::ForeignCharacter,
-         QStringLiteral("a character ") + cbEdition->currentText()
-             + QStringLiteral(" passwords never use"));
-    tell(tooMany, ReadMark::CharacterTooMany, QStringLiteral("a character past the eighth"));
-    lMarks->setText(QStringLiteral("Marked in the field: ") + legend.join(QStringLiteral("; "))
-                    + u'.');
+    tell(foreign, ReadMark::ForeignCharacter, FromUtf8(svwords::foreignMarkWords(Edition())));
+    tell(tooMany, ReadMark::CharacterTooMany, FromUtf8(svwords::tooManyMarkWords()));
+    lMarks->setText(FromUtf8(svwords::marksLegend(Utf8List(legend))));
     lMarks->setVisible(!legend.isEmpty());
-    ePassword->setToolTip(told.isEmpty() ? QString()
-                                         : QStringLiteral("Marked characters\n") + told.join(u'\n'));
+    ePassword->setToolTip(told.isEmpty() ? QString() : FromUtf8(svwords::marksTip(Utf8List(told))));
 }
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
@@ -828,8 +867,83 @@ void TReadPasswordDialog::btnLoadClick()
     accept();
 }
 
+long TReadPasswordDialog::CharactersCutOff() const
+{
+    // An edit of the cut text makes a text of the user's own, read as it is.
+    return ePassword->text() == m_cutText ? m_cutOff : 0;
+}
+
+bool TReadPasswordDialog::InsertCut(const QString &text)
+{
+    const QString before = ePassword->text();
+    const qsizetype start = ePassword->hasSelectedText() ? ePassword->selectionStart()
+                                                         : ePassword->cursorPosition();
+    const qsizetype replaced = ePassword->hasSelectedText() ? ePassword->selectionLength() : 0;
+    qsizetype room = std::max<qsizetype>(kFieldRoom - (before.size() - replaced), 0);
+    if (ePassword->isReadOnly() || text.size() <= room)
+        return false;
+    if (room > 0 && UnitsAt(text, room - 1) == 2)
+        --room;   // not inside a surrogate pair
+    // Known before the field changes, which reads it again.
+    const long cutBefore = CharactersCutOff();
+    m_cutText = before;
+    m_cutText.replace(start, replaced, text.left(room));
+    m_cutOff = cutBefore + CharacterCount(QStringView(text).mid(room));
+    if (m_cutText == before)
+        ReadPassword();   // nothing fitted: the field does not change
+    else
+        ePassword->insert(text.left(room));
+    return true;
+}
+
 bool TReadPasswordDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every way a long text comes into the field at once goes through
+    // InsertCut: the paste keys, the context menu's Paste, a middle click
+    // (the selection) and a drop.
+    if (watched == ePassword) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                return InsertCut(clipboard->text());
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+                // At the cursor the press put, over no selection.
+                ePassword->deselect();
+                return InsertCut(clipboard->text(QClipboard::Selection));
+            }
+            break;
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (drop->mimeData()->hasText() && drop->source() != ePassword) {
+                ePassword->setCursorPosition(ePassword->cursorPositionAt(drop->position().toPoint()));
+                if (InsertCut(drop->mimeData()->text())) {
+                    drop->acceptProposedAction();
+                    return true;
+                }
+            }
+            break;
+        }
+        case QEvent::ContextMenu: {
+            QMenu *menu = ePassword->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            if (QAction *paste = PasteAction(menu)) {
+                paste->disconnect(ePassword);
+                connect(paste, &QAction::triggered, ePassword, [this] {
+                    if (!InsertCut(QGuiApplication::clipboard()->text()))
+                        ePassword->paste();
+                });
+            }
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+
     // The list shows a row as chosen only while it has the focus: coming to
     // it by keyboard chooses the first row (or the one chosen before), and
     // leaving it shows none, so no row looks current where focus is not.

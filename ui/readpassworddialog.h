@@ -46,7 +46,7 @@ public:
     std::optional<TPasswordLoad> ChosenLoad() const { return m_chosen; }
 
     // The reading shown.
-    const svmodel::Reading &Reading() const { return m_reading; }
+    const svreader::Reading &Reading() const { return m_reading; }
 
     QComboBox *cbEdition = nullptr;
     QLineEdit *ePassword = nullptr;
@@ -105,11 +105,18 @@ private:
     // The quiet line's colour, from the palette.
     void TintOtherModes();
     void btnLoadClick();
+    // A paste or a drop too long for the field: puts as much as fits into it
+    // and counts the rest (false when it fits, for the field to take).
+    bool InsertCut(const QString &text);
+    // The characters cut off the field's text as it stands.
+    long CharactersCutOff() const;
 
     QString m_read;   // the field's text that m_reading is of
+    QString m_cutText;   // the field's text after the last cut paste
+    long m_cutOff = 0;   // the characters cut off m_cutText
     int m_marksAround = 0;   // the field's cursor when its marks were set
-    svmodel::Reading m_reading;
-    std::vector<svmodel::Found> m_found;   // in m_read, when it is not a password
+    svreader::Reading m_reading;
+    std::vector<svreader::Found> m_found;   // in m_read, when it is not a password
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;
 };

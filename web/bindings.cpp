@@ -24,6 +24,8 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 using svjson::Object;
 
 std::string answer;

@@ -142,6 +142,12 @@ private slots:
     void readTextHoldsUserTextAsIs();
     void readFromStandardInput();
     void readCsvQuotesOddInput();
+    void readJsonEchoesInputAsGiven_data();
+    void readJsonEchoesInputAsGiven();
+    void readTextShowsNoDirectionControl_data();
+    void readTextShowsNoDirectionControl();
+    void readCsvKeepsFormulasText_data();
+    void readCsvKeepsFormulasText();
     void readTellsItOnce_data();
     void readTellsItOnce();
     void readJsonOtherReadings_data();
@@ -666,6 +672,97 @@ void tst_svpasscli::readCsvQuotesOddInput()
     QCOMPARE(rows[2].mid(2, 4), QStringList({"skelvane", "valid", "invalid", "invalid"}));
 }
 
+// The JSON's "input" is what was given, character for character, from the
+// command line and from standard input alike.
+void tst_svpasscli::readJsonEchoesInputAsGiven_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("standardInput");
+    const QString valid = puzzlePassword({3, 7, 0, 12, 30, false});
+    for (const bool fromInput : {false, true}) {
+        const char *from = fromInput ? "standard input" : "argument";
+        QTest::addRow("byte-order mark first, %s", from) << u'\uFEFF' + valid << fromInput;
+        QTest::addRow("two byte-order marks, %s", from) << QStringLiteral("\uFEFF\uFEFF") + valid << fromInput;
+        QTest::addRow("byte-order mark inside, %s", from) << valid.left(4) + u'\uFEFF' + valid.mid(4) << fromInput;
+        QTest::addRow("byte-order mark alone, %s", from) << QStringLiteral("\uFEFF") << fromInput;
+        QTest::addRow("direction control first, %s", from) << u'\u202E' + valid << fromInput;
+    }
+}
+
+void tst_svpasscli::readJsonEchoesInputAsGiven()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, standardInput);
+    const CliRun run = standardInput ? runCli({"read", "--json", "-"}, input.toUtf8() + '\n')
+                                     : runCli({"read", "--json", input});
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].value(QLatin1String("input")).toString(), input);
+}
+
+// The text for people shows none of the characters that turn the direction
+// of what follows them on a terminal: each is a U+FFFD, as an escape is.
+void tst_svpasscli::readTextShowsNoDirectionControl_data()
+{
+    QTest::addColumn<QString>("input");
+    const QString valid = puzzlePassword({3, 7, 0, 12, 30, false});
+    for (const char16_t control : {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D',
+                                   u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
+        QTest::addRow("U+%04X inside", unsigned(control)) << valid.left(3) + QChar(control) + valid.mid(3);
+    }
+    QTest::newRow("U+202E first, then a valid password") << u'\u202E' + valid;
+    QTest::newRow("U+2067 last") << valid + u'\u2067';
+}
+
+void tst_svpasscli::readTextShowsNoDirectionControl()
+{
+    QFETCH(QString, input);
+    const QString controls = QStringLiteral(
+        "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    for (const CliRun &run : {runCli({"read", input}), runCli({"read", "-"}, input.toUtf8() + '\n')}) {
+        QCOMPARE(run.exitStatus, 1);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(std::none_of(out.begin(), out.end(), [&](QChar c) { return controls.contains(c); }),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QChar(QChar::ReplacementCharacter)), qPrintable(out));
+    }
+}
+
+// CSV: a field of the user's text that a spreadsheet would run as a
+// formula starts with a ', and one that starts with ' has one more; the
+// program's own values are as they are.
+void tst_svpasscli::readCsvKeepsFormulasText_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("inputField");
+    QTest::addColumn<QString>("textField");
+
+    QTest::newRow("=") << "=hyperlink(\"x\")" << "'=hyperlink(\"x\")" << "'=HYPERL1NK(\"X\")";   // I reads 1
+    QTest::newRow("+") << "+1+1" << "'+1+1" << "'+1+1";
+    QTest::newRow("- (dropped from the text)") << "-2+3" << "'-2+3" << "2+3";
+    QTest::newRow("@") << "@SUM(1)" << "'@SUM(1)" << "'@SUM(1)";
+    QTest::newRow("tab") << "\t=1" << "'\t=1" << "'=1";
+    QTest::newRow("carriage return") << "\r=1" << "'\r=1" << "'=1";
+    QTest::newRow("' itself") << "'=1" << "''=1" << "''=1";
+    QTest::newRow("quoted as well") << "=1,2" << "'=1,2" << "'=1,2";
+    QTest::newRow("= inside") << "a=b" << "a=b" << "A=B";
+    QTest::newRow("a password") << "FP5D29C!" << "FP5D29C!" << "FP5D29C!";
+}
+
+void tst_svpasscli::readCsvKeepsFormulasText()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, inputField);
+    QFETCH(QString, textField);
+    const CliRun run = runCli({"read", "--csv", "--", input});
+    const QList<QStringList> rows = csvRecords(QString::fromUtf8(run.out));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].size(), rows[0].size());
+    QCOMPARE(rows[1][0], inputField);
+    QCOMPARE(rows[1][1], textField);
+}
+
 // What the text says of look-alikes with two readings, a password beyond
 // the window, the other edition, the bars and a long paste.
 void tst_svpasscli::readTellsItOnce_data()
@@ -676,9 +773,9 @@ void tst_svpasscli::readTellsItOnce_data()
 
     QTest::newRow("0 as D, and Q valid too")
         << QStringList{"read", "%!?0%YY7"}
-        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4)\n",
+        << QStringList{"\"%!?0%YY7\" reads %!?D%YY7 (Skelvane)\n  Read 0 as D (character 4).\n",
                        "freed Quellan,\n      Grusk, Vashtor and Ombrel",
-                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4)\n",
+                       "  Also read as %!?Q%YY7:\n    Read 0 as Q (character 4).\n",
                        "    Vs.: valid\n      stage Drisk, Very Hard, 92 continues, not the best ending, freed Quellan,\n"
                        "        Fenwick, Vashtor and Ombrel, using Brannock\n"}
         << 0;
@@ -699,15 +796,15 @@ void tst_svpasscli::readTellsItOnce_data()
     QTest::newRow("the other edition first")
         << QStringList{"read", "AD4JTBIS"}
         << QStringList{"\"AD4JTBIS\" reads AD4JTB1S (Skelvane)\n  This is a Morrowick password: valid in Puzzle "
-                       "Mode.\n  Read I as 1 (character 7)\n"}
+                       "Mode.\n  Read I as 1 (character 7).\n"}
         << 1;
     QTest::newRow("bars as 1") << QStringList{"read", "FP|D29C\u00A6"}
-                               << QStringList{"Read | as 1 (character 3), \u00A6 as 1 (character 8)\n"} << 0;
+                               << QStringList{"Read | as 1 (character 3) and \u00A6 as 1 (character 8).\n"} << 0;
     QTest::newRow("foreign characters told once, the rest counted")
         << QStringList{"read", QString(60, u'W')}
         << QStringList{"  The password has 60 characters; it needs 8.\n  Character 1, \"W\", is never used",
                        "  Character 8, \"W\", is never used in Skelvane passwords.\n"
-                       "  and 52 more characters that Skelvane passwords never use.\n  Puzzle: invalid\n  Vs.: "
+                       "  52 more characters are never used in Skelvane passwords.\n  Puzzle: invalid\n  Vs.: "
                        "invalid\n  Stage Clear: invalid\n"}
         << 1;
     QTest::newRow("too long an argument")
@@ -901,11 +998,11 @@ void tst_svpasscli::lineReaderKeepsTheStart()
         whole.pop_back();
     std::string kept;
     QVERIFY(reader.next(kept));
-    QVERIFY(kept.size() <= svmodel::kLongestInput + 1);
+    QVERIFY(kept.size() <= svreader::kLongestInput + 1);
     QVERIFY(whole.compare(0, kept.size(), kept) == 0);
     QCOMPARE(svtext::characterCount(kept) + reader.charactersDropped(), svtext::characterCount(whole));
-    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svmodel::kLongestInput,
-             whole.size() > svmodel::kLongestInput);
+    QCOMPARE(reader.charactersDropped() > 0 || kept.size() > svreader::kLongestInput,
+             whole.size() > svreader::kLongestInput);
     QVERIFY(reader.next(kept));
     QCOMPARE(kept, std::string("FP5D29C!"));
     QCOMPARE(reader.charactersDropped(), 0L);

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 using svpuzzle::Morrowick;
 using svpuzzle::Skelvane;
 
@@ -137,7 +139,7 @@ private slots:
                 actual << q(readingLoadName(r, i, ReadMode::StageClear, fillingName(f)));
         }
         QCOMPARE(actual, told);
-        QCOMPARE(svmodel::differences(read("FP?DTB!S", Skelvane)), ReadingDifferences{});
+        QCOMPARE(svreader::differences(read("FP?DTB!S", Skelvane)), ReadingDifferences{});
         QCOMPARE(q(readingDifferenceWords(read("FP?DTB!S", Skelvane), 0)), QString());
     }
 

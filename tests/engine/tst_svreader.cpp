@@ -3,10 +3,12 @@
 // and ambiguity, the corrections, and forgiving entry.
 
 #include "engine/svreader.h"
+#include "engine/svwords.h"
 
 #include <QtTest>
 
 using namespace svmodel;
+using namespace svreader;
 using svpuzzle::Morrowick;
 using svpuzzle::Skelvane;
 
@@ -191,7 +193,7 @@ private slots:
         QVERIFY(problem != found.end());
         QCOMPARE(qlist(problem->positions), positions);
         QCOMPARE(QString::fromStdString(problem->field), field);
-        QCOMPARE(QString::fromStdString(problem->message), message);
+        QCOMPARE(QString::fromStdString(svwords::problemSentence(*problem)), message);
     }
 
     void valid_modes_have_no_problems()
@@ -443,6 +445,9 @@ private slots:
         QTest::newRow("two readings beyond the window")
             << Skelvane << QByteArray("%2?0NX3%") << "%2?DNX3%"
             << QStringList{"%2?QNX3%: invalid beyond_window invalid"} << "invalid beyond_window invalid";
+        QTest::newRow("Morrowick: | valid in two modes as I, in one as 1: both told")
+            << Morrowick << QByteArray("N2G8|EE3") << "N2G8IEE3"
+            << QStringList{"N2G81EE3: valid unavailable invalid"} << "valid unavailable valid";
         QTest::newRow("one reading valid, the other only beyond: not told")
             << Morrowick << QByteArray("N7DJ29C|") << "N7DJ29CI" << QStringList{} << "valid unavailable beyond_window";
         QTest::newRow("no look-alike") << Skelvane << QByteArray("FP5D29C!") << "FP5D29C!" << QStringList{}
@@ -584,7 +589,7 @@ private slots:
             QCOMPARE(QString::fromStdString(r.tooLong->start), start);
             QVERIFY(!r.text);
             QCOMPARE(r.problems.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(r.problems.front().message),
+            QCOMPARE(QString::fromStdString(svwords::problemSentence(r.problems.front())),
                      QStringLiteral("The input has %1 characters, too many to read as a password (a password has 8).")
                          .arg(tooLong));
             QCOMPARE(statuses(r), QStringLiteral("invalid invalid invalid"));
@@ -596,8 +601,8 @@ private slots:
         QCOMPARE(r.problems.size(), std::size_t(1 + 8 + 1));
         QCOMPARE(r.problems.front().kind, pkLength);
         QCOMPARE(qlist(r.problems.front().positions), (QList<int>{8, 9, 10, 11, 12, 13, 14, 15}));
-        QCOMPARE(QString::fromStdString(r.problems.back().message),
-                 QStringLiteral("and 4088 more characters that Skelvane passwords never use."));
+        QCOMPARE(QString::fromStdString(svwords::problemSentence(r.problems.back())),
+                 QStringLiteral("4088 more characters are never used in Skelvane passwords."));
         QCOMPARE(r.problems.back().positions.size(), std::size_t(4088));
         QCOMPARE(r.problems.back().positions.front(), 8);
     }

@@ -2,11 +2,14 @@
 // The words of a reading that every front end shows: names, what a mode's
 // password holds, the command line's clauses, and the sentence that leads.
 
+#include "engine/svphrase.h"
 #include "engine/svwords.h"
 
 #include <QtTest>
 
 using namespace svmodel;
+using namespace svreader;
+using namespace svwords;
 using svpuzzle::Morrowick;
 using svpuzzle::Skelvane;
 
@@ -70,6 +73,45 @@ class tst_svwords : public QObject {
 
 private slots:
     void initTestCase() { svpuzzle::BuildCharTables(); }
+
+    // A template is filled in one pass, in the template's order, whatever
+    // the values hold; a plural's form follows the count.
+    void templates_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<long>("count");   // -1: no plural
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("names in any order") << "{b} before {a}" << -1L << "2 before one";
+        QTest::newRow("a value is not read again") << "[{brace}]" << -1L << "[{a}]";
+        QTest::newRow("a typed %1 stays") << "{percent} and {a}" << -1L << "%1 and one";
+        QTest::newRow("a name without a value stays") << "{missing}, {a}" << -1L << "{missing}, one";
+        QTest::newRow("a brace of its own") << "{{a}} {a}" << -1L << "{{a}} one";
+        QTest::newRow("unclosed") << "{a} {a" << -1L << "one {a";
+        QTest::newRow("one") << "" << 1L << "1 thing, one";
+        QTest::newRow("none") << "" << 0L << "0 things, one";
+        QTest::newRow("many") << "" << 12L << "12 things, one";
+    }
+
+    void templates()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(long, count);
+        QFETCH(QString, expected);
+        const std::string text = pattern.toStdString();
+        const std::initializer_list<svphrase::Arg> args{{"a", "one"}, {"b", 2}, {"brace", "{a}"}, {"percent", "%1"}};
+        QCOMPARE(q(count < 0 ? svphrase::format(text, args)
+                             : svphrase::format(svphrase::Plural{"{n} thing, {a}", "{n} things, {a}"}, count, args)),
+                 expected);
+    }
+
+    void templateAround()
+    {
+        const svphrase::Around parts = svphrase::formatAround("Read {x} as {text} ({x}).", "text", {{"x", "{text}"}});
+        QCOMPARE(q(parts.before), QStringLiteral("Read {text} as "));
+        QCOMPARE(q(parts.after), QStringLiteral(" ({text})."));
+        QCOMPARE(q(svphrase::joined({"A", "B", "C"}, ", ", " and ")), QStringLiteral("A, B and C"));
+        QCOMPARE(q(svphrase::quoted("%1")), QStringLiteral("\"%1\""));
+    }
 
     void names()
     {

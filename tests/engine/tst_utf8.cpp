@@ -21,6 +21,15 @@ std::string_view viewOf(const QByteArray &bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
+// Qt's decoding keeping a byte-order mark at the start, as an echo of the
+// bytes keeps it.
+QString withInitialMark(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 QList<uint> toList(const std::u32string &text)
 {
     QList<uint> list;
@@ -71,6 +80,11 @@ void tst_utf8::agreesWithQt_data()
     row("byte-order mark first", "\xEF\xBB\xBF" "ABC", 0);
     row("byte-order mark inside", "A\xEF\xBB\xBF" "B", 0);
     row("two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF", 0);
+    row("right-to-left override", "A\xE2\x80\xAE" "BC", 0);
+    row("every direction control", "\xD8\x9C\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC"
+                                   "\xE2\x80\xAD\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", 0);
+    row("direction control first, after a mark", "\xEF\xBB\xBF\xE2\x81\xA7" "A", 0);
+    row("beside the direction controls", "\xD8\x9B\xE2\x80\x8D\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", 0);
 
     row("overlong two-byte slash", "\xC0\xAF", 2);
     row("overlong two-byte C1", "\xC1\x81", 2);
@@ -116,7 +130,7 @@ void tst_utf8::agreesWithQt()
     const std::u32string ours = svtext::decodeUtf8(viewOf(bytes));
     QCOMPARE(toList(ours), qt.toUcs4());
     QCOMPARE(int(std::count(ours.begin(), ours.end(), svtext::kReplacementCharacter)), replacements);
-    QCOMPARE(QByteArray::fromStdString(svtext::validUtf8(viewOf(bytes))), qt.toUtf8());
+    QCOMPARE(QByteArray::fromStdString(svtext::validUtf8(viewOf(bytes))), withInitialMark(bytes).toUtf8());
 }
 
 void tst_utf8::agreesWithQtDecoder()
@@ -133,9 +147,12 @@ void tst_utf8::printableReplacesControls()
 {
     QFETCH(QByteArray, bytes);
 
-    QString expected = QString::fromUtf8(bytes);
+    // Unicode's Bidi_Control characters, which Qt has no test for.
+    const QString directionControls = QStringLiteral(
+        "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    QString expected = withInitialMark(bytes);
     std::replace_if(expected.begin(), expected.end(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; },
+                    [&](QChar c) { return c.category() == QChar::Other_Control || directionControls.contains(c); },
                     QChar(QChar::ReplacementCharacter));
     // As bytes: decoding the result again would drop a byte-order mark it
     // starts with.

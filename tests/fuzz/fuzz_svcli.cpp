@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bool allValid = true;
         for (const auto &[password, dropped] : passwords)
             allValid = allValid
-                && svmodel::read(password, reading->edition, {.corrections = false, .charactersDropped = dropped})
+                && svreader::read(password, reading->edition, {.corrections = false, .charactersDropped = dropped})
                        .anyValid();
         FUZZ_CHECK(run.exitStatus == (allValid ? kExitSuccess : kExitNotValid),
                    "%s: status %d for %zu passwords", what, run.exitStatus, passwords.size());

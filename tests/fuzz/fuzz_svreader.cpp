@@ -17,6 +17,7 @@
 #include "engine/svfind.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
+#include "engine/svwords.h"
 #include "engine/utf8.h"
 #include "tests/engine/windowvalue.h"
 
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace svmodel;
+using namespace svreader;
 
 // A password as anyone types or pastes it (eight characters, full-width
 // forms or separators among them) fits in this many bytes. A longer text
@@ -197,13 +199,14 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
 void CheckProblems(const char *name, const std::vector<Problem> &problems, std::size_t length)
 {
     for (const Problem &problem : problems) {
-        FUZZ_CHECK(!problem.message.empty(), "%s: a problem of kind %d without a message", name,
+        const std::string message = svwords::problemSentence(problem);
+        FUZZ_CHECK(!message.empty(), "%s: a problem of kind %d without a message", name,
                    int(problem.kind));
         FUZZ_CHECK(std::is_sorted(problem.positions.begin(), problem.positions.end())
                        && std::all_of(problem.positions.begin(), problem.positions.end(),
                                       [length](int p) { return p >= 0 && std::size_t(p) < length; }),
                    "%s: positions of \"%s\" outside its %zu characters", name,
-                   problem.message.c_str(), length);
+                   message.c_str(), length);
     }
 }
 

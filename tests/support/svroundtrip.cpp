@@ -8,6 +8,8 @@
 
 namespace svmodel {
 
+using namespace svreader;
+
 namespace {
 
 template <class Visit>

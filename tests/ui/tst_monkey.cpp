@@ -12,7 +12,8 @@
 // edition choice leaves the panel empty. Copy puts the shown password on the
 // clipboard while it is offered, and leaves the clipboard alone otherwise.
 // While the dialog is open the window stays as it was, and the dialog shows
-// the reading of its field as it stands, offers Load exactly when some mode
+// the reading of its field as it stands (with what a long paste had cut
+// off it), offers Load exactly when some mode
 // is valid, for every reading of a look-alike, leads with the sentence
 // that tells the reading, and lists every reading's corrections (shown
 // exactly while there are some); a password loaded (the text of one of
@@ -40,6 +41,7 @@
 #include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
+#include "engine/utf8.h"
 #include "ui/tmain.h"
 #include "tests/engine/windowvalue.h"
 
@@ -364,7 +366,7 @@ template <class Mode> bool SameMode(const Mode &a, const Mode &b)
         && a.problems == b.problems && a.corrections == b.corrections;
 }
 
-bool SameReading(const svmodel::Reading &a, const svmodel::Reading &b)
+bool SameReading(const svreader::Reading &a, const svreader::Reading &b)
 {
     return a.edition == b.edition && a.text == b.text && a.sourcePositions == b.sourcePositions
         && a.changes == b.changes && SameMode(a.puzzle, b.puzzle) && SameMode(a.vs, b.vs)
@@ -577,18 +579,18 @@ QString TMonkey::CheckDialog()
         if (d.result() != QDialog::Accepted)
             return d.ChosenLoad() ? QStringLiteral("a dialog closed without Load chose a load") : QString();
         const std::optional<TPasswordLoad> load = d.ChosenLoad();
-        const svmodel::Reading &read = d.Reading();
-        const auto ofReading = [&load](const svmodel::Reading &reading) {
+        const svreader::Reading &read = d.Reading();
+        const auto ofReading = [&load](const svreader::Reading &reading) {
             return reading.text && load->password == *reading.text;
         };
-        const auto ofFound = [&ofReading](const svmodel::Reading &reading) {
+        const auto ofFound = [&ofReading](const svreader::Reading &reading) {
             return ofReading(reading)
                 || std::any_of(reading.otherReadings.begin(), reading.otherReadings.end(), ofReading);
         };
         const QByteArray field = d.ePassword->text().toUtf8();
-        const std::vector<svmodel::Found> found =
-            svmodel::findPasswords(std::string_view(field.constData(), std::size_t(field.size())), read);
-        if (!load || !(ofFound(read) || std::any_of(found.begin(), found.end(), [&ofFound](const svmodel::Found &f) {
+        const std::vector<svreader::Found> found =
+            svreader::findPasswords(std::string_view(field.constData(), std::size_t(field.size())), read);
+        if (!load || !(ofFound(read) || std::any_of(found.begin(), found.end(), [&ofFound](const svreader::Found &f) {
                            return ofFound(f.reading);
                        })))
             return QStringLiteral("Load chose %1 for the field's \"%2\"")
@@ -598,27 +600,33 @@ QString TMonkey::CheckDialog()
     }
 
     const QByteArray typed = d.ePassword->text().toUtf8();
+    const std::string_view typedView(typed.constData(), std::size_t(typed.size()));
     const auto edition = svmodel::Edition(d.cbEdition->currentData().toInt());
-    const svmodel::Reading reading =
-        svmodel::read(std::string_view(typed.constData(), std::size_t(typed.size())), edition);
+    // A paste too long for the field leaves its start there and the rest
+    // counted: only a field filled to the reader's bound has characters cut off.
+    const long cut = d.Reading().tooLong ? d.Reading().tooLong->characters - svtext::characterCount(typedView) : 0;
+    if (cut < 0 || (cut > 0 && d.ePassword->text().size() < qsizetype(svreader::kLongestInput)))
+        return QStringLiteral("the dialog tells %1 characters for the field's %2")
+            .arg(QString::number(d.Reading().tooLong->characters), QString::number(d.ePassword->text().size()));
+    const svreader::Reading reading = svreader::read(typedView, edition, {.charactersDropped = cut});
     if (!SameReading(reading, d.Reading()))
         return QStringLiteral("the dialog shows the reading of another text than \"%1\"")
             .arg(d.ePassword->text());
 
     // Every reading of a look-alike is loadable, and its corrections listed;
     // so is every password found in a text that is not one.
-    std::vector<const svmodel::Reading *> readings{&reading};
-    for (const svmodel::Reading &other : reading.otherReadings)
+    std::vector<const svreader::Reading *> readings{&reading};
+    for (const svreader::Reading &other : reading.otherReadings)
         readings.push_back(&other);
     const auto fillings = [](const auto &mode) {
-        return mode.status == svmodel::rsValid ? int(mode.fillings.size()) : 0;
+        return mode.status == svreader::rsValid ? int(mode.fillings.size()) : 0;
     };
     int loads = 0;
-    for (const svmodel::Reading *one : readings)
+    for (const svreader::Reading *one : readings)
         loads += fillings(one->puzzle) + fillings(one->vs) + fillings(one->stageClear);
-    for (const svmodel::Found &found : svmodel::findPasswords(std::string_view(typed.constData(), std::size_t(typed.size())), reading)) {
+    for (const svreader::Found &found : svreader::findPasswords(std::string_view(typed.constData(), std::size_t(typed.size())), reading)) {
         loads += fillings(found.reading.puzzle) + fillings(found.reading.vs) + fillings(found.reading.stageClear);
-        for (const svmodel::Reading &other : found.reading.otherReadings)
+        for (const svreader::Reading &other : found.reading.otherReadings)
             loads += fillings(other.puzzle) + fillings(other.vs) + fillings(other.stageClear);
     }
     const bool valid = loads > 0;
@@ -628,9 +636,9 @@ QString TMonkey::CheckDialog()
                  QString::number(d.cbLoadAs->count()), d.ePassword->text());
 
     QStringList corrections;
-    for (const svmodel::Reading *one : readings)
+    for (const svreader::Reading *one : readings)
         for (const auto *mode : {&one->puzzle.corrections, &one->vs.corrections, &one->stageClear.corrections})
-            for (const svmodel::Correction &correction : *mode)
+            for (const svreader::Correction &correction : *mode)
                 if (!corrections.contains(QString::fromStdString(correction.text)))
                     corrections << QString::fromStdString(correction.text);
     QStringList listed;
@@ -645,7 +653,7 @@ QString TMonkey::CheckDialog()
                  d.ePassword->text());
     // The answer leads: what the reading is, in one sentence.
     const QString lead = d.ePassword->text().isEmpty() ? QString()
-                                                       : QString::fromStdString(svmodel::leadSentence(reading));
+                                                       : QString::fromStdString(svwords::leadSentence(reading));
     if (d.lLead->accessibleName() != lead || d.lLead->isHidden() != lead.isEmpty())
         return QStringLiteral("the dialog leads with \"%1\" for \"%2\"").arg(d.lLead->accessibleName(), d.ePassword->text());
     return {};

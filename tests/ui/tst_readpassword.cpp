@@ -27,9 +27,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -120,7 +123,7 @@ QColor MarkColour(ReadMark mark, const QWidget *widget)
 
 QString FillingName(const TPasswordLoad::Filling &filling)
 {
-    return std::visit([](const auto &f) { return QString::fromStdString(svmodel::fillingName(f)); }, filling);
+    return std::visit([](const auto &f) { return QString::fromStdString(svwords::fillingName(f)); }, filling);
 }
 
 // The report's texts that are shown.
@@ -169,6 +172,8 @@ private slots:
     void marksTellOneThingEach_data();
     void marksTellOneThingEach();
     void longPasteMarkedWhereTheCursorIs();
+    void hugePasteToldByItsLength_data();
+    void hugePasteToldByItsLength();
     void correctionShowsTheCharacterItChanges();
     void holdsStillAndResizes();
     void accessibleNamesAndFocus();
@@ -775,16 +780,16 @@ void tst_readpassword::userTextIsNeverAFormat()
 
     // Every row names its own password, what it holds in its mode and the
     // character changed.
-    const svmodel::Reading &reading = dialog.Reading();
+    const svreader::Reading &reading = dialog.Reading();
     QStringList expected;
-    const auto add = [&](const std::vector<svmodel::Correction> &corrections, svmodel::ReadMode mode) {
-        for (const svmodel::Correction &correction : corrections)
+    const auto add = [&](const std::vector<svreader::Correction> &corrections, svreader::ReadMode mode) {
+        for (const svreader::Correction &correction : corrections)
             expected << QString::fromStdString(correction.text) + "  "
-                    + QString::fromStdString(svmodel::correctionHolds(correction, mode, reading));
+                    + QString::fromStdString(svwords::correctionHolds(correction, mode, reading));
     };
-    add(reading.puzzle.corrections, svmodel::ReadMode::Puzzle);
-    add(reading.vs.corrections, svmodel::ReadMode::Vs);
-    add(reading.stageClear.corrections, svmodel::ReadMode::StageClear);
+    add(reading.puzzle.corrections, svreader::ReadMode::Puzzle);
+    add(reading.vs.corrections, svreader::ReadMode::Vs);
+    add(reading.stageClear.corrections, svreader::ReadMode::StageClear);
     for (const QString &row : expected)
         QVERIFY2(row.contains(" (character "), qPrintable(row));
     QStringList listed;
@@ -798,9 +803,9 @@ void tst_readpassword::userTextIsNeverAFormat()
     QVERIFY2(note.contains(entry), qPrintable(note));
     // The first character the edition never uses is told in words.
     const auto foreign = std::find_if(reading.puzzle.problems.begin(), reading.puzzle.problems.end(),
-                                      [](const auto &p) { return p.kind == svmodel::pkCharacter; });
+                                      [](const auto &p) { return p.kind == svreader::pkCharacter; });
     if (foreign != reading.puzzle.problems.end())
-        QVERIFY2(note.contains(QString::fromStdString(foreign->message).toHtmlEscaped()),
+        QVERIFY2(note.contains(QString::fromStdString(svwords::problemSentence(*foreign)).toHtmlEscaped()),
                  qPrintable(note));
 }
 
@@ -939,6 +944,96 @@ void tst_readpassword::longPasteMarkedWhereTheCursorIs()
                      > 16 * advance,
                  qPrintable(QString::number(field->cursorPosition())));
     }
+}
+
+// However long a paste, the dialog tells its true length in characters,
+// whichever way it came in; the field keeps its start, cut where a
+// character ends, no longer than a text that is too long anyway; and once
+// the user replaces it, the field's own text is read.
+void tst_readpassword::hugePasteToldByItsLength_data()
+{
+    QTest::addColumn<QString>("before");    // in the field, the cursor after its fourth character
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("how");       // "keys", "menu" or "drop"
+    QTest::addColumn<long>("characters");   // of the whole text the paste makes
+
+    const QString smiley = QStringLiteral("\U0001F600");
+    QTest::newRow("50 MB, Ctrl+V") << QString() << QString(50'000'000, u'W') << "keys" << 50'000'000L;
+    QTest::newRow("past the line edit's own limit, a pair across it")
+        << QString() << QString(32766, u'A') + smiley + u'B' << "keys" << 32768L;
+    QTest::newRow("a pair across the field's room")
+        << QString() << QString(4096, u'A') + smiley + QStringLiteral("BBB") << "keys" << 4100L;
+    QTest::newRow("pairs only") << QString() << smiley.repeated(40000) << "keys" << 40000L;
+    QTest::newRow("into the middle of a password")
+        << QStringLiteral("FP5D29C!") << QString(100'000, u'W') << "keys" << 100'008L;
+    QTest::newRow("the context menu's Paste") << QString() << QString(100'000, u'W') << "menu" << 100'000L;
+    QTest::newRow("dropped") << QString() << QString(40000, u'W') << "drop" << 40000L;
+}
+
+void tst_readpassword::hugePasteToldByItsLength()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, how);
+    QFETCH(long, characters);
+
+    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *field = dialog.ePassword;
+    field->setFocus();
+    QTest::keyClicks(field, before);
+    field->setCursorPosition(std::min<int>(4, int(before.size())));
+    QGuiApplication::clipboard()->setText(pasted);
+    if (how == "keys") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "menu") {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+        QCoreApplication::sendEvent(field, &menuEvent);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+        });
+        QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QMimeData mime;
+        mime.setText(pasted);
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
+    const std::optional<svreader::TooLong> &tooLong = dialog.Reading().tooLong;
+    QVERIFY(tooLong);
+    QCOMPARE(tooLong->characters, characters);
+    const QList<uint> whole = (before.left(4) + pasted.left(64)).toUcs4();
+    const QString start = QString::fromUcs4(reinterpret_cast<const char32_t *>(whole.constData()), 16);
+    QCOMPARE(QString::fromStdString(tooLong->start), start);
+    const QString kept = field->text();
+    QVERIFY2(kept.size() <= 4097, qPrintable(QString::number(kept.size())));
+    QVERIFY(kept.startsWith(before.left(4) + pasted.left(64)));
+    QVERIFY(kept.endsWith(before.mid(4)));
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        QVERIFY2(!kept.at(i).isLowSurrogate() || (i > 0 && kept.at(i - 1).isHighSurrogate()), qPrintable(QString::number(i)));
+        QVERIFY2(!kept.at(i).isHighSurrogate() || (i + 1 < kept.size() && kept.at(i + 1).isLowSurrogate()),
+                 qPrintable(QString::number(i)));
+    }
+
+    // Replaced by a password: read as the field holds it.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("FP5D29C!"));
+    QVERIFY(!dialog.Reading().tooLong);
+    QCOMPARE(dialog.Reading().puzzle.status, svreader::rsValid);
 }
 
 // A correction's row marks the character it changes, and its tip tells it.
@@ -1208,7 +1303,7 @@ void tst_readpassword::everyReadingListedAndLoadable()
             QCOMPARE(lines.size(), 1 + readings.size());
             QCOMPARE(lines.first(), ambiguity);
             for (qsizetype i = 0; i < readings.size(); ++i) {
-                const svmodel::Reading &reading =
+                const svreader::Reading &reading =
                     i == 0 ? dialog->Reading() : dialog->Reading().otherReadings.at(std::size_t(i - 1));
                 QCOMPARE(QString::fromStdString(*reading.text), readings.at(i));
                 // The character read otherwise is underlined, and what sets
@@ -1217,7 +1312,7 @@ void tst_readpassword::everyReadingListedAndLoadable()
                 marked.replace(differing, 1, "<u>" + marked.mid(differing, 1) + "</u>");
                 QCOMPARE(lines.at(i + 1), "\u2022 <b>" + marked.toHtmlEscaped().replace("&lt;u&gt;", "<u>").replace("&lt;/u&gt;", "</u>")
                                               + "</b> (" + told.at(i).toHtmlEscaped() + "): "
-                                              + QString::fromStdString(svmodel::readingSentence(reading)).toHtmlEscaped());
+                                              + QString::fromStdString(svwords::readingSentence(reading)).toHtmlEscaped());
             }
             // Every reading's fillings are offered, each named by its reading
             // and by what it holds: no two alike once the password is left out.
@@ -1258,13 +1353,13 @@ void tst_readpassword::twoReadingsBeyondTheWindow()
     const QString listed = dialog.lReadings->text();
     QVERIFY2(listed.contains("<b>%2?<u>D</u>NX3%</b>") && listed.contains("<b>%2?<u>Q</u>NX3%</b>"), qPrintable(listed));
     QVERIFY(!dialog.btnLoad->isEnabled());
-    const svmodel::Reading &reading = dialog.Reading();
+    const svreader::Reading &reading = dialog.Reading();
     QCOMPARE(reading.otherReadings.size(), std::size_t(1));
     QStringList rows;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         rows << dialog.lbCorrections->item(row)->data(Qt::UserRole).toString();
-    for (const svmodel::Reading *one : {&reading, &reading.otherReadings.front()})
-        for (const svmodel::Correction &correction : one->vs.corrections)
+    for (const svreader::Reading *one : {&reading, &reading.otherReadings.front()})
+        for (const svreader::Correction &correction : one->vs.corrections)
             QVERIFY2(rows.contains(QString::fromStdString(correction.text)), qPrintable(rows.join(' ')));
     QCOMPARE(rows.size(), QSet<QString>(rows.begin(), rows.end()).size());
 }
@@ -1367,7 +1462,7 @@ void tst_readpassword::passwordInASentence()
         QCOMPARE(dialog->ePassword->text(), pasted);
         const std::string typed = pasted.toStdString();
         QCOMPARE(dialog->lLead->text().remove(QChar(0x2060)),
-                 QString::fromStdString(svmodel::leadSentence(svmodel::read(typed, edition))));
+                 QString::fromStdString(svwords::leadSentence(svreader::read(typed, edition))));
         QCOMPARE(dialog->lFound->isVisible(), !found.isEmpty());
         if (found.isEmpty()) {
             QVERIFY(dialog->lFound->text().isEmpty());
