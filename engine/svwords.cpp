@@ -744,11 +744,6 @@ ReadAsWords readingLine(const Reading &reading, std::size_t which)
     return {std::move(before), one.text.value_or(std::string()), std::move(after)};
 }
 
-std::string correctionRow(const Correction &correction, ReadMode mode)
-{
-    return format("{password}  {where}", {{"password", correction.text}, {"where", correctionWords(mode, correction)}});
-}
-
 std::string correctionTip(const Correction &correction, const Reading &reading)
 {
     return format("Character {position} changed from {from} to {to}",
@@ -793,13 +788,6 @@ std::string marksTip(const std::vector<std::string> &items)
 }
 
 // ---- The page's notes ----
-
-std::string correctionWords(ReadMode mode, const Correction &correction)
-{
-    return format(correction.status == rsBeyondWindow ? "{mode}, character {position} (beyond the window)"
-                                                      : "{mode}, character {position}",
-                  {{"mode", modeName(mode)}, {"position", correction.position + 1}});
-}
 
 std::string changesSentence(const std::vector<Change> &changes)
 {

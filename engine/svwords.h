@@ -120,9 +120,6 @@ ReadAsWords readAsWords(const svreader::Reading &reading, std::size_t shown, std
 ReadAsWords readingLine(const svreader::Reading &reading, std::size_t which);
 // "3 more characters are never used in Skelvane passwords."
 std::string moreForeignSentence(long count, svmodel::Edition edition);
-// A correction's row: "F3LG?F%1  Puzzle Mode, character 6", and
-// " (beyond the window)" after it when it is.
-std::string correctionRow(const svreader::Correction &correction, svreader::ReadMode mode);
 // A correction of `reading` as its tip tells it: Character 7 changed from
 // "D" to "1".
 std::string correctionTip(const svreader::Correction &correction, const svreader::Reading &reading);
@@ -147,9 +144,6 @@ std::string marksTip(const std::vector<std::string> &items);
 
 // ---- The page's notes ----
 
-// Where a password one character away is this mode's: "Puzzle Mode,
-// character 4", with " (beyond the window)" where it is so there.
-std::string correctionWords(svreader::ReadMode mode, const svreader::Correction &correction);
 // The characters forgiving entry replaced, as one sentence ("Read 0 as D
 // (character 4) and I as 1 (character 7)."), as the page and the command
 // line tell them; empty when none was.

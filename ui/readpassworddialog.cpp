@@ -650,12 +650,16 @@ void TReadPasswordDialog::ShowReadings()
 
 void TReadPasswordDialog::ShowFound()
 {
-    // Each password found in what was pasted, with what it is; Load as
-    // offers its fillings.
+    // Each password found in what was pasted, kept whole on its line, with
+    // what it is; Load as offers its fillings.
     QStringList lines;
-    for (const svreader::Found &found : m_found)
-        lines << QStringLiteral("<b>") + Escaped(svwords::foundSentence(found)) + QStringLiteral("</b> ")
-                + Escaped(svwords::leadSentence(found.reading));
+    for (const svreader::Found &found : m_found) {
+        const auto unbroken = [&found](const std::string &sentence) {
+            return Unbroken(FromUtf8(sentence), found.reading).toHtmlEscaped();
+        };
+        lines << QStringLiteral("<b>") + unbroken(svwords::foundSentence(found)) + QStringLiteral("</b> ")
+                + unbroken(svwords::leadSentence(found.reading));
+    }
     lFound->setText(lines.join(QStringLiteral("<br>")));
     lFound->setVisible(!lines.isEmpty());
 }

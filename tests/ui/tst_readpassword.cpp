@@ -1470,7 +1470,7 @@ void tst_readpassword::passwordInASentence()
             dialog->reject();
             return;
         }
-        QCOMPARE(dialog->lFound->text(), "<b>Found " + found.toHtmlEscaped() + " in what you pasted.</b> "
+        QCOMPARE(dialog->lFound->text().remove(QChar(0x2060)), "<b>Found " + found.toHtmlEscaped() + " in what you pasted.</b> "
                                              "A valid Puzzle Mode password: stage 3-7, clear time 0:12:30, "
                                              "without the extra puzzle set.");
         QCOMPARE(Entries(dialog->cbLoadAs), QStringList{found + ": Puzzle Mode"});
