@@ -30,7 +30,7 @@ QString LongPaste()
 
 void BM_SetText(benchmark::State &state, const QString &before, const QString &after)
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane);
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane);
     dialog.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -3,17 +3,28 @@
 //   bench_svpuzzle [--benchmark_filter=...]
 // items_per_second is passwords per second.
 
+#include "engine/svencoder.h"
 #include "engine/svpuzzle.h"
+#include "engine/svpuzzletables.h"
 #include "tests/support/svpuzzlespace.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+
+#if defined(__GNUC__)
+#define SVPUZZLE_REFERENCE_INLINE [[gnu::always_inline]] inline
+#else
+#define SVPUZZLE_REFERENCE_INLINE inline
+#endif
 
 namespace {
 
 using namespace svpuzzle;
+using svtest::ForEachWindowPuzzleInput;
+using svtest::kWindowPuzzleInputs;
 
 void SplitAndText(std::string &text)
 {
@@ -89,6 +100,19 @@ void BM_StageClearPassword(benchmark::State &state)
 }
 BENCHMARK(BM_StageClearPassword)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 
+// One Puzzle password as the window makes it.
+void WindowPuzzle(std::uint16_t stage, std::uint16_t extra, std::uint16_t hours, std::uint16_t minutes,
+                  std::uint16_t seconds, std::string &text)
+{
+    PuzStage = stage;
+    PuzExtra = extra;
+    PuzHours = hours;
+    PuzMinutes = minutes;
+    PuzSeconds = seconds;
+    EncodePuzzleMode();
+    SplitAndText(text);
+}
+
 // Every Puzzle password the window can ask for: stages 1-1 to 6-10, with and
 // without the extra set, 0:00:00 to 9:59:59, in both editions.
 void BM_WholePuzzleSpace(benchmark::State &state)
@@ -99,19 +123,102 @@ void BM_WholePuzzleSpace(benchmark::State &state)
             GameEdition = edition;
             ForEachWindowPuzzleInput([&text](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
                                              std::uint16_t minutes, std::uint16_t seconds) {
-                PuzStage = stage;
-                PuzExtra = extra;
-                PuzHours = hours;
-                PuzMinutes = minutes;
-                PuzSeconds = seconds;
-                EncodePuzzleMode();
-                SplitAndText(text);
+                WindowPuzzle(stage, extra, hours, minutes, seconds, text);
             });
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * kWindowPuzzleInputs);
 }
 BENCHMARK(BM_WholePuzzleSpace)->Unit(benchmark::kMillisecond);
+
+// The same space through the core's pure functions, the road of the command
+// line and the web page: no engine state, one string a password.
+void BM_WholePuzzleSpaceCore(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const svmodel::Edition edition : svmodel::Editions) {
+            ForEachWindowPuzzleInput([edition](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
+                                               std::uint16_t minutes, std::uint16_t seconds) {
+                const std::string text = password(PuzzleInputs{stage, extra, hours, minutes, seconds}, edition);
+                benchmark::DoNotOptimize(text.data());
+                benchmark::ClobberMemory();
+            });
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * kWindowPuzzleInputs);
+}
+BENCHMARK(BM_WholePuzzleSpaceCore)->Unit(benchmark::kMillisecond);
+
+// What the whole space costs at the least: the same passwords from the same
+// tables by a loop of shifts, masks and look-ups alone, with each input's
+// bits placed by hand. BM_WholePuzzleSpace is held to this one, side by side.
+template <bool Morrowick>
+SVPUZZLE_REFERENCE_INLINE void ReferencePuzzle(unsigned stage, unsigned extra, unsigned hours, unsigned minutes,
+                                               unsigned seconds, const char *set, char *out)
+{
+    const unsigned w0 = stage | extra << 7 | seconds << 8 | (minutes & 3u) << 14;
+    unsigned w1 = minutes >> 2 | hours << 4;
+    unsigned w2;
+    if constexpr (Morrowick) {
+        w1 |= (w0 & 0xFFu) << 8;
+        w2 = w0 >> 8;
+    } else {
+        const unsigned check = (stage + (minutes & 3u) + seconds) ^ 0xFFFFu;
+        w1 |= (check & 0xFFu) << 8;
+        w2 = check >> 8 & 0xFFu;
+    }
+    const std::uint64_t number = std::uint64_t{w2} << 32 | std::uint64_t{w1 & 0xFFFFu} << 16 | (w0 & 0xFFFFu);
+    const SymbolMap &map = Morrowick ? MwSymbolMap : SvSymbolMap;
+    for (std::size_t p = 0; p < kSymbolCount; ++p)
+        out[p] = set[map[p][number >> (35 - 5 * p) & 0x1Fu] & 0x1Fu];
+}
+
+template <bool Morrowick>
+void ReferenceSpace(char *out)
+{
+    const char *set = (Morrowick ? MwCharSets : SvCharSets).data();
+    ForEachWindowPuzzleInput([set, out](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
+                                        std::uint16_t minutes, std::uint16_t seconds) {
+        ReferencePuzzle<Morrowick>(stage, extra, hours, minutes, seconds, set, out);
+        benchmark::DoNotOptimize(out);
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_WholePuzzleSpaceReference(benchmark::State &state)
+{
+    char out[kSymbolCount];
+    for (auto _ : state) {
+        ReferenceSpace<false>(out);
+        ReferenceSpace<true>(out);
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * kWindowPuzzleInputs);
+}
+BENCHMARK(BM_WholePuzzleSpaceReference)->Unit(benchmark::kMillisecond);
+
+// The reference makes the engine's passwords, or its figure means nothing.
+bool ReferenceAgrees()
+{
+    bool agrees = true;
+    for (const std::int32_t edition : {Skelvane, Morrowick}) {
+        GameEdition = edition;
+        const char *set = (edition == Morrowick ? MwCharSets : SvCharSets).data();
+        ForEachWindowPuzzleInput([&](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
+                                     std::uint16_t minutes, std::uint16_t seconds) {
+            if (seconds != hours * 6 || !agrees)
+                return;
+            std::string text;
+            WindowPuzzle(stage, extra, hours, minutes, seconds, text);
+            char out[kSymbolCount];
+            if (edition == Morrowick)
+                ReferencePuzzle<true>(stage, extra, hours, minutes, seconds, set, out);
+            else
+                ReferencePuzzle<false>(stage, extra, hours, minutes, seconds, set, out);
+            agrees = text == std::string(out, kSymbolCount);
+        });
+    }
+    return agrees;
+}
 
 // The text step alone, on fixed symbols.
 void BM_TextStep(benchmark::State &state)
@@ -134,6 +241,10 @@ BENCHMARK(BM_TextStep)->ArgName("edition")->Arg(Skelvane)->Arg(Morrowick);
 int main(int argc, char **argv)
 {
     BuildCharTables();
+    if (!ReferenceAgrees()) {
+        std::fprintf(stderr, "The reference loop makes other passwords than the engine\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

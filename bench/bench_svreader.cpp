@@ -7,6 +7,7 @@
 #include "cli/linereader.h"
 #include "cli/outputstream.h"
 #include "engine/svfind.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "tests/support/svroundtrip.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using namespace svmodel;
 using namespace svreader;
+using namespace svtest;
 
 // One reading as a user would ask for it, corrections included.
 void BM_Read(benchmark::State &state, const char *typed, Edition edition)
@@ -32,14 +34,14 @@ void BM_Read(benchmark::State &state, const char *typed, Edition edition)
     state.SetItemsProcessed(state.iterations());
 }
 // Valid in Puzzle, corrections for the other two modes.
-BENCHMARK_CAPTURE(BM_Read, valid_puzzle, "FP5D29C!", svpuzzle::Skelvane);
+BENCHMARK_CAPTURE(BM_Read, valid_puzzle, "FP5D29C!", svmodel::Edition::Skelvane);
 // Invalid in every mode: all three modes list their corrections.
-BENCHMARK_CAPTURE(BM_Read, invalid_everywhere, "2?JQRCLF", svpuzzle::Skelvane);
+BENCHMARK_CAPTURE(BM_Read, invalid_everywhere, "2?JQRCLF", svmodel::Edition::Skelvane);
 // Forgiving entry: a dash, lower case, and an O that the checks settle.
-BENCHMARK_CAPTURE(BM_Read, forgiving, "fp5o-29c!", svpuzzle::Skelvane);
+BENCHMARK_CAPTURE(BM_Read, forgiving, "fp5o-29c!", svmodel::Edition::Skelvane);
 // Eight look-alikes that no reading settles: 256 readings tried.
-BENCHMARK_CAPTURE(BM_Read, undecided, "OOOOOOOO", svpuzzle::Skelvane);
-BENCHMARK_CAPTURE(BM_Read, morrowick_two_modes, "N9DZ999K", svpuzzle::Morrowick);
+BENCHMARK_CAPTURE(BM_Read, undecided, "OOOOOOOO", svmodel::Edition::Skelvane);
+BENCHMARK_CAPTURE(BM_Read, morrowick_two_modes, "N9DZ999K", svmodel::Edition::Morrowick);
 
 // The longest input that is read: one length problem, eight character
 // problems and one that counts the rest.
@@ -47,7 +49,7 @@ void BM_ReadLongest(benchmark::State &state)
 {
     const std::string typed(kLongestInput, 'W');
     for (auto _ : state) {
-        Reading reading = read(typed, svpuzzle::Skelvane);
+        Reading reading = read(typed, svmodel::Edition::Skelvane);
         benchmark::DoNotOptimize(reading);
     }
 }
@@ -59,7 +61,7 @@ BENCHMARK(BM_ReadLongest)->Unit(benchmark::kMicrosecond);
 // run differs (letters and digits in turn, look-alikes among them).
 void BM_FindPasswords(benchmark::State &state, const std::string &text)
 {
-    const Reading whole = read(text, svpuzzle::Skelvane);
+    const Reading whole = read(text, Edition::Skelvane);
     for (auto _ : state) {
         std::vector<Found> found = findPasswords(text, whole);
         benchmark::DoNotOptimize(found);
@@ -90,7 +92,7 @@ void BM_ReadLongLine(benchmark::State &state, const std::string &line, svcli::Ou
             svcli::LineReader in = svcli::LineReader::fromText(input);
             std::string kept;
             while (in.next(kept))
-                formatter->writeReading(kept, read(kept, svpuzzle::Skelvane,
+                formatter->writeReading(kept, read(kept, svmodel::Edition::Skelvane,
                                                    {.charactersDropped = in.charactersDropped()}));
             stream.flush();
         }
@@ -141,7 +143,7 @@ void BM_RoundTrip(benchmark::State &state)
 {
     long long inputs = 0;
     for (auto _ : state) {
-        for (const Edition edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
+        for (const Edition edition : {svmodel::Edition::Skelvane, svmodel::Edition::Morrowick}) {
             inputs += roundTripPuzzle(edition).inputs;
             inputs += roundTripStageClear(edition).inputs;
         }

@@ -187,10 +187,10 @@ QString CommandParser::helpText() const
 svmodel::Edition CommandParser::edition() const
 {
     if (!m_parser.isSet(kEdition))
-        return svpuzzle::Skelvane;
+        return svmodel::Edition::Skelvane;
     const QString given = m_parser.value(kEdition);
     if (const std::optional<int> found = findName(given, svmodel::EditionNames))
-        return svmodel::Edition(*found);
+        return svmodel::Editions[std::size_t(*found)];
     failValue(kEdition, QStringLiteral("the editions are skelvane and morrowick"));
 }
 

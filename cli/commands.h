@@ -23,19 +23,19 @@ struct PuzzleRequest {
     // are the same in each.
     std::vector<svmodel::PuzzleProgress> stages;
     bool allStages = false;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
 struct VsRequest {
     svmodel::VsProgress progress;   // as the window's controls would hold it
-    svmodel::Edition edition = svpuzzle::Skelvane;   // one that has the Vs. mode
+    svmodel::Edition edition = svmodel::Edition::Skelvane;   // one that has the Vs. mode
     OutputFormat format = OutputFormat::Text;
 };
 
 struct ClearRequest {
     svmodel::StageClearProgress progress;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -43,7 +43,7 @@ struct ReadRequest {
     // The passwords in the order given (UTF-8); "-" stands for the lines of
     // standard input at that place.
     std::vector<std::string> passwords;
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     OutputFormat format = OutputFormat::Text;
 };
 

@@ -165,7 +165,7 @@ public:
             if (!m_headerWritten)
                 m_row = kMadeHeaders[one.filling.index()];
             m_headerWritten = true;
-            appendFields(m_row, {one.password, svreader::editionKey(one.edition)});
+            appendFields(m_row, {one.password, svmodel::editionKey(one.edition)});
             std::visit([this](const auto &filling) { appendRow(m_row, filling); }, one.filling);
             writeRow();
         }
@@ -179,7 +179,7 @@ public:
         m_headerWritten = true;
         appendText(m_row, reading.tooLong ? std::string_view(reading.tooLong->start) : input);
         appendText(m_row, reading.text.value_or(std::string()));
-        appendFields(m_row, {svreader::editionKey(reading.edition), svreader::statusKey(reading.puzzle.status),
+        appendFields(m_row, {svmodel::editionKey(reading.edition), svreader::statusKey(reading.puzzle.status),
                              svreader::statusKey(reading.vs.status), svreader::statusKey(reading.stageClear.status)});
         appendHeld(m_row, reading.puzzle);
         appendHeld(m_row, reading.vs);

@@ -17,7 +17,7 @@ namespace svmodel {
 // A password made from a page's values, with the values that made it.
 struct MadePassword {
     std::string password;
-    Edition edition = svpuzzle::Skelvane;
+    Edition edition = Edition::Skelvane;
     std::variant<PuzzleProgress, VsProgress, StageClearProgress> filling;
 };
 

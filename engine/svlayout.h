@@ -7,7 +7,10 @@
 // reader unpacks and checks from the same ones, so the two cannot disagree.
 //
 // Word 2 only has its low byte cut into symbols; together the words carry
-// the 40 bits of a password, and every layout places each of them once.
+// the 40 bits of a password (svsymbols.h), and every layout places each of
+// them once. The core's own header: the encoders and the reader read it.
+
+#include "engine/svsymbols.h"
 
 #include <array>
 #include <cstddef>
@@ -26,11 +29,6 @@
 #endif
 
 namespace svpuzzle {
-
-inline constexpr std::size_t kWordCount = 3;
-inline constexpr std::array<unsigned, kWordCount> kWordBits{16, 16, 8};
-
-using PasswordWords = std::array<std::uint16_t, kWordCount>;
 
 // Bits from..from+width-1 of a field, kept in word `word` from bit `at` up.
 struct BitRun {
@@ -252,12 +250,6 @@ SVPUZZLE_INLINE constexpr unsigned zeroBitsSet(const PasswordWords &words)
 
 // ---- The same bits in the 40-bit number the symbols are cut from ----
 
-// Word w's bit b is bit 16 * w + b of the number.
-constexpr std::uint64_t numberBits(std::size_t word, unsigned wordBits)
-{
-    return std::uint64_t{wordBits} << (16 * word);
-}
-
 // The bits of a field under mask (a mask of the field's own bits).
 constexpr std::uint64_t numberBitsOf(const FieldBits &field, unsigned mask = ~0u)
 {
@@ -303,7 +295,7 @@ constexpr bool placesEveryBitOnce(const Layout &layout)
             }
         }
     }
-    return seen == (std::uint64_t{1} << 40) - 1;
+    return seen == (std::uint64_t{1} << kNumberBits) - 1;
 }
 
 static_assert(placesEveryBitOnce(PuzzleSkelvaneLayout));

@@ -16,34 +16,6 @@ bool inRange(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-// The window's common tail: character set 0, the split and the text step.
-std::string passwordOfWords()
-{
-    svpuzzle::CharSetIndex = 0;
-    svpuzzle::SplitIntoSymbols();
-    std::string text;
-    svpuzzle::SymbolsToPassword(text);
-    return text;
-}
-
-// The Vs. inputs the window writes before it looks at the character in use.
-void writeVsInputsBeforeCharacter(const VsInputs &inputs)
-{
-    svpuzzle::VsStage = inputs.stage;
-    svpuzzle::VsDifficulty = inputs.difficulty;
-    svpuzzle::VsContinues = inputs.continues;
-    svpuzzle::VsGoodEnding = inputs.goodEnding;
-    svpuzzle::VsFreed = inputs.freed;
-}
-
-std::string encodeVsWithCharacter(const VsInputs &inputs)
-{
-    svpuzzle::VsCharacter = inputs.character;
-    svpuzzle::VsCharBank = inputs.bank;
-    svpuzzle::EncodeVsMode();
-    return passwordOfWords();
-}
-
 } // namespace
 
 PuzzleInputs engineInputs(const PuzzleProgress &progress)
@@ -117,7 +89,7 @@ VsInputs engineInputs(const VsProgress &progress)
 
 StageClearInputs engineInputs(const StageClearProgress &progress, Edition edition)
 {
-    const bool morrowick = edition != svpuzzle::Skelvane;
+    const bool morrowick = edition == Edition::Morrowick;
     StageClearInputs inputs;
     inputs.scoreLow = Word(progress.score & 0xFFFF);
     inputs.scoreHigh = Word(progress.score >> 16);
@@ -162,7 +134,7 @@ long clearScore(const StageClearInputs &inputs)
 
 std::uint16_t specialStageFlag(Edition edition)
 {
-    return edition == svpuzzle::Morrowick ? 1 : 0;
+    return edition == Edition::Morrowick ? 1 : 0;
 }
 
 bool isCustomStage(const StageClearInputs &inputs)
@@ -191,78 +163,19 @@ std::vector<std::string_view> freedNames(const std::array<bool, kFreeableCount> 
     return names;
 }
 
-std::string makePassword(const PuzzleInputs &inputs, Edition edition)
-{
-    svpuzzle::GameEdition = edition;
-    svpuzzle::PuzHours = inputs.hours;
-    svpuzzle::PuzMinutes = inputs.minutes;
-    svpuzzle::PuzSeconds = inputs.seconds;
-    svpuzzle::PuzStage = inputs.stage;
-    svpuzzle::PuzExtra = inputs.extra;
-    svpuzzle::EncodePuzzleMode();
-    return passwordOfWords();
-}
-
-std::string makePassword(const VsInputs &inputs, Edition edition)
-{
-    svpuzzle::GameEdition = edition;
-    writeVsInputsBeforeCharacter(inputs);
-    return encodeVsWithCharacter(inputs);
-}
-
-std::string makePassword(const StageClearInputs &inputs, Edition edition)
-{
-    svpuzzle::GameEdition = edition;
-    svpuzzle::ClearScoreLow = inputs.scoreLow;
-    svpuzzle::ClearScoreHigh = inputs.scoreHigh;
-    svpuzzle::ClearStageHigh = inputs.stageHigh;
-    svpuzzle::ClearStageLow = inputs.stageLow;
-    svpuzzle::ClearRound = inputs.round;
-    svpuzzle::ClearSpecial = inputs.special;
-    svpuzzle::ClearFinalState = inputs.finalState;
-    svpuzzle::EncodeStageClearMode();
-    return passwordOfWords();
-}
-
-std::string makePassword(const PuzzleProgress &progress, Edition edition)
-{
-    return makePassword(engineInputs(progress), edition);
-}
-
-std::string makePassword(const StageClearProgress &progress, Edition edition)
-{
-    return makePassword(engineInputs(progress, edition), edition);
-}
-
-std::optional<std::string> makePassword(const VsProgress &progress, Edition edition,
-                                        const std::function<bool()> &confirmDefault)
-{
-    svpuzzle::GameEdition = edition;
-    const VsInputs inputs = engineInputs(progress);
-    writeVsInputsBeforeCharacter(inputs);
-    if (!progress.character && confirmDefault && !confirmDefault())
-        return std::nullopt;
-    return encodeVsWithCharacter(inputs);
-}
-
-svpuzzle::Edition engineEdition(Edition edition)
-{
-    return edition == svpuzzle::Morrowick ? svpuzzle::Edition::Morrowick : svpuzzle::Edition::Skelvane;
-}
-
 std::string passwordOf(const PuzzleInputs &inputs, Edition edition)
 {
-    return svpuzzle::password(inputs, engineEdition(edition));
+    return svpuzzle::password(inputs, edition);
 }
 
 std::string passwordOf(const VsInputs &inputs, Edition edition)
 {
-    return svpuzzle::password(inputs, engineEdition(edition));
+    return svpuzzle::password(inputs, edition);
 }
 
 std::string passwordOf(const StageClearInputs &inputs, Edition edition)
 {
-    return svpuzzle::password(inputs, engineEdition(edition));
+    return svpuzzle::password(inputs, edition);
 }
 
 std::string passwordOf(const PuzzleProgress &progress, Edition edition)
@@ -477,11 +390,6 @@ std::string nameKey(std::string_view name)
         return c == ' ' ? '-' : (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
     });
     return key;
-}
-
-bool hasVsMode(Edition edition)
-{
-    return edition == svpuzzle::Skelvane;
 }
 
 VsCharacters vsCharacters(CharOption option, int stage, const std::array<bool, kFreeableCount> &freed,

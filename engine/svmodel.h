@@ -3,17 +3,16 @@
 
 // The progress model: what each page of the window shows, as plain values,
 // with the page rules that every front end (the window, the reader, the
-// command-line tool) shares, and the one road from such a value to its
-// password.
+// command-line tool, the web page) shares, and the one road from such a
+// value to its password (passwordOf), which touches no program-wide state.
 //
 // A progress value holds what the page's controls hold. Its engine inputs are
-// what the window's Make Password writes into the engine for it; makePassword
-// writes exactly those inputs, in the window's order, and runs the engine, so
-// the engine's state afterwards is what the window leaves (including the
-// encoder's own change of ClearSpecial). No Qt here.
+// what the window's Make Password writes into the engine for it; the window
+// writes them through engine/makepassword.h, over the engine module that only
+// the window links, and gets the same eight characters. No Qt here.
 
+#include "engine/edition.h"
 #include "engine/svencoder.h"
-#include "engine/svpuzzle.h"
 
 #include <array>
 #include <cstdint>
@@ -24,9 +23,6 @@
 #include <vector>
 
 namespace svmodel {
-
-// svpuzzle::Skelvane or svpuzzle::Morrowick, as GameEdition holds them.
-using Edition = std::int32_t;
 
 // ---- Names ----
 
@@ -57,8 +53,6 @@ inline constexpr std::array<std::string_view, 4> CharOptionNames{
 
 // Which of the three Stage Clear stage-type buttons is selected.
 enum ClearStageType { ctCustom, ctSpecial, ctFinal };
-
-inline constexpr std::array<std::string_view, 2> EditionNames{"Skelvane", "Morrowick"};
 
 // A stage number in two parts, "3-7" for high 3 and low 7.
 struct StageParts {
@@ -168,30 +162,10 @@ VsProgress progressOf(const VsInputs &inputs);
 
 // ---- Making a password ----
 
-// Each writes the inputs into the engine in the window's order, runs the
-// mode's encoder, then SplitIntoSymbols and SymbolsToPassword with character
-// set 0, and returns the eight characters. GameEdition is set to edition
-// first; the window passes the edition already chosen, so nothing changes.
-// BuildCharTables must have run.
-std::string makePassword(const PuzzleInputs &inputs, Edition edition);
-std::string makePassword(const VsInputs &inputs, Edition edition);
-std::string makePassword(const StageClearInputs &inputs, Edition edition);
-
-std::string makePassword(const PuzzleProgress &progress, Edition edition);
-std::string makePassword(const StageClearProgress &progress, Edition edition);
-
-// The Vs. page's Make Password. When the use list has no selection, the Vs.
-// inputs before the character are written and then confirmDefault is asked
-// (the window's warning box): false ends here, with nothing encoded, and
-// gives no password; true, or an empty function, goes on with "Tobbin".
-std::optional<std::string> makePassword(const VsProgress &progress, Edition edition,
-                                        const std::function<bool()> &confirmDefault = {});
-
-// The same passwords without the engine's program-wide state: nothing is
-// written to it, the character tables need not be built, and any number of
-// callers may run at once. A Vs. value without a character in use is taken
-// as "Tobbin". An edition other than Morrowick reads as Skelvane.
-svpuzzle::Edition engineEdition(Edition edition);
+// The password of a page or of engine inputs: the same eight characters the
+// window's Make Password shows, without any program-wide state, so any
+// number of callers may run at once. A Vs. value without a character in use
+// is taken as "Tobbin".
 std::string passwordOf(const PuzzleInputs &inputs, Edition edition);
 std::string passwordOf(const VsInputs &inputs, Edition edition);
 std::string passwordOf(const StageClearInputs &inputs, Edition edition);
@@ -354,9 +328,6 @@ bool inFieldRange(PageField field, int value);
 
 // The lower-case key of a name: "Very Hard" is "very-hard".
 std::string nameKey(std::string_view name);
-
-// Whether the edition has the Vs. mode (Skelvane only).
-bool hasVsMode(Edition edition);
 
 // The Vs. page's characters after any change of the stage, the option, a
 // freed check or the character in use, for a front end that applies the

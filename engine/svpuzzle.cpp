@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svpuzzle.h"
 
-#include "engine/svencoder.h"
+#include "engine/svencoder_p.h"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -60,10 +61,33 @@ void ReportError(std::string_view what)
 
 } // namespace
 
+namespace {
+
+[[noreturn, gnu::cold]] void NoEdition()
+{
+    throw std::out_of_range("edition " + std::to_string(GameEdition)
+                            + " does not exist (the editions are 0 and 1)");
+}
+
+// GameEdition holds 0 or 1 and nothing else; any other value stops the step
+// that reads it rather than making a password of neither edition.
+inline svmodel::Edition EditionOfGame()
+{
+    if (const std::optional<svmodel::Edition> edition = svmodel::editionOf(GameEdition))
+        return *edition;
+    NoEdition();
+}
+
+} // namespace
+
+svmodel::Edition ChosenEdition()
+{
+    return EditionOfGame();
+}
+
 void EncodePuzzleMode()
 {
-    const Edition edition = GameEdition != Skelvane ? Edition::Morrowick : Edition::Skelvane;
-    PwWords = encodePuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, edition);
+    PwWords = packPuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, EditionOfGame());
 }
 
 void EncodeVsMode()
@@ -76,7 +100,7 @@ void EncodeVsMode()
     inputs.freed = VsFreed;
     inputs.character = VsCharacter;
     inputs.bank = VsCharBank;
-    PwWords = encodeVs(inputs);
+    PwWords = packVs(inputs);
 }
 
 void EncodeStageClearMode()
@@ -85,7 +109,7 @@ void EncodeStageClearMode()
                                   ClearRound, ClearSpecial, ClearFinalState};
     // The caller sees the encoder's change of the special-stage flag.
     ClearSpecial = specialAsEncoded(inputs);
-    PwWords = encodeStageClear(inputs);
+    PwWords = packStageClear(inputs);
 }
 
 void SplitIntoSymbols()
@@ -95,14 +119,12 @@ void SplitIntoSymbols()
 
 void SymbolsToPassword(std::string &text)
 {
-    text.clear();
     try {
+        const svmodel::Edition edition = EditionOfGame();
         const std::string *table = &SvCharTable;
-        const SymbolMap *map = &SvSymbolMap;
-        if (GameEdition == Morrowick) {
+        if (edition == svmodel::Edition::Morrowick) {
             CharSetIndex = 0;
             table = &MwCharTable;
-            map = &MwSymbolMap;
         }
         if (CharSetIndex >= kSetCount)
             throw std::out_of_range("character set " + std::to_string(CharSetIndex)
@@ -110,13 +132,18 @@ void SymbolsToPassword(std::string &text)
         if (table->size() != kTableSize)
             throw std::logic_error("the character tables have not been built");
 
-        // Eight characters fit the string's own buffer: no allocation. Nothing
-        // after the resize can fail, so an error always leaves text empty.
+        // Eight characters fit the string's own buffer: no allocation, and
+        // nothing after the checks can fail. A text of eight already (the
+        // last password) is only written over.
         text.resize(kSymbolCount);
-        writeCharacters(PwSymbols, *map, table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
+        writeMapped(PwSymbols, edition == svmodel::Edition::Morrowick ? MwSymbolMap : SvSymbolMap,
+                    table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
     } catch (const std::exception &error) {
+        // An error always leaves text empty.
+        text.clear();
         ReportError(error.what());
     } catch (...) {
+        text.clear();
         ReportError("unknown error");
     }
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The password engine: turns the progress of one game mode into the
-// eight-character password the game accepts.
+// The password engine as the window drives it: turns the progress of one
+// game mode into the eight-character password the game accepts.
 //
-// The engine is one module with one program-wide state. Callers write the
+// The engine is one module with one program-wide state, the window's own:
+// only the window and the program's start link it (svpass::svpuzzle); every
+// other caller takes the pure functions of svencoder.h and svmodel.h, which
+// this module is built on. Callers write the
 // inputs of a mode into the fields below and then call, in this order:
 //   1. the mode's encoder (EncodePuzzleMode, EncodeVsMode or
 //      EncodeStageClearMode), which writes all three PwWords;
@@ -12,6 +15,8 @@
 //   3. SymbolsToPassword, which returns the eight characters.
 // BuildCharTables must have run once before the first SymbolsToPassword.
 // Every input is masked to its field width; nothing is rejected.
+
+#include "engine/edition.h"
 
 #include <array>
 #include <cstdint>
@@ -52,10 +57,13 @@ extern std::array<std::uint16_t, 8> PwSymbols;
 // Character set 0..7 used by the text step; Morrowick always uses 0 and leaves 0 here.
 extern std::uint8_t CharSetIndex;
 // The editions, as GameEdition holds them.
-inline constexpr std::int32_t Skelvane = 0;
-inline constexpr std::int32_t Morrowick = 1;
-// Skelvane or Morrowick.
+inline constexpr std::int32_t Skelvane = svmodel::editionNumber(svmodel::Edition::Skelvane);
+inline constexpr std::int32_t Morrowick = svmodel::editionNumber(svmodel::Edition::Morrowick);
+// Skelvane or Morrowick. Any other value is no edition: EncodePuzzleMode
+// throws std::out_of_range and SymbolsToPassword reports it in its error box.
 extern std::int32_t GameEdition;
+// The edition GameEdition holds; throws std::out_of_range for any other value.
+svmodel::Edition ChosenEdition();
 // Each edition's eight character sets of 32 characters, set k at k * 32.
 extern std::string SvCharTable;
 extern std::string MwCharTable;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The engine's constant tables. Everything here follows from RowMask and the
+// The engine's constant tables, the core's own: the encoders and the reader
+// read them, every other caller asks svencoder.h. Everything here follows from RowMask and the
 // two editions' set-0 characters, so the tables are computed at compile time
 // rather than typed out; the tests hold them against hand-written values.
+
+#include "engine/svsymbols.h"
 
 #include <array>
 #include <cstddef>
@@ -12,10 +15,6 @@
 
 namespace svpuzzle {
 
-inline constexpr std::size_t kSymbolCount = 8;   // password positions
-inline constexpr std::size_t kSetCount = 8;      // character sets per edition
-inline constexpr std::size_t kSetSize = 32;      // characters (columns) per set
-inline constexpr std::size_t kTableSize = kSetCount * kSetSize;
 inline constexpr std::uint8_t kUnused = 255;     // column-table byte of an unused character
 
 // One 5-bit XOR mask per password position and per character set.

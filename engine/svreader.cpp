@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svreader.h"
 
-#include "engine/svencoder.h"
+#include "engine/svencoder_p.h"
 #include "engine/utf8.h"
 
 #include <algorithm>
@@ -46,12 +46,7 @@ constexpr EditionCharacters MwCharacters{svpuzzle::MwSymbolLookup,
 
 const EditionCharacters &charactersOf(Edition edition)
 {
-    return edition == svpuzzle::Morrowick ? MwCharacters : SvCharacters;
-}
-
-Edition otherEdition(Edition edition)
-{
-    return edition == svpuzzle::Morrowick ? svpuzzle::Skelvane : svpuzzle::Morrowick;
+    return edition == Edition::Morrowick ? MwCharacters : SvCharacters;
 }
 
 bool usedBy(Edition edition, char32_t c)
@@ -61,23 +56,13 @@ bool usedBy(Edition edition, char32_t c)
 
 // ---- Words and bit places ----
 
-// The 40-bit number the engine cuts the symbols from: symbol 0 on top.
+// The 40-bit number the engine cuts the symbols from (svsymbols.h).
+using svpuzzle::symbolShift;
+using svpuzzle::wordsOf;
+
 std::uint64_t numberOf(const Symbols &symbols)
 {
-    std::uint64_t n = 0;
-    for (const std::uint8_t s : symbols)
-        n = n << 5 | s;
-    return n;
-}
-
-constexpr int shiftOf(std::size_t position)
-{
-    return 35 - 5 * int(position);
-}
-
-PasswordWords wordsOf(std::uint64_t n)
-{
-    return {std::uint16_t(n & 0xFFFFu), std::uint16_t(n >> 16 & 0xFFFFu), std::uint16_t(n >> 32 & 0xFFu)};
+    return svpuzzle::numberOfSymbols(symbols);
 }
 
 // The positions whose five bits meet the given bits.
@@ -86,7 +71,7 @@ std::vector<int> positionsOf(std::uint64_t bits)
     std::vector<int> positions;
     positions.reserve(kSymbolCount);
     for (int k = 0; k < int(kSymbolCount); ++k)
-        if (bits >> shiftOf(std::size_t(k)) & 0x1Fu)
+        if (bits >> symbolShift(std::size_t(k)) & 0x1Fu)
             positions.push_back(k);
     return positions;
 }
@@ -174,7 +159,7 @@ struct PuzzleMode {
     template <class F>
     static decltype(auto) withLayout(Edition edition, F &&f)
     {
-        return edition == svpuzzle::Morrowick ? f(LayoutOf<svpuzzle::PuzzleMorrowickLayout>{})
+        return edition == Edition::Morrowick ? f(LayoutOf<svpuzzle::PuzzleMorrowickLayout>{})
                                               : f(LayoutOf<svpuzzle::PuzzleSkelvaneLayout>{});
     }
 
@@ -190,7 +175,7 @@ struct PuzzleMode {
         return v;
     }
 
-    static bool checkIsCopy(Edition edition) { return edition == svpuzzle::Morrowick; }
+    static bool checkIsCopy(Edition edition) { return edition == Edition::Morrowick; }
 
     static void describeRange(const Inputs &in, const Verdict &v, Edition edition, std::vector<Problem> &out)
     {
@@ -390,12 +375,12 @@ std::string_view lookAlikes(Edition edition, char32_t c)
     case U'0':
         return "DQ";
     case U'I':
-        return edition == svpuzzle::Skelvane ? "1" : "";
+        return edition == Edition::Skelvane ? "1" : "";
     case U'V':
-        return edition == svpuzzle::Morrowick ? "U" : "";
+        return edition == Edition::Morrowick ? "U" : "";
     case U'|':
     case 0xA6:   // the broken bar
-        return edition == svpuzzle::Morrowick ? "1I" : "1";
+        return edition == Edition::Morrowick ? "1I" : "1";
     default:
         return "";
     }
@@ -497,12 +482,12 @@ void correct(const std::u32string &text, const std::vector<int> &foreign, Editio
     for (std::size_t p = 0; p < kSymbolCount; ++p) {
         if (!foreign.empty() && int(p) != foreign.front())
             continue;
-        const std::uint64_t others = number & ~(std::uint64_t{0x1F} << shiftOf(p));
+        const std::uint64_t others = number & ~(std::uint64_t{0x1F} << symbolShift(p));
         for (const char c : chars.inAlphabetOrder) {
             if (char32_t(c) == text[p])
                 continue;
             const auto symbol = std::uint64_t(chars.symbol[p][std::size_t(c)]);
-            const ReadStatus status = statusOf<Mode>(others | symbol << shiftOf(p), edition);
+            const ReadStatus status = statusOf<Mode>(others | symbol << symbolShift(p), edition);
             if (status == rsInvalid || (validOnly && status != rsValid))
                 continue;
             // Only ASCII precedes a foreign position that is the only one, so
@@ -735,11 +720,6 @@ std::string_view problemKey(ProblemKind kind)
     return keys[std::size_t(kind)];
 }
 
-std::string_view editionKey(Edition edition)
-{
-    return edition == svpuzzle::Morrowick ? "morrowick" : "skelvane";
-}
-
 std::string_view modeKey(ReadMode mode)
 {
     static constexpr std::array<std::string_view, 3> keys{"puzzle", "vs", "stage_clear"};
@@ -790,7 +770,6 @@ bool droppedOnEntry(char32_t c)
 
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)
 {
-    edition = edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
     Reading reading = readIn(typed, edition, options);
     // A password of the other edition is told when it is valid in no mode here.
     if (reading.text && !reading.anyValid()) {

@@ -69,8 +69,6 @@ enum class ReadMode { Puzzle, Vs, StageClear };
 std::string_view statusKey(ReadStatus status);
 // "length", "character", "zero_bits", "check", "range", "too_long".
 std::string_view problemKey(ProblemKind kind);
-// "skelvane", "morrowick".
-std::string_view editionKey(svmodel::Edition edition);
 // "puzzle", "vs", "stage_clear": the mode in JSON.
 std::string_view modeKey(ReadMode mode);
 // "puzzle", "vs", "clear": the mode as a word to type, the command line's
@@ -89,7 +87,7 @@ struct Problem {
     std::vector<int> positions{};
     std::string field{};          // pkRange only: "stage", "hours", "minutes", "seconds",
                                   // "character", "score", "special_cleared"
-    svmodel::Edition edition = svpuzzle::Skelvane;   // the edition the password was read in
+    svmodel::Edition edition = svmodel::Edition::Skelvane;   // the edition the password was read in
     ReadMode mode = ReadMode::Puzzle;                // pkZeroBits, pkCheck, pkRange: whose problem it is
     // pkLength: the characters after forgiving entry (0: nothing left to
     // read); pkTooLong: the characters of the whole input; pkCharacter: 1,
@@ -151,7 +149,7 @@ struct ModeReading {
     // the one needing the least setting by hand first (see below).
     std::vector<Progress> fillings;
     // rsValid and rsBeyondWindow: the engine inputs the password carries;
-    // makePassword(*fields, edition) gives the password again. Beyond the
+    // passwordOf(*fields, edition) gives the password again. Beyond the
     // window this is the only filling there is.
     std::optional<Inputs> fields;
     // This mode's own problems (the check, the zero bits, the ranges);
@@ -179,7 +177,7 @@ using StageClearReading = ModeReading<svmodel::StageClearProgress, svmodel::Stag
 
 // A password of the other edition: valid there in these modes.
 struct OtherEdition {
-    svmodel::Edition edition = svpuzzle::Morrowick;
+    svmodel::Edition edition = svmodel::Edition::Morrowick;
     std::vector<ReadMode> valid;   // in ReadMode order, never empty
     bool operator==(const OtherEdition &) const = default;
 };
@@ -192,7 +190,7 @@ struct TooLong {
 };
 
 struct Reading {
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     // The text after forgiving entry (UTF-8); none when nothing readable was
     // left (the input was empty or only spaces and dashes) or the input was
     // too long to read.

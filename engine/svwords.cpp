@@ -53,11 +53,6 @@ std::string rangeWords(long low, long high)
     return format("{low} to {high}", {{"low", low}, {"high", high}});
 }
 
-std::string editionName(Edition edition)
-{
-    return std::string(EditionNames[std::size_t(edition)]);
-}
-
 std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed)
 {
     const std::vector<std::string_view> names = freedNames(freed);
@@ -309,8 +304,7 @@ std::string characterSentence(const Problem &problem)
         return format("Character {position}, {character}, is a {other} character; {edition} passwords never use it.",
                       {{"position", position},
                        {"character", character},
-                       {"other", editionName(problem.edition == svpuzzle::Morrowick ? svpuzzle::Skelvane
-                                                                                     : svpuzzle::Morrowick)},
+                       {"other", editionName(otherEdition(problem.edition))},
                        {"edition", editionName(problem.edition)}});
     if (problem.misreadOf.size() == 2)
         return format("Character {position}, {character}, is never used in {edition} passwords; it is usually "
@@ -614,7 +608,7 @@ std::string otherModesLine(const Reading &reading)
     // Beside the other edition's password the lead told, this line tells
     // the edition chosen: it says so.
     if (reading.otherEdition) {
-        const std::string edition = editionName(reading.edition);
+        const std::string_view edition = editionName(reading.edition);
         if (!beyond.empty() && !invalid.empty())
             return format("In {edition}, beyond the window in {beyond}; not valid in {invalid}.",
                           {{"edition", edition}, {"beyond", modeList(beyond)}, {"invalid", modeList(invalid, true)}});
@@ -803,7 +797,7 @@ std::string changesSentence(const std::vector<Change> &changes)
 
 std::string readingHeading(std::string_view typed, std::string_view text, const Reading &reading)
 {
-    const std::string edition = editionName(reading.edition);
+    const std::string edition(editionName(reading.edition));
     if (reading.tooLong)
         return format("\"{start}...\" ({edition})", {{"start", reading.tooLong->start}, {"edition", edition}});
     if (reading.text && text == typed)

@@ -39,11 +39,11 @@ constexpr const char *kScaleTwo = "--dialog-at-scale-2";
 bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix, const QString &mistyped)
 {
     const struct { const char *file; svmodel::Edition edition; QString typed; bool details; } shots[] = {
-        {"screenshot-read-valid", svpuzzle::Skelvane, QStringLiteral("F3LG?F%1"), false},
-        {"screenshot-read-invalid", svpuzzle::Skelvane, mistyped, true},
-        {"screenshot-read-ambiguous", svpuzzle::Skelvane, QStringLiteral("%!?0%YY7"), false},
-        {"screenshot-read-other-edition", svpuzzle::Skelvane, QStringLiteral("ad4j-tbis"), false},
-        {"screenshot-read-found", svpuzzle::Skelvane, QStringLiteral("FP?DTB!S is my password for 3-7"), false},
+        {"screenshot-read-valid", svmodel::Edition::Skelvane, QStringLiteral("F3LG?F%1"), false},
+        {"screenshot-read-invalid", svmodel::Edition::Skelvane, mistyped, true},
+        {"screenshot-read-ambiguous", svmodel::Edition::Skelvane, QStringLiteral("%!?0%YY7"), false},
+        {"screenshot-read-other-edition", svmodel::Edition::Skelvane, QStringLiteral("ad4j-tbis"), false},
+        {"screenshot-read-found", svmodel::Edition::Skelvane, QStringLiteral("FP?DTB!S is my password for 3-7"), false},
     };
     for (const auto &shot : shots) {
         TReadPasswordDialog reader(shot.edition, window);

@@ -11,7 +11,7 @@ struct TPageInputs
 {
     using Page = TPasswordLoad::Filling;
 
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     Page page;
 
     bool operator==(const TPageInputs &) const = default;

@@ -13,7 +13,7 @@ struct TPasswordLoad
     using Filling = std::variant<svmodel::PuzzleProgress, svmodel::VsProgress,
                                  svmodel::StageClearProgress>;
 
-    svmodel::Edition edition = svpuzzle::Skelvane;
+    svmodel::Edition edition = svmodel::Edition::Skelvane;
     Filling filling;
     std::string password;   // the eight characters, as the engine makes them
 };

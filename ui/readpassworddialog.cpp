@@ -349,9 +349,7 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     : QDialog(parent)
 {
     CreateControls();
-    cbEdition->setCurrentIndex(cbEdition->findData(edition == svpuzzle::Morrowick
-                                                       ? svpuzzle::Morrowick
-                                                       : svpuzzle::Skelvane));
+    cbEdition->setCurrentIndex(cbEdition->findData(svmodel::editionNumber(edition)));
     connect(cbEdition, &QComboBox::currentIndexChanged, this, &TReadPasswordDialog::ReadPassword);
     connect(ePassword, &QLineEdit::textChanged, this, &TReadPasswordDialog::ReadPassword);
     // A long text's marks tell their kinds near the cursor only (see
@@ -404,8 +402,8 @@ void TReadPasswordDialog::CreateControls()
 
     cbEdition = new QComboBox(this);
     cbEdition->setObjectName(QStringLiteral("cbEdition"));
-    for (const svmodel::Edition edition : {svpuzzle::Skelvane, svpuzzle::Morrowick})
-        cbEdition->addItem(FromUtf8(svmodel::EditionNames[std::size_t(edition)]), edition);
+    for (const svmodel::Edition edition : svmodel::Editions)
+        cbEdition->addItem(FromUtf8(svmodel::editionName(edition)), svmodel::editionNumber(edition));
 
     ePassword = new QLineEdit(this);
     ePassword->setObjectName(QStringLiteral("ePassword"));
@@ -559,7 +557,8 @@ QWidget *TReadPasswordDialog::CreateReport()
 
 svmodel::Edition TReadPasswordDialog::Edition() const
 {
-    return cbEdition->currentData().toInt();
+    // The list holds the editions alone, one of them always selected.
+    return svmodel::editionOf(cbEdition->currentData().toInt()).value();
 }
 
 void TReadPasswordDialog::ReadPassword()
@@ -843,7 +842,7 @@ void TReadPasswordDialog::btnOtherEditionClick()
     // The button goes with the reading it belongs to: the focus stays in
     // the field.
     ePassword->setFocus(Qt::OtherFocusReason);
-    cbEdition->setCurrentIndex(cbEdition->findData(m_reading.otherEdition->edition));
+    cbEdition->setCurrentIndex(cbEdition->findData(svmodel::editionNumber(m_reading.otherEdition->edition)));
 }
 
 void TReadPasswordDialog::btnDetailsToggled(bool shown)

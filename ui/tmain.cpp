@@ -13,6 +13,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/widgets/radiobutton.h"
 #include "ui/widgets/radiogroup.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 #include "engine/svpuzzle.h"
 
@@ -151,13 +152,13 @@ void TfmMain::btnMakePWDClick()
 std::optional<std::string> TfmMain::MakeActivePagePassword()
 {
     // The edition the Game menu chose, mirrored in the engine.
-    const svmodel::Edition edition = svpuzzle::GameEdition;
+    const svmodel::Edition edition = svpuzzle::ChosenEdition();
     QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         ClearResult();
         // Only a plain No stops; Yes, or closing the box, goes on with the
         // default character.
-        return svmodel::makePassword(VsPageProgress(), edition, [this] {
+        return svpuzzle::makePassword(VsPageProgress(), edition, [this] {
             return AskWarningYesNo(this, QStringLiteral("Warning"),
                                    QString::fromLatin1(kNoCharacterText))
                 != QMessageBox::No;
@@ -165,11 +166,11 @@ std::optional<std::string> TfmMain::MakeActivePagePassword()
     }
     if (page == tsStageClear) {
         ClearResult();
-        return svmodel::makePassword(StageClearPageProgress(), edition);
+        return svpuzzle::makePassword(StageClearPageProgress(), edition);
     }
     // The Puzzle page leaves the old password on the panel until the new one
     // replaces it.
-    return svmodel::makePassword(PuzzlePageProgress(), edition);
+    return svpuzzle::makePassword(PuzzlePageProgress(), edition);
 }
 
 void TfmMain::ShowPassword(const std::string &password)

@@ -29,7 +29,7 @@ void TfmMain::pPasswordChange()
 
 void TfmMain::mReadPasswordClick()
 {
-    TReadPasswordDialog dialog(mGameMW->isChecked() ? svpuzzle::Morrowick : svpuzzle::Skelvane,
+    TReadPasswordDialog dialog(mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane,
                                this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -41,7 +41,7 @@ void TfmMain::LoadPassword(const TPasswordLoad &load)
 {
     // The menu's own switch, so that the edition's rules run (the Vs. page
     // shown or hidden, the engine's edition).
-    (load.edition == svpuzzle::Morrowick ? mGameMW : mGameSV)->trigger();
+    (load.edition == svmodel::Edition::Morrowick ? mGameMW : mGameSV)->trigger();
     std::visit(
         [this](const auto &filling) {
             using Progress = std::decay_t<decltype(filling)>;

@@ -31,7 +31,7 @@ const char kStaleNote[] = "Made before the last change: press Make Password.";
 TPageInputs TfmMain::ActivePageInputs() const
 {
     // The edition as Make Password takes it: the engine's mirror of the menu.
-    TPageInputs inputs{.edition = svpuzzle::GameEdition, .page = {}};
+    TPageInputs inputs{.edition = svpuzzle::ChosenEdition(), .page = {}};
     if (const QWidget *page = PageControl1->ActivePage(); page == tsVS)
         inputs.page = VsPageProgress();
     else if (page == tsStageClear)

@@ -55,9 +55,11 @@ void appendKeyedNames(std::string &out, const Names &names)
     });
 }
 
-Edition editionOf(int edition)
+// The page passes the values sv_names gave it; any other is no edition and
+// reads as the first one, so that a page out of step still gets an answer.
+Edition editionFrom(int value)
 {
-    return edition == svpuzzle::Morrowick ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    return svmodel::editionOf(value).value_or(Editions.front());
 }
 
 } // namespace
@@ -79,11 +81,11 @@ const char *sv_names()
     {
         Object o(answer);
         std::string &editions = o["editions"];
-        appendArray(editions, std::array{svpuzzle::Skelvane, svpuzzle::Morrowick}, [&editions](Edition e) {
+        appendArray(editions, Editions, [&editions](Edition e) {
             Object edition(editions);
             appendString(edition["key"], editionKey(e));
             appendString(edition["name"], EditionNames[std::size_t(e)]);
-            appendNumber(edition["value"], e);
+            appendNumber(edition["value"], editionNumber(e));
             appendBool(edition["hasVs"], hasVsMode(e));
         });
         appendStrings(o["vsStages"], VsStageNames);
@@ -108,6 +110,8 @@ const char *sv_names()
             appendString(one["name"], modeName(mode));
             appendString(one["shortName"], modeShortName(mode));
         });
+        // Past this many bytes a text is too long to read.
+        appendNumber(o["longestInput"], long(kLongestInput));
         // Each field by its element id, the tab and the key of the page
         // value it holds, and its range.
         std::string &fields = o["fields"];
@@ -123,6 +127,7 @@ const char *sv_names()
             appendString(one["key"], field.key);
             std::string &pair = one["range"];
             appendArray(pair, std::array{range.low, range.high}, [&pair](int end) { appendNumber(pair, end); });
+            appendString(one["rangeWords"], svwords::rangeWords(PageField(i)));
         }
         fields += ']';
         Object defaults(o["defaults"]);
@@ -146,7 +151,7 @@ const char *sv_puzzle_make(int edition, int high, int low, int hours, int minute
     const PuzzleProgress progress{
         .stageHigh = high, .stageLow = low, .hours = hours, .minutes = minutes, .seconds = seconds,
         .extra = extra != 0};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Vs. page after a change.
@@ -176,7 +181,7 @@ const char *sv_vs_make(int edition, int stage, int difficulty, int continues, in
     const VsProgress progress{.stage = stage, .difficulty = difficulty, .continues = continues,
                               .bestEnding = bestEnding != 0, .option = CharOption(option),
                               .freed = svjson::freedOfMask(freed), .character = character};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // The Stage Clear page after a change.
@@ -202,16 +207,21 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
 {
     const StageClearProgress progress{.stageType = ClearStageType(stageType), .stageHigh = high, .stageLow = low,
                                       .specialCleared = specialCleared != 0, .score = score};
-    return password(passwordOf(progress, editionOf(edition)));
+    return password(passwordOf(progress, editionFrom(edition)));
 }
 
 // What the first length bytes of the input buffer hold in each mode, as
-// `svpass-cli read --json` tells it, with the page's words.
-const char *sv_read(int edition, int length)
+// `svpass-cli read --json` tells it, with the page's words. dropped counts
+// the characters that followed them but were not passed: a text past the
+// longest input is then told by its length, as the command line tells a
+// long line.
+const char *sv_read(int edition, int length, int dropped)
 {
     const std::string_view text(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    ReadOptions options;
+    options.charactersDropped = dropped < 0 ? 0 : dropped;
     answer.clear();
-    svjson::appendReading(answer, text, read(text, editionOf(edition)), svjson::Words::With);
+    svjson::appendReading(answer, text, read(text, editionFrom(edition), options), svjson::Words::With);
     return finished();
 }
 

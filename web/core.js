@@ -21,11 +21,25 @@
     const bit = (value) => (value ? 1 : 0);
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
+    // The core takes 32-bit integers: a larger number passes as the largest
+    // one, which the range then brings to its end, never wrapped round.
+    const int32 = (value) => Math.max(-0x80000000, Math.min(0x7fffffff, Math.trunc(value)));
+    const longest = names.longestInput;
+    const highSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
+    const lowSurrogate = (unit) => unit >= 0xdc00 && unit <= 0xdfff;
+    // The characters of text[from..], as the core counts those of its UTF-8.
+    const charactersFrom = (text, from) => {
+      let count = text.length - from;
+      for (let i = from + 1; i < text.length; ++i) {
+        if (lowSurrogate(text.charCodeAt(i)) && highSurrogate(text.charCodeAt(i - 1))) --count;
+      }
+      return count;
+    };
 
     return {
       names,
       // value limited to the range of the field with this element id.
-      clamp: (id, value) => module._sv_clamp(field(id), value),
+      clamp: (id, value) => module._sv_clamp(field(id), int32(value)),
       range: (id) => names.fields[field(id)].range,
       makePuzzle: (edition, p) =>
         text(module._sv_puzzle_make(edition, p.stageHigh, p.stageLow, p.hours, p.minutes, p.seconds,
@@ -41,13 +55,24 @@
       makeClear: (edition, c) =>
         text(module._sv_clear_make(edition, c.stageType, c.stageHigh, c.stageLow, bit(c.specialCleared),
                                    c.score)),
-      // The text is passed whole, with its length: a NUL in it is a character
-      // like any other, as it is to svpass-cli.
+      // Whether the core reads text as a password rather than telling it
+      // too long (more UTF-16 units than the longest input has bytes is
+      // too long whatever they are).
+      readable: (text) => text.length <= longest && encoder.encode(text).length <= longest,
+      // The text is passed with its length: a NUL in it is a character like
+      // any other, as it is to svpass-cli. Of a text that is too long only
+      // the start crosses over, itself too long, and the rest is only
+      // counted: a huge paste costs a count, not a copy.
       read: (input, edition) => {
-        const bytes = encoder.encode(input);
+        let cut = input.length;
+        if (cut > longest) {
+          cut = longest + 1;
+          if (highSurrogate(input.charCodeAt(cut - 1))) --cut;
+        }
+        const bytes = encoder.encode(cut < input.length ? input.slice(0, cut) : input);
         const pointer = module._sv_input(bytes.length);
         heap().set(bytes, pointer);
-        return json(module._sv_read(edition, bytes.length));
+        return json(module._sv_read(edition, bytes.length, cut < input.length ? charactersFrom(input, cut) : 0));
       },
     };
   }

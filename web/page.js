@@ -43,7 +43,6 @@
     let vsShown = null;      // the core's Vs. page: stages offered, use list, ...
     let clearShown = null;
     let reading = null;
-    let lastChange = '';
 
     const editionOf = (value) => names.editions.find((e) => e.value === value) || names.editions[0];
 
@@ -85,7 +84,9 @@
       if (s.vs.character !== start.vs.character) params.set('vs-use', s.vs.character);
       if (s.clear.stageType !== start.clear.stageType) params.set('clear-stage-type', names.stageTypes[s.clear.stageType]);
       flag('clear-special-cleared', s.clear.specialCleared, start.clear.specialCleared);
-      if (s.read) params.set('read', s.read);
+      // A text too long to read is not kept: the address holds no more
+      // than the longest input the reader takes.
+      if (s.read && core.readable(s.read)) params.set('read', s.read);
       return '#' + params.toString();
     }
 
@@ -127,44 +128,80 @@
       return s;
     }
 
-    // A change the user made: a new entry in the history, except that
-    // typing on in the same field replaces the entry it began. That
-    // replacement waits for a pause in the typing, so that a keystroke
-    // costs no history write and a fast typist never meets the browser's
-    // limit on them.
-    let typedOn = 0;   // the timer of a replacement still to write
-    function write(kind, replace) {
+    // A step of the user's is one entry in the history: a tab, a choice, a
+    // load, or a field's value from its first keystroke to when it is left
+    // (the entry it began is replaced as the typing goes on, once typing
+    // pauses, so that a keystroke costs no history write).
+    //
+    // Browsers limit history writes (Chromium takes 200 in 10 s, then
+    // drops the rest without a word); the page keeps well under that, and
+    // a write past its own budget waits, as one entry, until the budget
+    // allows it, so that the address always ends up matching the page.
+    const historyBudget = 100;      // writes in any ...
+    const historyWindow = 10000;    // ... 10 s
+    const writes = [];              // when the writes of the last window were made
+    let step = '';                  // the kind of the step still open, if any
+    let typedOn = 0;                // the timer of a replacement still to write
+    let owed = '';                  // '', 'replace' or 'push': a write the budget put off
+    let owedOn = 0;
+
+    function write(push) {
       const fragment = fragmentOf(state);
       if (fragment === location.hash) return;
-      if (replace) history.replaceState(null, '', fragment);
-      else history.pushState(null, '', fragment);
-      lastChange = kind;
+      const now = performance.now();
+      while (writes.length && now - writes[0] >= historyWindow) writes.shift();
+      const full = writes.length >= historyBudget;
+      if (!full) {
+        if (push) history.pushState(null, '', fragment);
+        else history.replaceState(null, '', fragment);
+        writes.push(now);
+        if (location.hash === fragment) return;
+      }
+      // Over the budget, or dropped by the browser: written again when the
+      // window has room, as one entry.
+      owed = push || owed === 'push' ? 'push' : 'replace';
+      if (!owedOn) owedOn = setTimeout(payOwed, full ? writes[0] + historyWindow - now + 20 : 1000);
+    }
+    function payOwed() {
+      owedOn = 0;
+      const push = owed === 'push';
+      owed = '';
+      write(push);
     }
     function writeTyped() {
       if (!typedOn) return;
       clearTimeout(typedOn);
       typedOn = 0;
-      write(lastChange, true);
+      write(false);
     }
-    function record(kind, replace) {
-      if (replace && kind === lastChange) {
-        if (!typedOn) typedOn = setTimeout(writeTyped, 150);
+    // kind names the change; open is true for a field's typing, which
+    // continues the step of the same field until the field is left.
+    function record(kind, open) {
+      if (open && kind === step) {
+        if (!typedOn) typedOn = setTimeout(writeTyped, 300);
         return;
       }
       writeTyped();
-      write(kind, false);
+      step = open ? kind : '';
+      write(true);
+    }
+    // Leaving a field closes its step: its next edit is a step of its own.
+    function closeStep(kind) {
+      if (step !== kind) return;
+      writeTyped();
+      step = '';
     }
 
     function restore() {
       clearTimeout(typedOn);   // the typing belongs to the entry left
       typedOn = 0;
+      clearTimeout(owedOn);
+      owedOn = 0;
+      owed = '';
+      step = '';
       state = stateOf(location.hash);
-      lastChange = '';
       settle();
-      emptyResult();
-      render();
-      // The field holds the entry's text even while it has the focus.
-      $('read-input').value = state.read;
+      render(true);
       read();
     }
 
@@ -192,17 +229,30 @@
     names.difficulties.forEach((d) => $('vs-difficulties').append(choice('radio', 'vs-difficulty', d.key, d.name)));
     names.options.forEach((o) => $('vs-options').append(choice('radio', 'vs-option', o.key, o.name)));
     names.freeable.forEach((n, i) => $('vs-freed').append(choice('checkbox', '', i, n, 'vs-freed-' + i)));
+    // Each number field with its range beside it, where a value out of it
+    // is also told.
+    const rangeWords = (id) => names.fields.find((f) => f.id === id).rangeWords;
+    function tell(id, words, fault) {
+      const note = $(id + '-range');
+      note.textContent = words || rangeWords(id);
+      note.classList.toggle('fault', !!fault);
+      note.classList.toggle('told', !!words && !fault);
+      $(id).toggleAttribute('aria-invalid', !!fault);
+    }
     for (const id of Object.keys(fieldOf)) {
-      const [low, high] = core.range(id);
+      const [, high] = core.range(id);
       const input = $(id);
       input.inputMode = 'numeric';
       input.autocomplete = 'off';
-      input.maxLength = String(high).length;
-      input.setAttribute('aria-description', `${low} to ${high}`);
-    }
-    {
-      const [low, high] = core.range('clear-score');
-      $('clear-score-range').textContent = `(Range is ${low} - ${high})`;
+      input.maxLength = String(high).length + 1;   // room for a minus, or one digit too many, to be told
+      if (!$(id + '-range')) {
+        const note = document.createElement('span');
+        note.className = 'range';
+        note.id = id + '-range';
+        input.after(note);
+      }
+      input.setAttribute('aria-describedby', id + '-range');
+      tell(id);
     }
 
     // ---- Showing the state ----
@@ -214,7 +264,9 @@
       }
     }
 
-    function render() {
+    // force: also the field being typed in (after Back, say), which
+    // otherwise keeps its text as typed.
+    function render(force) {
       const edition = editionOf(state.edition);
       $('edition').value = edition.key;
       $('tab-vs').hidden = !edition.hasVs;
@@ -225,7 +277,11 @@
         $('panel-' + tab).hidden = !selected;
       }
       for (const [id, [page, key]] of Object.entries(fieldOf)) {
-        if (document.activeElement !== $(id) || $(id).dataset.typed !== '1') $(id).value = state[page][key];
+        if (force || document.activeElement !== $(id) || $(id).dataset.typed !== '1') {
+          $(id).value = state[page][key];
+          $(id).dataset.typed = '0';
+          if (force) tell(id);
+        }
       }
       $('puz-extra').checked = state.puzzle.extra;
 
@@ -256,76 +312,134 @@
       $('clear-special-cleared').disabled = !clearShown.specialClearedAvailable;
       $('clear-special-cleared').parentElement.classList.toggle('off', !clearShown.specialClearedAvailable);
 
-      if ($('read-input').value !== state.read && document.activeElement !== $('read-input')) {
-        $('read-input').value = state.read;
-      }
+      // The field always holds the text read: Back may change it under the focus.
+      if ($('read-input').value !== state.read) $('read-input').value = state.read;
+      showResult();
     }
 
     // ---- The result ----
+    // Always the password of the fields as they stand; none while a field
+    // holds what is not a value of its range.
 
-    function emptyResult() {
-      $('result').textContent = '';
-      $('copy-status').textContent = '';
-    }
+    const typingFault = () => Object.keys(fieldOf).some((id) => $(id).hasAttribute('aria-invalid')
+                                                                && $(id).dataset.typed === '1');
 
-    function makePassword() {
-      const made = state.tab === 'puzzle' ? core.makePuzzle(state.edition, state.puzzle)
+    function showResult() {
+      const made = typingFault() ? null
+        : state.tab === 'puzzle' ? core.makePuzzle(state.edition, state.puzzle)
         : state.tab === 'vs' ? core.makeVs(state.edition, state.vs)
         : core.makeClear(state.edition, state.clear);
-      $('result').textContent = made;
-      $('copy-status').textContent = '';
-      return made;
+      const password = made || '';
+      if ($('result').textContent !== password) {
+        $('result').textContent = password;
+        $('copy-status').replaceChildren();
+      }
+      return password;
+    }
+
+    // Make Password: the password is there already; the focus goes to it,
+    // which has a screen reader say it.
+    function makePassword() {
+      const password = showResult();
+      $('result').focus();
+      return password;
+    }
+    // Enter in a field does the same, but leaves the focus in the field:
+    // the password is said through a status line of its own.
+    function sayPassword() {
+      const password = showResult();
+      $('result-spoken').textContent = password ? `Password: ${password}` : '';
+    }
+
+    // The words of a status line, a password in it as code, so that it
+    // never runs into the punctuation around it.
+    function say(target, before, password) {
+      target.replaceChildren(before);
+      if (password) target.append(code(password));
+    }
+
+    function copyText(text, done) {
+      const status = $('copy-status');
+      const refused = () => {
+        status.textContent = 'This browser did not let the page copy. Select the text and copy it by hand.';
+        return false;
+      };
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(refused());
+      return navigator.clipboard.writeText(text).then(() => { done(status); return true; }, refused);
     }
 
     function copyPassword() {
       const password = $('result').textContent;
-      const status = $('copy-status');
       if (!password) {
-        status.textContent = 'Make a password first: there is nothing to copy yet.';
+        $('copy-status').textContent = 'There is no password to copy while a field holds a value out of its range.';
         return Promise.resolve(false);
       }
-      const refused = () => {
-        status.textContent = 'This browser did not let the page copy. Select the password and copy it by hand.';
-        return false;
-      };
-      if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(refused());
-      return navigator.clipboard.writeText(password).then(() => {
-        status.textContent = `Copied ${password}.`;
-        return true;
-      }, refused);
+      return copyText(password, (status) => say(status, 'Copied to the clipboard: ', password));
+    }
+
+    // The address of the page as it stands, whether or not the history has
+    // been written yet.
+    function copyLink() {
+      const link = location.href.replace(/#.*$/, '') + fragmentOf(state);
+      return copyText(link, (status) => { status.textContent = 'Link to this page as it stands copied to the clipboard.'; });
     }
 
     // ---- Changes ----
 
-    // Every change of a field, a tab or the edition empties the result.
-    function changed(kind, replace) {
+    // Every change shows the password of the page as it then stands.
+    function changed(kind, open) {
       settle();
-      emptyResult();
       render();
-      record(kind, replace);
+      record(kind, open);
     }
 
-    function commitField(input) {
+    // A field's text as a whole number, or null.
+    const typedNumber = (text) => (/^\s*[-+]?\d+\s*$/.test(text) ? Number(text) : null);
+
+    // At each keystroke: a value in range is taken at once; any other text
+    // is told beside the field and leaves the page without a password.
+    function typedField(input) {
       const [page, key] = fieldOf[input.id];
-      const typed = parseInt(input.value, 10);
-      const value = core.clamp(input.id, Number.isFinite(typed) ? typed : 0);
+      const typed = typedNumber(input.value);
+      input.dataset.typed = '1';
+      if (typed === null || core.clamp(input.id, typed) !== typed) {
+        tell(input.id, `Only ${rangeWords(input.id)}`, true);
+        showResult();
+        return;
+      }
+      tell(input.id);
+      if (state[page][key] === typed) { showResult(); return; }
+      state[page][key] = typed;
+      changed(input.id, true);
+    }
+
+    // Leaving the field (or Enter): a number out of range becomes the end
+    // of the range it passed, which the note beside it says; other text
+    // gives the field back its value.
+    function commitField(input) {
+      if (input.dataset.typed !== '1') return;
+      const [page, key] = fieldOf[input.id];
+      const typed = typedNumber(input.value);
+      const value = typed === null ? state[page][key] : core.clamp(input.id, typed);
       input.dataset.typed = '0';
       input.value = value;
-      if (state[page][key] === value) return;
+      if (typed !== null && value !== typed) tell(input.id, `Set to ${value}`, false);
+      else tell(input.id);
+      if (state[page][key] === value) { render(); return; }
       state[page][key] = value;
-      changed(input.id);
+      changed(input.id, true);
     }
 
     for (const id of Object.keys(fieldOf)) {
       const input = $(id);
-      input.addEventListener('input', () => { input.dataset.typed = '1'; emptyResult(); });
+      input.addEventListener('input', () => typedField(input));
       // Typing replaces the value, as in a field of a few digits one expects.
       input.addEventListener('focus', () => input.select());
       input.addEventListener('mouseup', (event) => event.preventDefault(), { once: false });
       input.addEventListener('change', () => commitField(input));
-      input.addEventListener('blur', () => commitField(input));
+      input.addEventListener('blur', () => { commitField(input); closeStep(id); });
       input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') { event.preventDefault(); commitField(input); }
+        if (event.key === 'Enter') { event.preventDefault(); commitField(input); sayPassword(); }
       });
     }
 
@@ -385,6 +499,7 @@
 
     $('make').addEventListener('click', makePassword);
     $('copy').addEventListener('click', copyPassword);
+    $('copy-link').addEventListener('click', copyLink);
 
     // ---- Reading ----
     // Every word shown of a reading is the core's; the page only places it.
@@ -436,8 +551,18 @@
 
     function read() {
       const input = state.read;
-      reading = input.trim() ? core.read(input, state.edition) : null;
+      reading = /\S/.test(input) ? core.read(input, state.edition) : null;
       showReading();
+    }
+
+    // A screen reader hears the answer once typing pauses, not at each key.
+    let spokenOn = 0;
+    function speakLater() {
+      clearTimeout(spokenOn);
+      spokenOn = setTimeout(() => {
+        const r = reading;
+        $('read-spoken').textContent = r ? [r.lead, r.others].filter((t) => t).join(' ') : '';
+      }, 700);
     }
 
     // Each reading of the password (more than one where look-alikes read
@@ -504,6 +629,8 @@
       const readings = readingsOf(r);
       showMarked($('read-text'), r);
       $('read-idle').hidden = !!r;
+      $('read-details').hidden = !r;
+      speakLater();
       $('read-lead').textContent = r ? r.lead : '';
       $('read-others').textContent = r ? r.others : '';
 
@@ -590,7 +717,7 @@
       state[f.mode] = { ...f.value };
       changed('load');
       $('read-status').textContent = $('read-status').dataset.loaded;
-      $('make').focus();
+      $('result').focus();
     }
 
     function readInstead(text) {
@@ -599,7 +726,7 @@
       state.read = text;
       $('read-input').value = text;
       read();
-      record('correction');
+      record('correction', false);
       $('read-input').focus();
     }
     $('read-corrections').addEventListener('click', (event) => {
@@ -620,14 +747,15 @@
       read();
       record('read', true);
     });
-    // Any other change begins by leaving the field: the typing is written
-    // to its own entry first.
-    $('read-input').addEventListener('blur', writeTyped);
+    // Leaving the field ends the typing's step; any other change begins so,
+    // and the typing is written to its own entry first.
+    $('read-input').addEventListener('blur', () => closeStep('read'));
     $('read-load').addEventListener('click', load);
 
     // ---- Start ----
 
     window.addEventListener('popstate', restore);
+    window.addEventListener('pagehide', writeTyped);   // a reload keeps the typing not yet written
     window.addEventListener('hashchange', () => { if (fragmentOf(state) !== location.hash) restore(); });
     state = stateOf(location.hash);
     settle();
@@ -637,6 +765,13 @@
     $('app').hidden = false;
     document.documentElement.dataset.ready = '1';
     performance.mark('svpass-ready');
+    // Served over HTTP(S), the page keeps a copy of itself to start
+    // offline (sw.js); from disk there is nothing to keep.
+    if (/^https?:$/.test(location.protocol) && navigator.serviceWorker) {
+      const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+      if (document.readyState === 'complete') register();
+      else window.addEventListener('load', register);
+    }
     // The browser compiles each part of the WebAssembly when it first runs:
     // reading once each kind of password (look-alikes in every place, and a
     // valid one of each mode) while the page waits for its first keystroke

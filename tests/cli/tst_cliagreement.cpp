@@ -7,6 +7,7 @@
 
 #include "tests/cli/clirunner.h"
 #include "tests/ui/mainwindowtest.h"
+#include "engine/svpuzzle.h"
 #include "engine/svmodel.h"
 
 #include <QAction>

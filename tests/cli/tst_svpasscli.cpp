@@ -7,7 +7,9 @@
 #include "cli/clirun.h"
 #include "tests/cli/clirunner.h"
 #include "cli/linereader.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "engine/utf8.h"
 
@@ -21,19 +23,19 @@
 
 namespace {
 
-QString puzzlePassword(const svmodel::PuzzleProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+QString puzzlePassword(const svmodel::PuzzleProgress &progress, svmodel::Edition edition = svmodel::Edition::Skelvane)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, edition));
+    return QString::fromStdString(svpuzzle::makePassword(progress, edition));
 }
 
 QString vsPassword(const svmodel::VsProgress &progress)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, svpuzzle::Skelvane).value());
+    return QString::fromStdString(svpuzzle::makePassword(progress, svmodel::Edition::Skelvane).value());
 }
 
-QString clearPassword(const svmodel::StageClearProgress &progress, svmodel::Edition edition = svpuzzle::Skelvane)
+QString clearPassword(const svmodel::StageClearProgress &progress, svmodel::Edition edition = svmodel::Edition::Skelvane)
 {
-    return QString::fromStdString(svmodel::makePassword(progress, edition));
+    return QString::fromStdString(svpuzzle::makePassword(progress, edition));
 }
 
 svmodel::VsProgress vsProgress(int stage, int difficulty, svmodel::CharOption option, int character,
@@ -180,7 +182,7 @@ void tst_svpasscli::initTestCase()
 
 void tst_svpasscli::makesPasswords_data()
 {
-    using svpuzzle::Morrowick;
+    using svmodel::Edition::Morrowick;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
 
@@ -240,16 +242,16 @@ void tst_svpasscli::makesPasswords()
 void tst_svpasscli::puzzleTableHasEveryStage_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("edition");
-    QTest::newRow("skelvane") << QStringList{} << int(svpuzzle::Skelvane);
+    QTest::addColumn<svmodel::Edition>("edition");
+    QTest::newRow("skelvane") << QStringList{} << svmodel::Edition::Skelvane;
     QTest::newRow("morrowick, time and extra")
-        << QStringList{"--edition", "morrowick", "--time", "0:12:34", "--extra"} << int(svpuzzle::Morrowick);
+        << QStringList{"--edition", "morrowick", "--time", "0:12:34", "--extra"} << svmodel::Edition::Morrowick;
 }
 
 void tst_svpasscli::puzzleTableHasEveryStage()
 {
     QFETCH(QStringList, options);
-    QFETCH(int, edition);
+    QFETCH(svmodel::Edition, edition);
     const CliRun run = runCli(QStringList{"puzzle", "--stage", "all"} + options);
     QCOMPARE(run.exitStatus, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -442,7 +444,7 @@ void tst_svpasscli::readStatuses_data()
     const QString puzzle11 = puzzlePassword({1, 1, 0, 0, 0, false});
     const QString vs = vsPassword(vsProgress(9, 1, svmodel::coStageSync, 2, {}, 3));
     const QString clear = clearPassword({svmodel::ctCustom, 3, 5, false, 12345});
-    const QString clearMw = clearPassword({svmodel::ctFinal, 6, 1, true, 0}, svpuzzle::Morrowick);
+    const QString clearMw = clearPassword({svmodel::ctFinal, 6, 1, true, 0}, svmodel::Edition::Morrowick);
     QTest::newRow("puzzle password") << QStringList{"read", puzzle11} << 0
                                      << QStringList{"valid", "invalid", "invalid"};
     QTest::newRow("typed loosely") << QStringList{"read", puzzle11.toLower().insert(4, QLatin1String(" - "))} << 0
@@ -555,7 +557,7 @@ void tst_svpasscli::readBeyondTheWindow()
     svmodel::PuzzleInputs fields;
     fields.stage = 12;
     fields.minutes = 63;
-    const QString beyond = QString::fromStdString(svmodel::makePassword(fields, svpuzzle::Skelvane));
+    const QString beyond = QString::fromStdString(svpuzzle::makePassword(fields, svmodel::Edition::Skelvane));
     const CliRun run = runCli({"read", "--json", beyond});
     QCOMPARE(run.exitStatus, 1);   // valid in no mode
     const QJsonObject puzzle = jsonLines(run.out)

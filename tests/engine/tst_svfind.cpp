@@ -12,8 +12,8 @@
 using namespace svmodel;
 using namespace svreader;
 using namespace svwords;
-using svpuzzle::Morrowick;
-using svpuzzle::Skelvane;
+using svmodel::Edition::Morrowick;
+using svmodel::Edition::Skelvane;
 
 namespace {
 
@@ -23,7 +23,7 @@ QString q(const std::string &text)
 }
 
 // Each password found, as "typed@start=text".
-QStringList foundIn(const QByteArray &text, Edition edition)
+QStringList foundIn(const QByteArray &text, svmodel::Edition edition)
 {
     const std::string_view typed(text.constData(), std::size_t(text.size()));
     QStringList found;
@@ -39,11 +39,9 @@ class tst_svfind : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { svpuzzle::BuildCharTables(); }
-
     void found_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("in a sentence") << Skelvane << QByteArray("FP?DTB!S is my password for 3-7")
@@ -72,7 +70,7 @@ private slots:
 
     void found()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, text);
         QFETCH(QStringList, found);
         QCOMPARE(foundIn(text, edition), found);
@@ -84,7 +82,7 @@ private slots:
     {
         QByteArray many;
         for (int stage = 1; stage <= 10; ++stage)
-            many += QByteArray::fromStdString(makePassword(PuzzleProgress{1, stage, 0, 0, 0, false}, Skelvane)) + ", ";
+            many += QByteArray::fromStdString(passwordOf(PuzzleProgress{1, stage, 0, 0, 0, false}, Skelvane)) + ", ";
         QCOMPARE(foundIn(many, Skelvane).size(), qsizetype(kFoundMost));
         QByteArray longest;
         while (longest.size() + 3 <= qsizetype(kLongestInput))
@@ -103,7 +101,7 @@ private slots:
 
     void differences_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QStringList>("told");   // each reading's difference, then its load names
         QTest::newRow("two Vs. readings")
@@ -124,7 +122,7 @@ private slots:
 
     void differences()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QStringList, told);
         const Reading r = read(typed.toStdString(), edition);
@@ -145,7 +143,7 @@ private slots:
 
     void corrections_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("Puzzle") << Skelvane << QByteArray("FP?DTB!X")
@@ -157,7 +155,7 @@ private slots:
 
     void corrections()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QStringList, rows);
         const Reading r = read(typed.toStdString(), edition);
@@ -173,13 +171,13 @@ private slots:
         vs.stage = 3;
         vs.difficulty = 2;
         vs.continues = 1;
-        const Reading v = read(*makePassword(vs, Skelvane), Skelvane);
+        const Reading v = read(passwordOf(vs, Skelvane), Skelvane);
         QCOMPARE(q(correctionSummary(ReadMode::Vs, v)), QStringLiteral("Vs. %1, Hard, 1 continue").arg(q(std::string(VsStageNames[3]))));
-        const Reading custom = read(makePassword(StageClearProgress{ctCustom, 3, 5, false, 1200}, Skelvane), Skelvane);
+        const Reading custom = read(passwordOf(StageClearProgress{ctCustom, 3, 5, false, 1200}, Skelvane), Skelvane);
         QCOMPARE(q(correctionSummary(ReadMode::StageClear, custom)), QStringLiteral("Stage Clear 3-5, score 1200"));
-        const Reading final = read(makePassword(StageClearProgress{ctFinal, 6, 1, false, 50}, Skelvane), Skelvane);
+        const Reading final = read(passwordOf(StageClearProgress{ctFinal, 6, 1, false, 50}, Skelvane), Skelvane);
         QCOMPARE(q(correctionSummary(ReadMode::StageClear, final)), QStringLiteral("Stage Clear, the final stage, score 50"));
-        const Reading puzzle = read(makePassword(PuzzleProgress{6, 10, 9, 59, 59, true}, Morrowick), Morrowick);
+        const Reading puzzle = read(passwordOf(PuzzleProgress{6, 10, 9, 59, 59, true}, Morrowick), Morrowick);
         QCOMPARE(q(correctionSummary(ReadMode::Puzzle, puzzle)), QStringLiteral("Puzzle 6-10, 9:59:59, extra puzzle set"));
     }
 

@@ -3,6 +3,8 @@
 // inputs, written the same way, give the same password and leave the engine
 // in the same state; and the page rules as the window applies them.
 
+#include "engine/makepassword.h"
+#include "engine/svpuzzle.h"
 #include "engine/svmodel.h"
 #include "tests/engine/windowvalue.h"
 
@@ -150,7 +152,7 @@ std::vector<int> firstCharacters(int count)
 
 void addEditions()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<svmodel::Edition>("edition");
 }
 
 } // namespace
@@ -166,8 +168,8 @@ private slots:
     {
         addEditions();
         QTest::addColumn<PuzzleProgress>("progress");
-        for (const int edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
-            const char *name = edition == svpuzzle::Skelvane ? "Skelvane" : "Morrowick";
+        for (const svmodel::Edition edition : svmodel::Editions) {
+            const char *name = edition == svmodel::Edition::Skelvane ? "Skelvane" : "Morrowick";
             QTest::addRow("%s 1-1 0:00:00", name) << edition << PuzzleProgress{};
             QTest::addRow("%s 6-10 extra 9:59:59", name) << edition << PuzzleProgress{6, 10, 9, 59, 59, true};
             QTest::addRow("%s 3-7 1:02:03", name) << edition << PuzzleProgress{3, 7, 1, 2, 3, false};
@@ -177,17 +179,17 @@ private slots:
 
     void puzzleAsTheWindow()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(PuzzleProgress, progress);
         scrambleEngine();
-        svpuzzle::GameEdition = edition;
+        svpuzzle::GameEdition = editionNumber(edition);
         const std::string expected = windowPuzzle(progress.hours, progress.minutes, progress.seconds,
                                                   progress.stageHigh, progress.stageLow, progress.extra);
         const auto expectedState = engineState();
         scrambleEngine();
-        QCOMPARE(makePassword(progress, edition), expected);
+        QCOMPARE(svpuzzle::makePassword(progress, edition), expected);
         QVERIFY(engineState() == expectedState);
-        QCOMPARE(makePassword(engineInputs(progress), edition), expected);
+        QCOMPARE(svpuzzle::makePassword(engineInputs(progress), edition), expected);
     }
 
     void vsAsTheWindow_data()
@@ -218,7 +220,7 @@ private slots:
                                               progress.bestEnding, freedMask, *progress.character);
         const auto expectedState = engineState();
         scrambleEngine();
-        QCOMPARE(makePassword(progress, svpuzzle::Skelvane), std::optional(expected));
+        QCOMPARE(svpuzzle::makePassword(progress, svmodel::Edition::Skelvane), std::optional(expected));
         QVERIFY(engineState() == expectedState);
         QVERIFY(isWindowValue(progress));
     }
@@ -242,7 +244,7 @@ private slots:
         std::function<bool()> confirm;
         if (answer >= 0)
             confirm = [&asked, answer] { ++asked; return answer == 1; };
-        const std::optional<std::string> password = makePassword(progress, svpuzzle::Skelvane, confirm);
+        const std::optional<std::string> password = svpuzzle::makePassword(progress, svmodel::Edition::Skelvane, confirm);
         QCOMPARE(asked, answer >= 0 ? 1 : 0);
         QCOMPARE(svpuzzle::VsStage, Word(4));
         QCOMPARE(svpuzzle::VsContinues, Word(9));
@@ -254,7 +256,7 @@ private slots:
             return;
         }
         progress.character = 0;
-        const auto withTobbin = makePassword(progress, svpuzzle::Skelvane);
+        const auto withTobbin = svpuzzle::makePassword(progress, svmodel::Edition::Skelvane);
         QCOMPARE(password, withTobbin);
         QCOMPARE(svpuzzle::VsCharacter, Word(4));
         QCOMPARE(svpuzzle::VsCharBank, Word(0));
@@ -265,8 +267,8 @@ private slots:
         addEditions();
         QTest::addColumn<StageClearProgress>("progress");
         QTest::addColumn<int>("specialAfter");   // ClearSpecial after the encoder
-        for (const int edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
-            const bool mw = edition == svpuzzle::Morrowick;
+        for (const svmodel::Edition edition : svmodel::Editions) {
+            const bool mw = edition == svmodel::Edition::Morrowick;
             const char *name = mw ? "Morrowick" : "Skelvane";
             QTest::addRow("%s custom 1-1, score 0", name) << edition << StageClearProgress{} << 0;
             QTest::addRow("%s custom 4-3 cleared, 65535", name)
@@ -285,16 +287,16 @@ private slots:
 
     void stageClearAsTheWindow()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(StageClearProgress, progress);
         QFETCH(int, specialAfter);
         scrambleEngine();
-        svpuzzle::GameEdition = edition;
+        svpuzzle::GameEdition = editionNumber(edition);
         const std::string expected = windowStageClear(progress.stageType, progress.stageHigh, progress.stageLow,
                                                       progress.specialCleared, progress.score);
         const auto expectedState = engineState();
         scrambleEngine();
-        QCOMPARE(makePassword(progress, edition), expected);
+        QCOMPARE(svpuzzle::makePassword(progress, edition), expected);
         QVERIFY(engineState() == expectedState);
         QCOMPARE(int(svpuzzle::ClearSpecial), specialAfter);
         QVERIFY(isWindowValue(progress));
@@ -302,10 +304,10 @@ private slots:
 
     void stageClearInputs()
     {
-        const StageClearInputs final = engineInputs({ctFinal, 6, 1, true, 99999}, svpuzzle::Morrowick);
+        const StageClearInputs final = engineInputs({ctFinal, 6, 1, true, 99999}, svmodel::Edition::Morrowick);
         QCOMPARE(final, (StageClearInputs{99999 - 65536, 1, 6, 1, 6, 1, 2}));
         // The special stage reads the high field for its round.
-        const StageClearInputs special = engineInputs({ctSpecial, 4, 1, false, 7}, svpuzzle::Skelvane);
+        const StageClearInputs special = engineInputs({ctSpecial, 4, 1, false, 7}, svmodel::Edition::Skelvane);
         QCOMPARE(special, (StageClearInputs{7, 0, 4, 1, 3, 0, 0}));
     }
 

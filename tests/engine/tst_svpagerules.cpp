@@ -184,8 +184,19 @@ void tst_svpagerules::keysAndEditions()
 {
     QCOMPARE(nameKey(DifficultyNames[dfVeryHard]), std::string("very-hard"));
     QCOMPARE(nameKey(CharOptionNames[coStageSync]), std::string("stage-sync"));
-    QVERIFY(hasVsMode(svpuzzle::Skelvane));
-    QVERIFY(!hasVsMode(svpuzzle::Morrowick));
+    QVERIFY(hasVsMode(svmodel::Edition::Skelvane));
+    QVERIFY(!hasVsMode(svmodel::Edition::Morrowick));
+    // Each edition's facts, and the integer the window's engine holds it as:
+    // 0 and 1 are the editions, nothing else is one.
+    for (const svmodel::Edition edition : svmodel::Editions) {
+        QCOMPARE(svmodel::editionOf(svmodel::editionNumber(edition)), edition);
+        QCOMPARE(svmodel::otherEdition(svmodel::otherEdition(edition)), edition);
+        QVERIFY(svmodel::otherEdition(edition) != edition);
+        QCOMPARE(svmodel::editionKey(edition), nameKey(svmodel::editionName(edition)));
+    }
+    QCOMPARE(svmodel::editionName(svmodel::Edition::Morrowick), std::string_view("Morrowick"));
+    for (const int noEdition : {-1, 2, 3, 256})
+        QVERIFY(!svmodel::editionOf(noEdition));
 }
 
 QTEST_APPLESS_MAIN(tst_svpagerules)

@@ -20,6 +20,8 @@
 #endif
 
 using namespace svpuzzle;
+using svtest::ForEachWindowPuzzleInput;
+using svtest::kWindowPuzzleInputs;
 
 namespace {
 
@@ -942,6 +944,34 @@ private slots:
         SymbolsToPassword(text);
         QVERIFY(text.empty());
         TakeReport("the character tables have not been built");
+    }
+
+    // GameEdition holds 0 or 1; any other value makes no password of either
+    // edition (nor of neither): the encoder that reads it throws, leaving the
+    // words as they were, and the text step reports it.
+    void noEditionMakesNoPassword_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("2") << 2;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("256") << 256;
+    }
+
+    void noEditionMakesNoPassword()
+    {
+        QFETCH(int, edition);
+        PuzStage = 12;
+        EncodePuzzleMode();
+        const std::array<std::uint16_t, 3> words = PwWords;
+        GameEdition = edition;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, EncodePuzzleMode());
+        QCOMPARE(PwWords, words);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ChosenEdition());
+        SplitIntoSymbols();
+        std::string text = "previous";
+        SymbolsToPassword(text);
+        QVERIFY(text.empty());
+        TakeReport("edition " + std::to_string(edition) + " does not exist (the editions are 0 and 1)");
     }
 
     void errorGoesToStandardErrorWithoutReporter()

@@ -9,8 +9,8 @@
 
 using namespace svmodel;
 using namespace svreader;
-using svpuzzle::Morrowick;
-using svpuzzle::Skelvane;
+using svmodel::Edition::Morrowick;
+using svmodel::Edition::Skelvane;
 
 Q_DECLARE_METATYPE(svmodel::StageClearProgress)
 
@@ -68,7 +68,7 @@ private slots:
     // Each status, and a password of two modes at once.
     void statusOfEachMode_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QString>("expected");   // Puzzle, Vs., Stage Clear
 
@@ -96,7 +96,7 @@ private slots:
 
     void statusOfEachMode()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, password);
         QFETCH(QString, expected);
         const Reading r = read(password.toStdString(), edition);
@@ -108,7 +108,7 @@ private slots:
     // Every problem kind, with its positions and the field where there is one.
     void problems_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("kind");
@@ -179,7 +179,7 @@ private slots:
 
     void problems()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, password);
         QFETCH(QString, mode);
         QFETCH(int, kind);
@@ -258,7 +258,7 @@ private slots:
     // final stage does not carry "Special stage cleared".
     void stageClearFillings_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QList<StageClearProgress>>("fillings");
         QTest::newRow("Skelvane special: custom 4-1 unticked")
@@ -279,7 +279,7 @@ private slots:
 
     void stageClearFillings()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, password);
         QFETCH(QList<StageClearProgress>, fillings);
         const Reading r = read(password.toStdString(), edition);
@@ -289,7 +289,7 @@ private slots:
 
     void corrections_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("corrections");   // text@position:status
@@ -310,7 +310,7 @@ private slots:
 
     void corrections()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, password);
         QFETCH(QString, mode);
         QFETCH(QStringList, corrections);
@@ -359,7 +359,7 @@ private slots:
 
     void forgivingEntry_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("changes");
@@ -391,7 +391,7 @@ private slots:
 
     void forgivingEntry()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, text);
         QFETCH(QString, changes);
@@ -430,7 +430,7 @@ private slots:
     // as before, every other read in full beside it.
     void otherReadings_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("others");   // text: statuses
@@ -456,7 +456,7 @@ private slots:
 
     void otherReadings()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, text);
         QFETCH(QStringList, others);
@@ -504,21 +504,21 @@ private slots:
     // The other edition is told where this one has no valid mode.
     void otherEdition_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<int>("other");   // -1 for none
         QTest::addColumn<QList<int>>("valid");
         QTest::newRow("Morrowick Puzzle read as Skelvane")
-            << Skelvane << QByteArray("AD4JTBIS") << Morrowick << QList<int>{int(ReadMode::Puzzle)};
+            << Skelvane << QByteArray("AD4JTBIS") << int(Morrowick) << QList<int>{int(ReadMode::Puzzle)};
         QTest::newRow("Skelvane Puzzle read as Morrowick")
-            << Morrowick << QByteArray("FP5D29C!") << Skelvane << QList<int>{int(ReadMode::Puzzle)};
+            << Morrowick << QByteArray("FP5D29C!") << int(Skelvane) << QList<int>{int(ReadMode::Puzzle)};
         QTest::newRow("valid here: not told") << Skelvane << QByteArray("FP5D29C!") << -1 << QList<int>{};
         QTest::newRow("valid nowhere") << Skelvane << QByteArray("2?JQRCLF") << -1 << QList<int>{};
     }
 
     void otherEdition()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(int, other);
         QFETCH(QList<int>, valid);
@@ -536,7 +536,7 @@ private slots:
     // The bars are look-alikes of 1, and in Morrowick of I as well.
     void bars_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("changes");
@@ -552,7 +552,7 @@ private slots:
 
     void bars()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, text);
         QFETCH(QString, changes);

@@ -12,6 +12,7 @@
 #include <chrono>
 
 using namespace svmodel;
+using namespace svtest;
 
 namespace {
 
@@ -57,15 +58,15 @@ private slots:
 
     void puzzle_data()
     {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("Skelvane") << svpuzzle::Skelvane;
-        QTest::newRow("Morrowick") << svpuzzle::Morrowick;
+        QTest::addColumn<svmodel::Edition>("edition");
+        QTest::newRow("Skelvane") << svmodel::Edition::Skelvane;
+        QTest::newRow("Morrowick") << svmodel::Edition::Morrowick;
     }
 
     void puzzle()
     {
-        QFETCH(int, edition);
-        check(QTest::currentDataTag(), svpuzzle::kWindowPuzzleInputs,
+        QFETCH(svmodel::Edition, edition);
+        check(QTest::currentDataTag(), svtest::kWindowPuzzleInputs,
               [edition] { return roundTripPuzzle(edition, kStride); });
     }
 
@@ -82,7 +83,7 @@ private slots:
 
     void stageClear()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QCOMPARE(windowStageClearInputs(), 48LL * 100000);
         check(QTest::currentDataTag(), windowStageClearInputs(),
               [edition] { return roundTripStageClear(edition, kStride); });

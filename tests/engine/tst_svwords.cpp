@@ -10,8 +10,8 @@
 using namespace svmodel;
 using namespace svreader;
 using namespace svwords;
-using svpuzzle::Morrowick;
-using svpuzzle::Skelvane;
+using svmodel::Edition::Morrowick;
+using svmodel::Edition::Skelvane;
 
 namespace {
 
@@ -27,17 +27,17 @@ QString q(std::string_view text)
 
 std::string madePuzzle(int high, int low, int hours, int minutes, int seconds, bool extra)
 {
-    return makePassword(PuzzleProgress{high, low, hours, minutes, seconds, extra}, Skelvane);
+    return passwordOf(PuzzleProgress{high, low, hours, minutes, seconds, extra}, Skelvane);
 }
 
 QByteArray made(const PuzzleProgress &progress, Edition edition)
 {
-    return QByteArray::fromStdString(makePassword(progress, edition));
+    return QByteArray::fromStdString(passwordOf(progress, edition));
 }
 
 QByteArray made(const StageClearProgress &progress, Edition edition)
 {
-    return QByteArray::fromStdString(makePassword(progress, edition));
+    return QByteArray::fromStdString(passwordOf(progress, edition));
 }
 
 QByteArray madeVs(int stage)
@@ -50,7 +50,7 @@ QByteArray madeVs(int stage)
     vs.option = coCustom;
     vs.freed[std::size_t(stage) % kFreeableCount] = true;
     vs.character = 0;
-    return QByteArray::fromStdString(*makePassword(vs, Skelvane));
+    return QByteArray::fromStdString(passwordOf(vs, Skelvane));
 }
 
 // Every filling's name, in order.
@@ -72,8 +72,6 @@ class tst_svwords : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { svpuzzle::BuildCharTables(); }
-
     // A template is filled in one pass, in the template's order, whatever
     // the values hold; a plural's form follows the count.
     void templates_data()
@@ -134,7 +132,7 @@ private slots:
     // quiet line of the other modes, and what each mode holds.
     void sentences_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("others");
@@ -186,7 +184,7 @@ private slots:
 
     void sentences()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, lead);
         QFETCH(QString, others);
@@ -201,7 +199,7 @@ private slots:
     // clauses.
     void progress_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("sentence");
@@ -214,7 +212,7 @@ private slots:
         vs.option = coStageSync;
         vs.character = 2;
         vs.freed = stageSyncFreed(9);
-        QTest::newRow("Vs.") << Skelvane << QByteArray(makePassword(vs, Skelvane)->c_str()) << "vs"
+        QTest::newRow("Vs.") << Skelvane << QByteArray(passwordOf(vs, Skelvane).c_str()) << "vs"
                              << "Stage Tellimor at Normal, 3 continues, not the best ending. Freed: Quellan, Brannock, "
                                 "Fenwick, Dornel, Pibbet, Grusk, Vashtor, Ombrel. In use: Brannock."
                              << "";
@@ -223,12 +221,12 @@ private slots:
                                                   "Grusk, Vashtor, Ombrel. In use: character code 4 of bank 1."
                                                << "stage number 13, Hard, 89 continues, not the best ending, freed "
                                                   "Grusk, Vashtor and Ombrel, using a character the window does not offer";
-        const std::string special = makePassword(StageClearProgress{ctSpecial, 4, 1, false, 1200}, Skelvane);
+        const std::string special = passwordOf(StageClearProgress{ctSpecial, 4, 1, false, 1200}, Skelvane);
         QTest::newRow("Stage Clear special")
             << Skelvane << QByteArray(special.c_str()) << "stage_clear"
             << "Stage 4-1, the same password as the special stage, score 1200."
             << "stage 4-1, special stage not cleared, score 1200";
-        const std::string final = makePassword(StageClearProgress{ctFinal, 6, 1, false, 777}, Skelvane);
+        const std::string final = passwordOf(StageClearProgress{ctFinal, 6, 1, false, 777}, Skelvane);
         QTest::newRow("Stage Clear final") << Skelvane << QByteArray(final.c_str()) << "stage_clear"
                                            << "The final stage (with or without the special stage cleared), score 777."
                                            << "the final stage, special stage not cleared, score 777";
@@ -243,7 +241,7 @@ private slots:
 
     void progress()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, mode);
         QFETCH(QString, sentence);
@@ -271,7 +269,7 @@ private slots:
     // passwords beyond the window.
     void dialogWords_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("vs");
@@ -330,7 +328,7 @@ private slots:
 
     void dialogWords()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, puzzle);
         QFETCH(QString, vs);
@@ -346,7 +344,7 @@ private slots:
     // An ambiguous look-alike: where the readings differ, and what each is.
     void readings_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<svmodel::Edition>("edition");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("ambiguity");
         QTest::addColumn<QStringList>("each");   // readingSentence of each reading, the first first
@@ -376,7 +374,7 @@ private slots:
 
     void readings()
     {
-        QFETCH(int, edition);
+        QFETCH(svmodel::Edition, edition);
         QFETCH(QByteArray, typed);
         QFETCH(QString, ambiguity);
         QFETCH(QStringList, each);

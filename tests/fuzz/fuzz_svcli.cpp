@@ -16,7 +16,9 @@
 #include "tests/cli/capturedrun.h"
 #include "cli/clirun.h"
 #include "cli/linereader.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "tests/engine/windowvalue.h"
 
@@ -192,18 +194,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    puzzle->stages.size());
         for (const svmodel::PuzzleProgress &stage : puzzle->stages) {
             FUZZ_CHECK(svmodel::isWindowValue(stage), "%s: a stage the page cannot hold", what);
-            CheckMade(run, svmodel::makePassword(stage, puzzle->edition), what);
+            CheckMade(run, svpuzzle::makePassword(stage, puzzle->edition), what);
         }
     } else if (const auto *vs = std::get_if<VsRequest>(&parsed)) {
         FUZZ_CHECK(run.exitStatus == kExitSuccess, "%s: status %d", what, run.exitStatus);
         CheckCarriedOut(run, vs->format, what);
         FUZZ_CHECK(svmodel::isWindowValue(vs->progress), "%s: values the page cannot hold", what);
-        CheckMade(run, svmodel::makePassword(vs->progress, svpuzzle::Skelvane).value_or(""), what);
+        CheckMade(run, svpuzzle::makePassword(vs->progress, svmodel::Edition::Skelvane).value_or(""), what);
     } else if (const auto *clear = std::get_if<ClearRequest>(&parsed)) {
         FUZZ_CHECK(run.exitStatus == kExitSuccess, "%s: status %d", what, run.exitStatus);
         CheckCarriedOut(run, clear->format, what);
         FUZZ_CHECK(svmodel::isWindowValue(clear->progress), "%s: values the page cannot hold", what);
-        CheckMade(run, svmodel::makePassword(clear->progress, clear->edition), what);
+        CheckMade(run, svpuzzle::makePassword(clear->progress, clear->edition), what);
     } else if (const auto *reading = std::get_if<ReadRequest>(&parsed)) {
         const auto passwords = PasswordsOf(*reading, standardInput);
         bool allValid = true;

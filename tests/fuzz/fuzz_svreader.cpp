@@ -14,7 +14,9 @@
 
 #include "tests/fuzz/fuzzinput.h"
 
+#include "engine/makepassword.h"
 #include "engine/svfind.h"
+#include "engine/svpuzzle.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
@@ -60,9 +62,9 @@ double MicrosecondsOf(const std::string &typed, Edition edition, const ReadOptio
 
 void MeasureSlowDown()
 {
-    double fastest = MicrosecondsOf(ReferenceText, svpuzzle::Skelvane, {});
+    double fastest = MicrosecondsOf(ReferenceText, svmodel::Edition::Skelvane, {});
     for (int i = 0; i < 20; ++i)
-        fastest = std::min(fastest, MicrosecondsOf(ReferenceText, svpuzzle::Skelvane, {}));
+        fastest = std::min(fastest, MicrosecondsOf(ReferenceText, svmodel::Edition::Skelvane, {}));
     SlowDown = std::max(1.0, fastest / ReferenceOptimisedMicroseconds);
 }
 
@@ -123,9 +125,9 @@ bool ValidUtf8(std::string_view text)
     return true;
 }
 
-std::string Make(const PuzzleProgress &p, Edition e) { return makePassword(p, e); }
-std::string Make(const StageClearProgress &p, Edition e) { return makePassword(p, e); }
-std::string Make(const VsProgress &p, Edition e) { return makePassword(p, e).value_or("(none)"); }
+std::string Make(const PuzzleProgress &p, Edition e) { return svpuzzle::makePassword(p, e); }
+std::string Make(const StageClearProgress &p, Edition e) { return svpuzzle::makePassword(p, e); }
+std::string Make(const VsProgress &p, Edition e) { return svpuzzle::makePassword(p, e).value_or("(none)"); }
 
 void CheckProblems(const char *name, const std::vector<Problem> &problems, std::size_t length);
 
@@ -151,7 +153,7 @@ void CheckMode(Mode Reading::*member, const char *name, const Reading &reading, 
     FUZZ_CHECK((mode.status == rsValid) == !mode.fillings.empty(), "%s: status %d, %zu fillings",
                name, int(mode.status), mode.fillings.size());
     if (mode.fields) {
-        const std::string made = makePassword(*mode.fields, edition);
+        const std::string made = svpuzzle::makePassword(*mode.fields, edition);
         FUZZ_CHECK(made == text, "%s: the fields of \"%s\" make \"%s\"", name, text.c_str(), made.c_str());
     }
     for (const auto &filling : mode.fillings) {
@@ -218,7 +220,7 @@ void CheckReading(const Reading &reading, Edition edition, const ReadOptions &op
                            [](const Problem &p) { return p.concernsEveryMode(); }),
                "a mode's own problem among the characters'");
     CheckMode(&Reading::puzzle, "Puzzle", reading, true, options);
-    CheckMode(&Reading::vs, "Vs.", reading, edition == svpuzzle::Skelvane, options);
+    CheckMode(&Reading::vs, "Vs.", reading, edition == svmodel::Edition::Skelvane, options);
     CheckMode(&Reading::stageClear, "Stage Clear", reading, true, options);
     FUZZ_CHECK(reading.anyValid() == (reading.puzzle.status == rsValid || reading.vs.status == rsValid
                                       || reading.stageClear.status == rsValid),
@@ -231,7 +233,7 @@ void CheckReading(const Reading &reading, Edition edition, const ReadOptions &op
 // made is its mode's (valid, or beyond what the window offers).
 std::string MadeFrom(TFuzzInput &input, Edition edition, int &mode)
 {
-    mode = input.Range(0, edition == svpuzzle::Skelvane ? 2 : 1);
+    mode = input.Range(0, edition == svmodel::Edition::Skelvane ? 2 : 1);
     switch (mode) {
     case 0: {
         PuzzleInputs in;
@@ -240,7 +242,7 @@ std::string MadeFrom(TFuzzInput &input, Edition edition, int &mode)
         in.hours = input.Byte() & 0xF;
         in.minutes = input.Byte() & 0x3F;
         in.seconds = input.Byte() & 0x3F;
-        return makePassword(in, edition);
+        return svpuzzle::makePassword(in, edition);
     }
     case 1: {
         StageClearInputs in;
@@ -251,7 +253,7 @@ std::string MadeFrom(TFuzzInput &input, Edition edition, int &mode)
         in.special = input.Byte() & 1;
         in.round = input.Byte() & 0xF;
         in.finalState = input.Byte() % 3;
-        return makePassword(in, edition);
+        return svpuzzle::makePassword(in, edition);
     }
     default: {
         VsInputs in;
@@ -263,7 +265,7 @@ std::string MadeFrom(TFuzzInput &input, Edition edition, int &mode)
         for (std::size_t i = 0; i < in.freed.size(); ++i)
             in.freed[i] = freed >> i & 1 ? 2 : 0;
         setCharacter(in, input.Range(0, int(kCharacterCount) - 1));
-        return makePassword(in, edition);
+        return svpuzzle::makePassword(in, edition);
     }
     }
 }
@@ -301,14 +303,14 @@ std::string Slipped(TFuzzInput &input, const std::string &made, Edition edition,
             }
             break;
         case 3:   // the look-alike that is never in doubt
-            if (inside && edition == svpuzzle::Skelvane && characters[at] == "1")
+            if (inside && edition == svmodel::Edition::Skelvane && characters[at] == "1")
                 characters[at] = "I";
-            else if (inside && edition == svpuzzle::Morrowick && characters[at] == "U")
+            else if (inside && edition == svmodel::Edition::Morrowick && characters[at] == "U")
                 characters[at] = "V";
             break;
         case 4:   // another character of the alphabet
             if (inside) {
-                const std::string_view alphabet = edition == svpuzzle::Skelvane
+                const std::string_view alphabet = edition == svmodel::Edition::Skelvane
                     ? "123456789BCDFGHJKLMNPQRSTXYZ&?!%"
                     : "123456789ABCDEFGHIJKLMNPQRSTUXYZ";
                 characters[at] = std::string(1, alphabet[input.Byte() % alphabet.size()]);
@@ -358,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     TFuzzInput input(data, size);
     const std::uint8_t flags = input.Byte();
-    const Edition edition = flags & 1 ? svpuzzle::Morrowick : svpuzzle::Skelvane;
+    const Edition edition = flags & 1 ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane;
     const ReadOptions options{.corrections = (flags & 2) == 0};
     std::string typed;
     std::string made;
@@ -369,7 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         // Now and then a password of the other edition.
         const bool other = (flags & 0x18) == 0x18;
-        const Edition makeIn = other ? 1 - edition : edition;
+        const Edition makeIn = other ? otherEdition(edition) : edition;
         made = MadeFrom(input, makeIn, madeMode);
         typed = Slipped(input, made, edition, forgiven);
         forgiven = forgiven && !other;

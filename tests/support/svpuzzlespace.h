@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace svpuzzle {
+// The test support has a namespace of its own: svtest.
+namespace svtest {
 
 inline constexpr long kWindowPuzzleInputs = 60L * 2 * 10 * 60 * 60;   // per edition
 
@@ -24,4 +25,4 @@ void ForEachWindowPuzzleInput(Visit &&visit)
                         visit(stage, extra, hours, minutes, seconds);
 }
 
-} // namespace svpuzzle
+} // namespace svtest

@@ -2,11 +2,15 @@
 #include "tests/support/svroundtrip.h"
 
 #include "tests/support/svpuzzlespace.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svreader.h"
 
 #include <algorithm>
 
-namespace svmodel {
+namespace svtest {
+
+using namespace svmodel;
 
 using namespace svreader;
 
@@ -56,17 +60,17 @@ void forEachStageClearInput(Visit &&visit)
 
 std::string madePassword(const PuzzleProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition);
+    return svpuzzle::makePassword(progress, edition);
 }
 
 std::string madePassword(const VsProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition).value_or(std::string());
+    return svpuzzle::makePassword(progress, edition).value_or(std::string());
 }
 
 std::string madePassword(const StageClearProgress &progress, Edition edition)
 {
-    return makePassword(progress, edition);
+    return svpuzzle::makePassword(progress, edition);
 }
 
 const PuzzleReading &modeOf(const Reading &reading, const PuzzleProgress &) { return reading.puzzle; }
@@ -112,7 +116,7 @@ private:
 RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 {
     Trip<PuzzleProgress> trip(edition, stride);
-    svpuzzle::ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
+    ForEachWindowPuzzleInput([&trip](int stage, int extra, int hours, int minutes, int seconds) {
         const StageParts parts = puzzleStageParts(stage);
         trip({parts.high, parts.low, hours, minutes, seconds, extra != 0});
     });
@@ -121,7 +125,7 @@ RoundTripResult roundTripPuzzle(Edition edition, long long stride)
 
 RoundTripResult roundTripVs(long long stride)
 {
-    Trip<VsProgress> trip(svpuzzle::Skelvane, stride);
+    Trip<VsProgress> trip(svmodel::Edition::Skelvane, stride);
     forEachVsInput([&trip](const VsProgress &progress) { trip(progress); });
     return trip.result();
 }
@@ -147,4 +151,4 @@ long long windowStageClearInputs()
     return count;
 }
 
-} // namespace svmodel
+} // namespace svtest

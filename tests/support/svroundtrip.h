@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-namespace svmodel {
+namespace svtest {
 
 struct RoundTripResult {
     long long inputs = 0;     // window inputs tried
@@ -22,12 +22,12 @@ struct RoundTripResult {
 
 // Each tries every stride-th input of its page (stride 1: all of them).
 // BuildCharTables must have run; the engine's state is overwritten.
-RoundTripResult roundTripPuzzle(Edition edition, long long stride = 1);
+RoundTripResult roundTripPuzzle(svmodel::Edition edition, long long stride = 1);
 RoundTripResult roundTripVs(long long stride = 1);   // Skelvane: the only edition with the page
-RoundTripResult roundTripStageClear(Edition edition, long long stride = 1);
+RoundTripResult roundTripStageClear(svmodel::Edition edition, long long stride = 1);
 
 // How many inputs each page offers (per edition).
 long long windowVsInputs();
 long long windowStageClearInputs();
 
-} // namespace svmodel
+} // namespace svtest

@@ -36,6 +36,7 @@
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
 #include "ui/readpassworddialog.h"
+#include "engine/makepassword.h"
 #include "engine/svfind.h"
 #include "engine/svmodel.h"
 #include "engine/svpuzzle.h"
@@ -98,7 +99,7 @@ const QString MorrowickAlphabet = QStringLiteral("123456789ABCDEFGHIJKLMNPQRSTUX
 
 const QString &Alphabet(svmodel::Edition edition)
 {
-    return edition == svpuzzle::Morrowick ? MorrowickAlphabet : SkelvaneAlphabet;
+    return edition == svmodel::Edition::Morrowick ? MorrowickAlphabet : SkelvaneAlphabet;
 }
 
 // One event: its kind and the arguments that make it happen again the same.
@@ -322,12 +323,12 @@ std::array<QStringList, 2> SomePasswords()
     std::mt19937 random(1999);
     const auto below = [&random](int n) { return int(random() % unsigned(n)); };
     std::array<QStringList, 2> passwords;
-    for (const Edition edition : {svpuzzle::Skelvane, svpuzzle::Morrowick}) {
+    for (const Edition edition : {svmodel::Edition::Skelvane, svmodel::Edition::Morrowick}) {
         QStringList &list = passwords[std::size_t(edition)];
         for (int i = 0; i < 24; ++i) {
             const PuzzleProgress puzzle{below(6) + 1, below(10) + 1, below(10), below(60),
                                         below(60), below(2) == 0};
-            list << QString::fromStdString(makePassword(puzzle, edition));
+            list << QString::fromStdString(svpuzzle::makePassword(puzzle, edition));
 
             StageClearProgress clear;
             clear.stageType = ClearStageType(below(3));
@@ -339,9 +340,9 @@ std::array<QStringList, 2> SomePasswords()
                 && below(2) == 0;
             clear.score = below(100000);
             if (isWindowValue(clear))
-                list << QString::fromStdString(makePassword(clear, edition));
+                list << QString::fromStdString(svpuzzle::makePassword(clear, edition));
 
-            if (edition != svpuzzle::Skelvane)
+            if (edition != svmodel::Edition::Skelvane)
                 continue;
             VsProgress vs;
             vs.difficulty = below(4);
@@ -353,7 +354,7 @@ std::array<QStringList, 2> SomePasswords()
                 freed = below(2) == 0;
             vs.character = below(int(kCharacterCount));
             if (isWindowValue(vs))
-                list << QString::fromStdString(makePassword(vs, edition).value_or(std::string()));
+                list << QString::fromStdString(svpuzzle::makePassword(vs, edition).value_or(std::string()));
         }
     }
     svpuzzle::GameEdition = svpuzzle::Skelvane;
@@ -506,7 +507,7 @@ QString TMonkey::Check(const TEvent &event, const TBefore &before, bool inDialog
     pageChanges += w.PageControl1->ActivePage() != before.page ? 1 : 0;
     passwordsShown += shown.isEmpty() ? 0 : 1;
     if (!shown.isEmpty()) {
-        const QString &alphabet = Alphabet(edition);
+        const QString &alphabet = Alphabet(*svmodel::editionOf(edition));
         const bool password = shown.size() == 10 && shown.startsWith(QLatin1String("  "))
             && std::all_of(shown.begin() + 2, shown.end(),
                            [&alphabet](QChar c) { return alphabet.contains(c); });
@@ -554,14 +555,14 @@ QString TMonkey::Check(const TEvent &event, const TBefore &before, bool inDialog
 QString TMonkey::PagePassword() const
 {
     const TfmMain &w = *m_window;
-    const svmodel::Edition edition = svpuzzle::GameEdition;
+    const svmodel::Edition edition = svpuzzle::ChosenEdition();
     std::optional<std::string> password;
     if (w.PageControl1->ActivePage() == w.tsVS)
-        password = svmodel::makePassword(w.VsPageProgress(), edition, [] { return true; });
+        password = svpuzzle::makePassword(w.VsPageProgress(), edition, [] { return true; });
     else if (w.PageControl1->ActivePage() == w.tsStageClear)
-        password = svmodel::makePassword(w.StageClearPageProgress(), edition);
+        password = svpuzzle::makePassword(w.StageClearPageProgress(), edition);
     else
-        password = svmodel::makePassword(w.PuzzlePageProgress(), edition);
+        password = svpuzzle::makePassword(w.PuzzlePageProgress(), edition);
     return QString::fromStdString(password.value_or(std::string()));
 }
 
@@ -675,7 +676,7 @@ QString TMonkey::CheckSession(const TBefore &before)
     const TPasswordLoad &load = *m_session->load;
     const QString password = QStringLiteral("  ") + QString::fromStdString(load.password);
     QWidget *const pages[] = {w.tsPuzzle, w.tsVS, w.tsStageClear};
-    if (w.mGameMW->isChecked() != (load.edition == svpuzzle::Morrowick)
+    if (w.mGameMW->isChecked() != (load.edition == svmodel::Edition::Morrowick)
         || w.PageControl1->ActivePage() != pages[load.filling.index()] || shown != password)
         return QStringLiteral("\"%1\" was loaded and the window shows \"%2\" on page %3")
             .arg(password, shown, w.PageControl1->ActivePage()->objectName());
@@ -987,7 +988,7 @@ QStringList TMonkey::DrawTyping()
     const int shown = m_dialog ? m_dialog->cbEdition->currentData().toInt() : svpuzzle::Skelvane;
     const int edition = Below(5) == 0 ? 1 - shown : shown;
     const QStringList &passwords = m_passwords[std::size_t(edition)];
-    const QString &alphabet = Alphabet(edition);
+    const QString &alphabet = Alphabet(*svmodel::editionOf(edition));
     QString text = passwords[Below(int(passwords.size()))];
     switch (Below(6)) {
     case 0:

@@ -11,6 +11,8 @@
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
 #include "ui/readpassworddialog.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 
 #include <QAction>
@@ -70,7 +72,7 @@ svmodel::PuzzleProgress PuzzleWithAmpersand()
             const svmodel::PuzzleProgress progress{.stageHigh = stage / 10 + 1,
                                                    .stageLow = stage % 10 + 1,
                                                    .minutes = minutes};
-            if (svmodel::makePassword(progress, svpuzzle::Skelvane).find('&') != std::string::npos)
+            if (svpuzzle::makePassword(progress, svmodel::Edition::Skelvane).find('&') != std::string::npos)
                 return progress;
         }
     qFatal("no Puzzle password with an ampersand");
@@ -140,8 +142,8 @@ void tst_passwordmenu::menuBetweenGameAndAbout()
     QTRY_VERIFY(w->mPassword->isVisible());
     QTest::keyClick(w->mPassword, Qt::Key_C);
     QTRY_COMPARE(clipboardText(),
-                 QString::fromStdString(svmodel::makePassword(
-                     svmodel::PuzzleProgress{.stageHigh = 2, .stageLow = 3}, svpuzzle::Skelvane)));
+                 QString::fromStdString(svpuzzle::makePassword(
+                     svmodel::PuzzleProgress{.stageHigh = 2, .stageLow = 3}, svmodel::Edition::Skelvane)));
 }
 
 void tst_passwordmenu::shortcutsLeaveTheFieldsTheirKeys()
@@ -175,9 +177,9 @@ void tst_passwordmenu::copyPutsTheShownPassword_data()
     QTest::addColumn<svmodel::Edition>("edition");
     QTest::addColumn<bool>("ampersand");
 
-    QTest::newRow("Skelvane, with an ampersand") << svpuzzle::Skelvane << true;
-    QTest::newRow("Skelvane, without one") << svpuzzle::Skelvane << false;
-    QTest::newRow("Morrowick") << svpuzzle::Morrowick << false;
+    QTest::newRow("Skelvane, with an ampersand") << svmodel::Edition::Skelvane << true;
+    QTest::newRow("Skelvane, without one") << svmodel::Edition::Skelvane << false;
+    QTest::newRow("Morrowick") << svmodel::Edition::Morrowick << false;
 }
 
 void tst_passwordmenu::copyPutsTheShownPassword()
@@ -185,11 +187,11 @@ void tst_passwordmenu::copyPutsTheShownPassword()
     QFETCH(svmodel::Edition, edition);
     QFETCH(bool, ampersand);
 
-    (edition == svpuzzle::Morrowick ? w->mGameMW : w->mGameSV)->trigger();
+    (edition == svmodel::Edition::Morrowick ? w->mGameMW : w->mGameSV)->trigger();
     const svmodel::PuzzleProgress progress =
         ampersand ? PuzzleWithAmpersand() : svmodel::PuzzleProgress{.stageHigh = 2, .stageLow = 2};
     makePuzzlePassword(progress);
-    const QString password = QString::fromStdString(svmodel::makePassword(progress, edition));
+    const QString password = QString::fromStdString(svpuzzle::makePassword(progress, edition));
     QCOMPARE(password.size(), 8);
     QCOMPARE(password.contains(u'&'), ampersand);
 

@@ -61,7 +61,7 @@ void tst_readdialogscreen::everyControlOnTheScreen_data()
 void tst_readdialogscreen::everyControlOnTheScreen()
 {
     QFETCH(QString, pasted);
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));

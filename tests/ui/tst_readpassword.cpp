@@ -19,6 +19,8 @@
 #include "ui/widgets/radiogroup.h"
 #include "ui/readmarks.h"
 #include "ui/readpassworddialog.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 #include "engine/svwords.h"
 
@@ -59,9 +61,9 @@ QString PasswordOf(const TPasswordLoad::Filling &filling, svmodel::Edition editi
     return std::visit(
         [edition](const auto &progress) {
             if constexpr (std::is_same_v<std::decay_t<decltype(progress)>, VsProgress>)
-                return QString::fromStdString(*svmodel::makePassword(progress, edition));
+                return QString::fromStdString(*svpuzzle::makePassword(progress, edition));
             else
-                return QString::fromStdString(svmodel::makePassword(progress, edition));
+                return QString::fromStdString(svpuzzle::makePassword(progress, edition));
         },
         filling);
 }
@@ -252,7 +254,7 @@ void tst_readpassword::fillPagesOtherwise(svmodel::Edition edition)
     runSteps({"cbVsStage=11", "eVsContinues=99", "+chVsGoodEnding", "cbVsUseChar=6"});
     showPage(2);
     runSteps({"+rbClearFinal", "+ckClearSpecialDone", "eClearScore=777"});
-    (edition == svpuzzle::Morrowick ? w->mGameSV : w->mGameMW)->trigger();
+    (edition == svmodel::Edition::Morrowick ? w->mGameSV : w->mGameMW)->trigger();
 }
 
 void tst_readpassword::loadEveryMode_data()
@@ -260,8 +262,8 @@ void tst_readpassword::loadEveryMode_data()
     QTest::addColumn<svmodel::Edition>("edition");
     QTest::addColumn<TPasswordLoad::Filling>("filling");   // chosen by its name
 
-    const auto sv = svpuzzle::Skelvane;
-    const auto mw = svpuzzle::Morrowick;
+    const auto sv = svmodel::Edition::Skelvane;
+    const auto mw = svmodel::Edition::Morrowick;
     QTest::newRow("Puzzle, Skelvane")
         << sv << TPasswordLoad::Filling(PuzzleProgress{3, 7, 1, 2, 3, true});
     QTest::newRow("Puzzle, Morrowick")
@@ -320,9 +322,9 @@ void tst_readpassword::loadEveryMode()
     QVERIFY(!QTest::currentTestFailed());
 
     // THEN the window shows the edition, the page and the password
-    QCOMPARE(svpuzzle::GameEdition, edition);
-    QCOMPARE(w->mGameMW->isChecked(), edition == svpuzzle::Morrowick);
-    QCOMPARE(w->PageControl1->TabVisible(w->tsVS), edition == svpuzzle::Skelvane);
+    QCOMPARE(svpuzzle::GameEdition, svmodel::editionNumber(edition));
+    QCOMPARE(w->mGameMW->isChecked(), edition == svmodel::Edition::Morrowick);
+    QCOMPARE(w->PageControl1->TabVisible(w->tsVS), edition == svmodel::Edition::Skelvane);
     QCOMPARE(w->pPassword->VisibleText(), "  " + password);
     QVERIFY(w->mCopyPassword->isEnabled());
     // and the page holds the filling, as its controls read
@@ -357,7 +359,7 @@ void tst_readpassword::leastSettingByHandComesFirst_data()
     QTest::addColumn<TPasswordLoad::Filling>("filling");
     QTest::addColumn<QStringList>("offered");   // the first is chosen unless the user picks another
 
-    const auto sv = svpuzzle::Skelvane;
+    const auto sv = svmodel::Edition::Skelvane;
     QTest::newRow("Vs.: Stage Sync frees exactly these")
         << sv
         << TPasswordLoad::Filling(VsProgress{3, svmodel::dfEasy, 0, false, svmodel::coCustom,
@@ -376,7 +378,7 @@ void tst_readpassword::leastSettingByHandComesFirst_data()
         << QStringList{"Stage Clear Mode, the final stage",
                        "Stage Clear Mode, the final stage, special stage cleared"};
     QTest::newRow("Stage Clear, Morrowick: stage 4-1 cleared or the special stage")
-        << svpuzzle::Morrowick
+        << svmodel::Edition::Morrowick
         << TPasswordLoad::Filling(StageClearProgress{svmodel::ctSpecial, 4, 1, false, 5})
         << QStringList{"Stage Clear Mode, stage 4-1, special stage cleared",
                        "Stage Clear Mode, the special stage"};
@@ -405,8 +407,8 @@ void tst_readpassword::leastSettingByHandComesFirst()
 
 void tst_readpassword::startsWithTheWindowsEdition()
 {
-    for (const svmodel::Edition edition : {svpuzzle::Morrowick, svpuzzle::Skelvane}) {
-        (edition == svpuzzle::Morrowick ? w->mGameMW : w->mGameSV)->trigger();
+    for (const svmodel::Edition edition : {svmodel::Edition::Morrowick, svmodel::Edition::Skelvane}) {
+        (edition == svmodel::Edition::Morrowick ? w->mGameMW : w->mGameSV)->trigger();
         QString shown, vs;
         QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
             shown = dialog->cbEdition->currentText();
@@ -415,15 +417,15 @@ void tst_readpassword::startsWithTheWindowsEdition()
             QTest::keyClick(dialog, Qt::Key_Escape);
         }));
         QCOMPARE(shown, QString::fromUtf8(svmodel::EditionNames[std::size_t(edition)].data()));
-        QCOMPARE(vs.contains("no Vs. mode"), edition == svpuzzle::Morrowick);
+        QCOMPARE(vs.contains("no Vs. mode"), edition == svmodel::Edition::Morrowick);
     }
 }
 
 void tst_readpassword::reportsFollowEachKeystroke()
 {
     const PuzzleProgress progress{2, 5, 0, 41, 7, false};
-    const QString password = PasswordOf(progress, svpuzzle::Skelvane);
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    const QString password = PasswordOf(progress, svmodel::Edition::Skelvane);
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     dialog.ePassword->setFocus();
 
@@ -447,7 +449,7 @@ void tst_readpassword::reportsFollowEachKeystroke()
     QTest::keyClick(dialog.ePassword, Qt::Key_Backspace);
     QVERIFY(dialog.btnLoad->isEnabled());
     dialog.cbEdition->setCurrentIndex(dialog.cbEdition->findText("Morrowick"));
-    QCOMPARE(dialog.Reading().edition, svpuzzle::Morrowick);
+    QCOMPARE(dialog.Reading().edition, svmodel::Edition::Morrowick);
     QVERIFY(dialog.lVs->text().contains("no Vs. mode"));
 
     // Long reports are shown whole in the report area, which scrolls: laid
@@ -478,7 +480,7 @@ void tst_readpassword::forgivingEntryIsShown()
     QString password;
     for (int stage = 0; stage < 60 && !password.contains(u'1'); ++stage)
         password = PasswordOf(PuzzleProgress{stage / 10 + 1, stage % 10 + 1, 0, 0, 0, false},
-                              svpuzzle::Skelvane);
+                              svmodel::Edition::Skelvane);
     QVERIFY(password.contains(u'1'));
     const qsizetype letter = std::find_if(password.begin(), password.end(),
                                           [](QChar c) { return c.isLetter(); })
@@ -488,7 +490,7 @@ void tst_readpassword::forgivingEntryIsShown()
     written[letter] = QChar(password.at(letter).unicode() - u'A' + 0xFF21);   // full-width
     written.insert(4, QStringLiteral(" \u2013 "));
 
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QGuiApplication::clipboard()->setText(written);
@@ -506,9 +508,9 @@ void tst_readpassword::forgivingEntryIsShown()
 
 void tst_readpassword::faultsMarkedInLightAndDarkPalettes()
 {
-    const QString password = PasswordOf(PuzzleProgress{5, 5, 5, 5, 5, true}, svpuzzle::Skelvane);
+    const QString password = PasswordOf(PuzzleProgress{5, 5, 5, 5, 5, true}, svmodel::Edition::Skelvane);
     for (const bool dark : {false, true}) {
-        TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+        TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
         if (dark) {
             QPalette palette = dialog.palette();
             palette.setColor(QPalette::Base, QColor(30, 30, 34));
@@ -576,7 +578,7 @@ void tst_readpassword::longPasteKeepsToTheScreen()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, told);
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const int shortHeight = dialog.height();
@@ -603,7 +605,7 @@ void tst_readpassword::correctionClickedAndLoaded()
 {
     const TPasswordLoad::Filling filling =
         VsProgress{6, svmodel::dfHard, 3, false, svmodel::coStageSync, Freed("11111100"), 5};
-    const QString password = PasswordOf(filling, svpuzzle::Skelvane);
+    const QString password = PasswordOf(filling, svmodel::Edition::Skelvane);
     // One character misread as another of the edition's.
     QString mistyped = password;
     mistyped[2] = password.at(2) == u'N' ? u'X' : u'N';
@@ -642,7 +644,7 @@ void tst_readpassword::correctionClickedAndLoaded()
 void tst_readpassword::keyboardOnly()
 {
     const TPasswordLoad::Filling filling = StageClearProgress{svmodel::ctCustom, 4, 2, true, 812};
-    const QString password = PasswordOf(filling, svpuzzle::Morrowick);
+    const QString password = PasswordOf(filling, svmodel::Edition::Morrowick);
     QString mistyped = password;
     mistyped[6] = password.at(6) == u'T' ? u'H' : u'T';
 
@@ -696,7 +698,7 @@ void tst_readpassword::escapeClosesAndNothingIsKept()
     const QString shown = w->pPassword->Caption();
     const PuzzleProgress before = w->PuzzlePageProgress();
 
-    const QString valid = PasswordOf(PuzzleProgress{4, 4, 4, 4, 4, false}, svpuzzle::Morrowick);
+    const QString valid = PasswordOf(PuzzleProgress{4, 4, 4, 4, 4, false}, svmodel::Edition::Morrowick);
     QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
         chooseByKeys(dialog->cbEdition, "Morrowick");
         typePassword(dialog, valid);
@@ -766,7 +768,7 @@ void tst_readpassword::userTextIsNeverAFormat()
     QFETCH(QString, entry);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
 
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     if (pasted) {
@@ -836,7 +838,7 @@ void tst_readpassword::passwordWithPercentLoadsAsItReads()
 // The dialog quotes as the reader's messages do: straight double quotes.
 void tst_readpassword::quotesOfOneStyle()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     for (const QString &typed : {QStringLiteral("I%1%2%L1"), QStringLiteral("FPWD29CKO"),
                                  QStringLiteral("oooooooo")}) {
@@ -876,7 +878,7 @@ void tst_readpassword::marksTellOneThingEach()
     QFETCH(int, foreign);
     QFETCH(int, tooMany);
     for (const bool dark : {false, true}) {
-        TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+        TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
         if (dark)
             dialog.setPalette(DarkPalette());
         dialog.show();
@@ -929,7 +931,7 @@ void tst_readpassword::marksTellOneThingEach()
 // as foreign, past the eighth too.
 void tst_readpassword::longPasteMarkedWhereTheCursorIs()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QGuiApplication::clipboard()->setText(QString(4000, u'W'));
@@ -977,7 +979,7 @@ void tst_readpassword::hugePasteToldByItsLength()
     QFETCH(QString, how);
     QFETCH(long, characters);
 
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QLineEdit *field = dialog.ePassword;
@@ -1039,7 +1041,7 @@ void tst_readpassword::hugePasteToldByItsLength()
 // A correction's row marks the character it changes, and its tip tells it.
 void tst_readpassword::correctionShowsTheCharacterItChanges()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typePassword(&dialog, QStringLiteral("XLZ35%DB"));
@@ -1070,7 +1072,7 @@ void tst_readpassword::correctionShowsTheCharacterItChanges()
 // report says, and the user can resize it.
 void tst_readpassword::holdsStillAndResizes()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.isSizeGripEnabled());
@@ -1106,7 +1108,7 @@ void tst_readpassword::holdsStillAndResizes()
 // has left.
 void tst_readpassword::accessibleNamesAndFocus()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -1167,18 +1169,18 @@ void tst_readpassword::leadsWithTheAnswer_data()
     QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("others");   // the quiet line; empty: not shown
 
-    const QString puzzle = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svpuzzle::Skelvane);
-    QTest::newRow("valid") << svpuzzle::Skelvane << puzzle
+    const QString puzzle = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svmodel::Edition::Skelvane);
+    QTest::newRow("valid") << svmodel::Edition::Skelvane << puzzle
                            << "A valid Puzzle Mode password: stage 3-7, clear time 0:12:30, without the extra "
                               "puzzle set."
                            << "Not valid in Vs. Mode or Stage Clear Mode.";
-    QTest::newRow("invalid") << svpuzzle::Skelvane << "FP5D29CK"
+    QTest::newRow("invalid") << svmodel::Edition::Skelvane << "FP5D29CK"
                              << "Not a password of either edition; 17 passwords one character away are." << "";
     QTest::newRow("beyond the window")
-        << svpuzzle::Skelvane << "FP5529CK"
+        << svmodel::Edition::Skelvane << "FP5529CK"
         << "A Puzzle Mode password beyond what the window offers: Hours is 15; the window offers 0 to 9."
         << "Not valid in Vs. Mode or Stage Clear Mode.";
-    QTest::newRow("a format in it") << svpuzzle::Skelvane << "%1%2%L1%99"
+    QTest::newRow("a format in it") << svmodel::Edition::Skelvane << "%1%2%L1%99"
                                     << "Not a password: it has 10 characters, and a password has 8." << "";
 }
 
@@ -1223,7 +1225,7 @@ void tst_readpassword::leadsWithTheAnswer()
 // for accessibility tools; the request holds while the user types on.
 void tst_readpassword::detailsOnRequest()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -1269,12 +1271,12 @@ void tst_readpassword::everyReadingListedAndLoadable_data()
     QTest::addColumn<QStringList>("told");     // what sets each reading apart
 
     QTest::newRow("Skelvane, 0 as D or Q")
-        << svpuzzle::Skelvane << "%!?0%YY7" << QStringList{"%!?D%YY7", "%!?Q%YY7"}
+        << svmodel::Edition::Skelvane << "%!?0%YY7" << QStringList{"%!?D%YY7", "%!?Q%YY7"}
         << "Character 4, &quot;0&quot;, may be &quot;D&quot; or &quot;Q&quot;." << 3
         << QStringList{"character 4 as \"D\"; Vs. Mode: Grusk freed, not Fenwick",
                        "character 4 as \"Q\"; Vs. Mode: Fenwick freed, not Grusk"};
     QTest::newRow("Morrowick, O as D or Q")
-        << svpuzzle::Morrowick << "2EA1NO87" << QStringList{"2EA1ND87", "2EA1NQ87"}
+        << svmodel::Edition::Morrowick << "2EA1NO87" << QStringList{"2EA1ND87", "2EA1NQ87"}
         << "Character 6, &quot;O&quot;, may be &quot;D&quot; or &quot;Q&quot;." << 5
         << QStringList{"character 6 as \"D\"; Stage Clear Mode: score 28924",
                        "character 6 as \"Q\"; Stage Clear Mode: score 14588"};
@@ -1333,7 +1335,7 @@ void tst_readpassword::everyReadingListedAndLoadable()
             QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
         }));
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(svpuzzle::GameEdition, edition);
+        QCOMPARE(svpuzzle::GameEdition, svmodel::editionNumber(edition));
         QCOMPARE(w->pPassword->VisibleText(), "  " + chosen);
         w->pPassword->SetCaption(QString());
         makePasswordClick();
@@ -1345,7 +1347,7 @@ void tst_readpassword::everyReadingListedAndLoadable()
 // valid passwords one character away from either offered.
 void tst_readpassword::twoReadingsBeyondTheWindow()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typePassword(&dialog, QStringLiteral("%2?0NX3%"));
@@ -1368,7 +1370,7 @@ void tst_readpassword::twoReadingsBeyondTheWindow()
 // reads it there; Load then loads it with the window's edition switched.
 void tst_readpassword::otherEditionReadThere()
 {
-    const QString password = PasswordOf(PuzzleProgress{2, 9, 1, 23, 45, true}, svpuzzle::Morrowick);
+    const QString password = PasswordOf(PuzzleProgress{2, 9, 1, 23, 45, true}, svmodel::Edition::Morrowick);
     QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
         QCOMPARE(dialog->cbEdition->currentText(), QString("Skelvane"));
         typePassword(dialog, password);
@@ -1387,7 +1389,7 @@ void tst_readpassword::otherEditionReadThere()
         QCOMPARE(dialog->focusWidget(), dialog->btnOtherEdition);
         QTest::keyClick(dialog->btnOtherEdition, Qt::Key_Space);
         QCOMPARE(dialog->cbEdition->currentText(), QString("Morrowick"));
-        QCOMPARE(dialog->Reading().edition, svpuzzle::Morrowick);
+        QCOMPARE(dialog->Reading().edition, svmodel::Edition::Morrowick);
         QVERIFY(!dialog->btnOtherEdition->isVisible());
         QVERIFY(dialog->lLead->text().startsWith("A valid Puzzle Mode password: stage 2-9"));
         QCOMPARE(dialog->gbStageClear->title(), QString("Stage Clear Mode"));
@@ -1408,7 +1410,7 @@ void tst_readpassword::otherEditionReadThere()
 // each row marking its own changed character.
 void tst_readpassword::beyondTheWindowHasCorrections()
 {
-    TReadPasswordDialog dialog(svpuzzle::Skelvane, w.get());
+    TReadPasswordDialog dialog(svmodel::Edition::Skelvane, w.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typePassword(&dialog, QStringLiteral("FP5529CK"));
@@ -1434,16 +1436,16 @@ void tst_readpassword::passwordInASentence_data()
     QTest::addColumn<svmodel::Edition>("edition");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("found");   // empty: none
-    const QString skelvane = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svpuzzle::Skelvane);
-    const QString morrowick = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svpuzzle::Morrowick);
-    QTest::newRow("Skelvane") << svpuzzle::Skelvane << skelvane + " is my password for 3-7" << skelvane;
+    const QString skelvane = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svmodel::Edition::Skelvane);
+    const QString morrowick = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svmodel::Edition::Morrowick);
+    QTest::newRow("Skelvane") << svmodel::Edition::Skelvane << skelvane + " is my password for 3-7" << skelvane;
     QTest::newRow("Skelvane, split, in quotes")
-        << svpuzzle::Skelvane << "it said \"" + skelvane.left(4).toLower() + "-" + skelvane.mid(4).toLower() + ",\""
+        << svmodel::Edition::Skelvane << "it said \"" + skelvane.left(4).toLower() + "-" + skelvane.mid(4).toLower() + ",\""
         << skelvane;
     QTest::newRow("Morrowick, in two words")
-        << svpuzzle::Morrowick << "Mine: " + morrowick.left(4) + " " + morrowick.mid(4) + "." << morrowick;
-    QTest::newRow("no valid password") << svpuzzle::Skelvane << skelvane.left(7) + "X is my password" << QString();
-    QTest::newRow("a bare password") << svpuzzle::Skelvane << skelvane << QString();
+        << svmodel::Edition::Morrowick << "Mine: " + morrowick.left(4) + " " + morrowick.mid(4) + "." << morrowick;
+    QTest::newRow("no valid password") << svmodel::Edition::Skelvane << skelvane.left(7) + "X is my password" << QString();
+    QTest::newRow("a bare password") << svmodel::Edition::Skelvane << skelvane << QString();
 }
 
 // A password inside a sentence is found and offered, with what it is and
@@ -1480,7 +1482,7 @@ void tst_readpassword::passwordInASentence()
     QVERIFY(!QTest::currentTestFailed());
     if (found.isEmpty())
         return;
-    QCOMPARE(svpuzzle::GameEdition, edition);
+    QCOMPARE(svpuzzle::GameEdition, svmodel::editionNumber(edition));
     QVERIFY(w->PuzzlePageProgress() == (PuzzleProgress{3, 7, 0, 12, 30, false}));
     QCOMPARE(w->pPassword->VisibleText(), "  " + found);
 }

@@ -12,6 +12,8 @@
 #include "controls/edit/dsEdit.h"
 #include "ui/widgets/panel.h"
 #include "ui/passwordload.h"
+#include "engine/svpuzzle.h"
+#include "engine/makepassword.h"
 #include "engine/svmodel.h"
 
 #include <QAbstractButton>
@@ -257,7 +259,7 @@ void tst_staleresult::extraSetByAccessKey()
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(w->chPuzExtra->isChecked());
     QCOMPARE(w->pPassword->VisibleText(), QString("  FP5D29C!"));
-    QCOMPARE(svmodel::makePassword(w->PuzzlePageProgress(), svpuzzle::Skelvane),
+    QCOMPARE(svpuzzle::makePassword(w->PuzzlePageProgress(), svmodel::Edition::Skelvane),
              std::string("FP5D29J!"));
     QVERIFY(!copyOffered());
     makePasswordClick();
@@ -302,8 +304,8 @@ void tst_staleresult::noWayCopiesAStalePassword()
 void tst_staleresult::readPasswordIsCurrent()
 {
     const svmodel::VsProgress vs{.stage = 4, .difficulty = 1, .continues = 3};
-    const std::string password = *svmodel::makePassword(vs, svpuzzle::Skelvane, [] { return true; });
-    w->LoadPassword({.edition = svpuzzle::Skelvane, .filling = vs, .password = password});
+    const std::string password = *svpuzzle::makePassword(vs, svmodel::Edition::Skelvane, [] { return true; });
+    w->LoadPassword({.edition = svmodel::Edition::Skelvane, .filling = vs, .password = password});
     QCOMPARE(w->pPassword->VisibleText(), QStringLiteral("  ") + QString::fromStdString(password));
     QVERIFY(copyOffered());
     selectInCombo(QStringLiteral("cbVsStage"), 5);

@@ -263,6 +263,16 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
       assert.deepStrictEqual([r.text, r.too_long.characters, r.problems.map((p) => p.kind)], [null, 5000, ['too_long']]);
       assert.match(r.lead, /5000/);
     }],
+    // Past the longest input only its start crosses to the core and the
+    // rest is counted: the length told is the whole text's all the same, in
+    // characters, at and past the limit, in one-, two- and four-byte ones.
+    ...[['A', 4096, false], ['A', 4097, true], ['\u00e9', 2048, false], ['\u00e9', 2049, true],
+        ['\u{1F600}', 1024, false], ['\u{1F600}', 1025, true], ['\u{1F600}', 30000, true], ['x\u{1F600}', 2100, true]]
+      .map(([unit, times, tooLong]) => ['skelvane', unit.repeat(times), (r) => {
+        assert.strictEqual(!!r.too_long, tooLong, `${times} × ${unit}`);
+        if (tooLong) assert.strictEqual(r.too_long.characters, [...unit].length * times);
+        assert.strictEqual(core.readable(unit.repeat(times)), !tooLong);
+      }]),
   ];
   for (const edition of editions) {
     const mine = cases.filter(([e]) => e === edition);
