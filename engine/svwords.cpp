@@ -1032,4 +1032,106 @@ std::string foundSentence(const Found &found)
     return format("Found {password} in what you pasted.", {{"password", found.reading.text.value_or(std::string())}});
 }
 
+// ---- The guide sheet ----
+
+std::string guideTitle(Edition edition)
+{
+    return format("{edition} edition: the password of every stage", {{"edition", editionName(edition)}});
+}
+
+std::vector<std::string> guideFixedFields(const PuzzleProgress &page)
+{
+    return {format(page.extra ? "Clear time {time}, with the extra puzzle set."
+                              : "Clear time {time}, without the extra puzzle set.",
+                   {{"time", timeWords(page.hours, page.minutes, page.seconds)}})};
+}
+
+std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<int> difficulty)
+{
+    std::vector<std::string> sentences;
+    if (difficulty)
+        sentences.push_back(format("Difficulty {difficulty} only.",
+                                   {{"difficulty", DifficultyNames[std::size_t(*difficulty)]}}));
+    sentences.push_back(format(Plural{"{n} continue used.", "{n} continues used."}, page.continues));
+    sentences.push_back(format(page.bestEnding ? "Best ending reached." : "Best ending not reached."));
+    switch (page.option) {
+    case coStageSync:
+        sentences.push_back(format("Stage Sync: on each stage the characters of the stages before it are freed."));
+        break;
+    case coAllFreed:
+        sentences.push_back(format("All Freed: every character is freed."));
+        break;
+    case coNoneFreed:
+        sentences.push_back(format("None Freed: no character is freed."));
+        break;
+    case coCustom: {
+        const std::vector<std::string> names = freedList(page.freed);
+        sentences.push_back(names.empty() ? format("Custom: no character freed.")
+                                          : format("Custom: {names} freed.", {{"names", andList(names)}}));
+        break;
+    }
+    }
+    // Under Stage Sync a character is offered only from the stage after the
+    // one that frees it; before, the page uses the last one freed.
+    const int character = page.character.value_or(0);
+    const bool everywhere = page.option != coStageSync || character == 0;
+    sentences.push_back(format(everywhere ? "In use: {character}."
+                                          : "In use: {character}, and before {character} is freed the last character freed.",
+                               {{"character", CharacterNames[std::size_t(character)]}}));
+    return sentences;
+}
+
+std::vector<std::string> guideFixedFields(const StageClearProgress &page)
+{
+    return {format("Score {score}.", {{"score", page.score}}),
+            page.specialCleared ? format("Special stage cleared, from stage {stage} on.", {{"stage", stageText(kSpecialStage)}})
+                                : format("Special stage not cleared.")};
+}
+
+std::vector<std::string> guideColumns(ReadMode mode, bool specialClearedColumn)
+{
+    const std::string stage = format("Stage"), password = format("Password");
+    switch (mode) {
+    case ReadMode::Puzzle:
+        break;
+    case ReadMode::Vs:
+        return {format("Difficulty"), stage, format("Character"), password};
+    case ReadMode::StageClear:
+        if (specialClearedColumn)
+            return {stage, format("Special stage cleared"), password};
+        break;
+    }
+    return {stage, password};
+}
+
+std::vector<std::string> guideCells(const PuzzleProgress &row)
+{
+    return {stageText(row.stageHigh, row.stageLow)};
+}
+
+std::vector<std::string> guideCells(const VsProgress &row)
+{
+    return {std::string(DifficultyNames[std::size_t(row.difficulty)]), std::string(VsStageNames[std::size_t(row.stage)]),
+            std::string(CharacterNames[std::size_t(row.character.value_or(0))])};
+}
+
+std::vector<std::string> guideCells(const StageClearProgress &row, bool specialClearedColumn)
+{
+    std::vector<std::string> cells;
+    switch (row.stageType) {
+    case ctSpecial:
+        cells.push_back(format("Special stage"));
+        break;
+    case ctFinal:
+        cells.push_back(format("Final stage"));
+        break;
+    case ctCustom:
+        cells.push_back(stageText(row.stageHigh, row.stageLow));
+        break;
+    }
+    if (specialClearedColumn)
+        cells.push_back(format(row.specialCleared ? "Cleared" : "Not cleared"));
+    return cells;
+}
+
 } // namespace svwords

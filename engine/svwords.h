@@ -197,4 +197,25 @@ std::string correctionHoldsRow(const svreader::Correction &correction, svreader:
 // "Found FP?DTB!S in what you pasted."
 std::string foundSentence(const svreader::Found &found);
 
+// ---- The guide sheet (engine/svguide.h) ----
+
+// "Skelvane edition: the password of every stage".
+std::string guideTitle(svmodel::Edition edition);
+// The fields every row of a table shares, one sentence each: "Clear time
+// 0:12:30, without the extra puzzle set.", "3 continues used.", "Score
+// 1200.", "Special stage cleared, from stage 4-1 on.".
+std::vector<std::string> guideFixedFields(const svmodel::PuzzleProgress &page);
+std::vector<std::string> guideFixedFields(const svmodel::VsProgress &page, std::optional<int> difficulty);
+std::vector<std::string> guideFixedFields(const svmodel::StageClearProgress &page);
+// A table's column headings, the password's last: "Stage", "Password"; the
+// Vs. table's "Difficulty", "Stage", "Character", "Password"; Stage Clear's
+// "Special stage cleared" between its two where the page ticks it.
+std::vector<std::string> guideColumns(svreader::ReadMode mode, bool specialClearedColumn);
+// The cells a row shows before its password: the stage as the page names
+// it ("3-7", "Zintar", "Special stage", "Final stage"), the difficulty, the
+// character in use, "Cleared" or "Not cleared".
+std::vector<std::string> guideCells(const svmodel::PuzzleProgress &row);
+std::vector<std::string> guideCells(const svmodel::VsProgress &row);
+std::vector<std::string> guideCells(const svmodel::StageClearProgress &row, bool specialClearedColumn);
+
 } // namespace svwords

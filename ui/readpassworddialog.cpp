@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readpassworddialog.h"
 
+#include "ui/modelnames.h"
 #include "ui/readmarks.h"
 #include "engine/svdiffer.h"
 #include "engine/svwords.h"
@@ -41,11 +42,6 @@
 #include <vector>
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString Escaped(std::string_view text)
 {

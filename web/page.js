@@ -203,6 +203,7 @@
       settle();
       render(true);
       read();
+      refreshGuide();
     }
 
     // ---- Building the controls from the core's names ----
@@ -386,11 +387,13 @@
 
     // ---- Changes ----
 
-    // Every change shows the password of the page as it then stands.
+    // Every change shows the password of the page as it then stands, and
+    // makes an open guide sheet again.
     function changed(kind, open) {
       settle();
       render();
       record(kind, open);
+      refreshGuide();
     }
 
     // A field's text as a whole number, or null.
@@ -498,6 +501,7 @@
     });
 
     $('make').addEventListener('click', makePassword);
+    const refreshGuide = startGuide(core, () => state);
     $('copy').addEventListener('click', copyPassword);
     $('copy-link').addEventListener('click', copyLink);
 

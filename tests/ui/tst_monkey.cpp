@@ -58,7 +58,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -690,8 +692,9 @@ QString TMonkey::CheckSession(const TBefore &before)
 }
 
 // Boxes are answered as a user would: the About box with OK, the warning
-// with Yes, No or its close button, in turn. The Read Password dialog runs
-// the stream's next events. Any other box is a failure.
+// with Yes, No or its close button, in turn, the guide sheet's file and
+// print dialogs with Cancel (nothing is saved or printed). The Read
+// Password dialog runs the stream's next events. Any other box is a failure.
 void TMonkey::AnswerModal()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -704,6 +707,11 @@ void TMonkey::AnswerModal()
         QMetaObject::invokeMethod(
             &m_answerer, [this, dialog = QPointer(dialog)] { if (dialog) DriveDialog(dialog); },
             Qt::QueuedConnection);
+        return;
+    }
+    if (qobject_cast<QFileDialog *>(modal) || qobject_cast<QPrintDialog *>(modal)) {
+        ++boxesAnswered;
+        static_cast<QDialog *>(modal)->reject();
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);
