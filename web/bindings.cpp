@@ -42,8 +42,6 @@ const char *password(std::string made)
     return finished();
 }
 
-constexpr std::array<ReadMode, 3> Modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
-
 // [{"key": "very-hard", "name": "Very Hard"}, ...]
 template <class Names>
 void appendKeyedNames(std::string &out, const Names &names)
@@ -103,7 +101,7 @@ const char *sv_names()
         });
         // Each mode by its key in a reading and by its tab.
         std::string &modes = o["modes"];
-        appendArray(modes, Modes, [&modes](ReadMode mode) {
+        appendArray(modes, ReadModes, [&modes](ReadMode mode) {
             Object one(modes);
             appendString(one["key"], modeKey(mode));
             appendString(one["tab"], modeShortKey(mode));
