@@ -9,6 +9,7 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/pagecontrol.h"
 #include "engine/svguide.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ const QMarginsF kGuideMargins(15, 15, 15, 15);
 svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
     svguide::GuideRequest request;
-    request.edition = mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane;
+    request.edition = svpuzzle::ChosenEdition();
     const QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         request.modes = {svreader::ReadMode::Vs};
