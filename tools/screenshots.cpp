@@ -48,6 +48,7 @@ bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix,
         {"screenshot-read-invalid", svmodel::Edition::Skelvane, mistyped, true},
         {"screenshot-read-ambiguous", svmodel::Edition::Skelvane, QStringLiteral("%!?0%YY7"), false},
         {"screenshot-read-other-edition", svmodel::Edition::Skelvane, QStringLiteral("ad4j-tbis"), false},
+        {"screenshot-read-found", svmodel::Edition::Skelvane, QStringLiteral("FP?DTB!S is my password for 3-7"), false},
     };
     for (const auto &shot : shots) {
         TReadPasswordDialog reader(shot.edition, window);

@@ -154,6 +154,8 @@ private slots:
     void readTellsItOnce();
     void readJsonOtherReadings_data();
     void readJsonOtherReadings();
+    void readFindsPasswordsInText_data();
+    void readFindsPasswordsInText();
     void readCsvHolds_data();
     void readCsvHolds();
     void lineReaderKeepsTheStart_data();
@@ -890,6 +892,53 @@ void tst_svpasscli::readJsonOtherReadings()
                                 : QStringLiteral("null"),
              otherEdition);
     QVERIFY(edition.isObject() || edition.isNull());
+}
+
+// A text that is not a password: the passwords in it, in the text's
+// block and in JSON under "found" (there only when some are).
+void tst_svpasscli::readFindsPasswordsInText_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");   // "input=text" each
+    QTest::newRow("Skelvane, in a sentence") << "skelvane" << "FP?DTB!S is my password for 3-7"
+                                             << QStringList{"FP?DTB!S=FP?DTB!S"};
+    QTest::newRow("Skelvane, split and in quotes") << "skelvane" << "Try \"fp?d-tb!s,\" or FP?D TB!S."
+                                                   << QStringList{"fp?d-tb!s=FP?DTB!S"};
+    QTest::newRow("Morrowick") << "morrowick" << "mine: AD4J TBIS (3-7)" << QStringList{"AD4J TBIS=AD4JTBIS"};
+    QTest::newRow("none valid") << "skelvane" << "FP?DTB!X is my password" << QStringList{};
+    QTest::newRow("a bare password") << "skelvane" << "FP?DTB!S" << QStringList{};
+}
+
+void tst_svpasscli::readFindsPasswordsInText()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    const CliRun json = runCli({"read", "--json", "--edition", edition, text});
+    const QList<QJsonObject> lines = jsonLines(json.out);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.front().contains("found"), !found.isEmpty());
+    QStringList actual;
+    for (const QJsonValue &value : lines.front().value("found").toArray()) {
+        const QJsonObject one = value.toObject();
+        QCOMPARE(keysOf(one), sorted({"input", "text", "edition", "changes", "modes", "other_readings"}));
+        QCOMPARE(one.value("edition").toString(), edition);
+        actual << one.value("input").toString() + u'=' + one.value("text").toString();
+    }
+    QCOMPARE(actual, found);
+
+    const CliRun plain = runCli({"read", "--edition", edition, text});
+    const QString out = QString::fromUtf8(plain.out);
+    QCOMPARE(out.count(QStringLiteral("in what you pasted.")), found.size());
+    for (const QString &one : found) {
+        const QString password = one.section(u'=', 1);
+        QVERIFY2(out.contains(QStringLiteral("\n  Found ") + password + QStringLiteral(" in what you pasted.\n    ")),
+                 qPrintable(out));
+    }
+    // What the text itself reads as is told as before; the exit status is
+    // the text's own.
+    QCOMPARE(plain.exitStatus, found.isEmpty() && text.size() == 8 ? 0 : 1);
 }
 
 // CSV: what the password holds, a column per field of each mode.
