@@ -82,7 +82,7 @@ const char *sv_names()
         appendArray(editions, Editions, [&editions](Edition e) {
             Object edition(editions);
             appendString(edition["key"], editionKey(e));
-            appendString(edition["name"], EditionNames[std::size_t(e)]);
+            appendString(edition["name"], editionName(e));
             appendNumber(edition["value"], editionNumber(e));
             appendBool(edition["hasVs"], hasVsMode(e));
         });
