@@ -21,13 +21,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
-
-// A printed page's edges: wide enough for any printer to reach.
-const QMarginsF kGuideMargins(15, 15, 15, 15);
-
-} // namespace
-
 svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
     svguide::GuideRequest request;
@@ -51,7 +44,7 @@ void TfmMain::mPrintGuideSheetClick()
     const svguide::GuideSheet sheet = svguide::guideSheet(GuideSheetRequest());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(GuideSheetPageSize());
-    printer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+    printer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
     printer.setDocName(FromUtf8(sheet.title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Guide Sheet"));
@@ -85,7 +78,7 @@ void TfmMain::mSaveGuideSheetClick()
     {
         QPdfWriter writer(&file);
         writer.setPageSize(GuideSheetPageSize());
-        writer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+        writer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
         writer.setTitle(FromUtf8(sheet.title));
         writer.setCreator(QStringLiteral("svpass"));
         written = PrintGuideSheet(sheet, writer);
