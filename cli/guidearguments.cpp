@@ -17,8 +17,7 @@ namespace {
 const QString kMode = QStringLiteral("mode");
 
 // The modes of the sheet, each named as its own command.
-constexpr svreader::ReadMode kModes[] = {svreader::ReadMode::Puzzle, svreader::ReadMode::Vs,
-                                         svreader::ReadMode::StageClear};
+constexpr const auto &kModes = svreader::ReadModes;
 
 QStringList modeCommands()
 {

@@ -9,7 +9,8 @@
 // A progress value holds what the page's controls hold. Its engine inputs are
 // what the window's Make Password writes into the engine for it; the window
 // writes them through engine/makepassword.h, over the engine module that only
-// the window links, and gets the same eight characters. No Qt here.
+// the window and the program's start link, and gets the same eight
+// characters. No Qt here.
 
 #include "engine/edition.h"
 #include "engine/svencoder.h"

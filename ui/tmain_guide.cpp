@@ -9,6 +9,7 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/pagecontrol.h"
 #include "engine/svguide.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 
 #include <QAction>
@@ -20,17 +21,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
-
-// A printed page's edges: wide enough for any printer to reach.
-const QMarginsF kGuideMargins(15, 15, 15, 15);
-
-} // namespace
-
 svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
     svguide::GuideRequest request;
-    request.edition = mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane;
+    request.edition = svpuzzle::ChosenEdition();
     const QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         request.modes = {svreader::ReadMode::Vs};
@@ -50,7 +44,7 @@ void TfmMain::mPrintGuideSheetClick()
     const svguide::GuideSheet sheet = svguide::guideSheet(GuideSheetRequest());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(GuideSheetPageSize());
-    printer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+    printer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
     printer.setDocName(FromUtf8(sheet.title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Guide Sheet"));
@@ -84,7 +78,7 @@ void TfmMain::mSaveGuideSheetClick()
     {
         QPdfWriter writer(&file);
         writer.setPageSize(GuideSheetPageSize());
-        writer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+        writer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
         writer.setTitle(FromUtf8(sheet.title));
         writer.setCreator(QStringLiteral("svpass"));
         written = PrintGuideSheet(sheet, writer);

@@ -44,8 +44,6 @@ const char *password(std::string made)
     return finished();
 }
 
-constexpr std::array<ReadMode, 3> Modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
-
 // [{"key": "very-hard", "name": "Very Hard"}, ...]: the key as the address
 // keeps it, the name as the page shows it (translated in context, when one is
 // given, as the window's own choices are; the game's names stay).
@@ -88,7 +86,7 @@ const char *sv_names()
         appendArray(editions, Editions, [&editions](Edition e) {
             Object edition(editions);
             appendString(edition["key"], editionKey(e));
-            appendString(edition["name"], EditionNames[std::size_t(e)]);
+            appendString(edition["name"], editionName(e));
             appendNumber(edition["value"], editionNumber(e));
             appendBool(edition["hasVs"], hasVsMode(e));
         });
@@ -107,7 +105,7 @@ const char *sv_names()
         });
         // Each mode by its key in a reading and by its tab.
         std::string &modes = o["modes"];
-        appendArray(modes, Modes, [&modes](ReadMode mode) {
+        appendArray(modes, ReadModes, [&modes](ReadMode mode) {
             Object one(modes);
             appendString(one["key"], modeKey(mode));
             appendString(one["tab"], modeShortKey(mode));
