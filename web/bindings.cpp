@@ -229,18 +229,22 @@ const char *sv_read(int edition, int length, int dropped)
 
 // The language the page's texts come in: the first of the colon-separated
 // tags in the input buffer ("de-DE:fr:en") that has a catalogue, English if
-// none. Answers {"language": "de", "languages": [{"tag": "de", "name":
-// "Deutsch"}, ...]}, English first as "". Chosen before sv_names, whose
-// names are in it.
+// none. Answers {"language": "de", "missing": "", "languages": [{"tag":
+// "de", "name": "Deutsch"}, ...]}, English first as "". "missing" names
+// the language chosen while the core has not its catalogue yet: the page
+// gives it (sv_catalogue) and asks again; until then the texts are English.
+// Chosen before sv_names, whose names are in it.
 const char *sv_language(int length)
 {
     using namespace svjson;
     const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
-    svlocale::setLanguage(svlocale::languageFromList(tags));
+    const std::string wanted = svlocale::languageFromList(tags);
+    svlocale::setLanguage(wanted);
     answer.clear();
     {
         Object o(answer);
         appendString(o["language"], svlocale::language());
+        appendString(o["missing"], svlocale::missingCatalogue(wanted));
         std::vector<std::string_view> all{std::string_view()};
         for (const std::string_view tag : svlocale::languages())
             all.push_back(tag);
@@ -252,6 +256,17 @@ const char *sv_language(int length)
         });
     }
     return finished();
+}
+
+// The catalogue of one language, its tag the first tagLength bytes of the
+// input buffer and its text (lang/<tag>.js) the rest of its length bytes:
+// 1 when the core has it now, 0 when the text does not read.
+int sv_catalogue(int tagLength, int length)
+{
+    const std::size_t size = std::min(input.size(), std::size_t(length < 0 ? 0 : length));
+    const std::size_t cut = std::min(size, std::size_t(tagLength < 0 ? 0 : tagLength));
+    const std::string_view all(input.data(), size);
+    return svlocale::loadCatalogue(all.substr(0, cut), all.substr(cut)) ? 1 : 0;
 }
 
 // The first length bytes of the input buffer, a text of the page, in the

@@ -7,9 +7,12 @@
 (function (global) {
   'use strict';
 
-  function wrap(module, wanted) {
-    const decoder = new TextDecoder();
-    const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
+
+  // The core's texts in and out: an answer at a pointer, as its text or
+  // parsed from JSON, and a text argument put in its input buffer.
+  function channel(module) {
     const heap = () => module.HEAPU8;   // a new view after the memory grows
     const text = (pointer) => {
       const bytes = heap();
@@ -17,16 +20,20 @@
       while (bytes[end] !== 0) ++end;
       return decoder.decode(bytes.subarray(pointer, end));
     };
-    const json = (pointer) => JSON.parse(text(pointer));
-    // A text argument in the core's input buffer: its length in bytes.
+    // Answers the text's length in bytes.
     const put = (value) => {
       const bytes = encoder.encode(value);
       const pointer = module._sv_input(bytes.length);
       heap().set(bytes, pointer);
       return bytes.length;
     };
-    // The language first, as the names below are in it.
-    const language = json(module._sv_language(put((wanted || []).join(':'))));
+    return { heap, text, json: (pointer) => JSON.parse(text(pointer)), put };
+  }
+
+  // The core's functions, its language chosen (sv_language's answer), as
+  // the names below are in it.
+  function wrap(module, io, language) {
+    const { heap, text, json, put } = io;
     const bit = (value) => (value ? 1 : 0);
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
@@ -102,9 +109,22 @@
 
   // Resolves to the core's functions once the WebAssembly has started, its
   // texts in the first of the languages (tags such as "de-DE", in order of
-  // preference) that it has, English if none.
-  function startCore(factory, languages) {
-    return factory().then((module) => wrap(module, languages));
+  // preference) that it has, English if none. The core holds no catalogue:
+  // catalogue(tag) gives the text of the one chosen (a promise of it, or
+  // of null), and the core stays English when there is none to be had.
+  function startCore(factory, languages, catalogue) {
+    return factory().then((module) => {
+      const io = channel(module);
+      const choose = () => io.json(module._sv_language(io.put((languages || []).join(':'))));
+      const language = choose();
+      const missing = language.missing;
+      if (!missing || !catalogue) return wrap(module, io, language);
+      return Promise.resolve().then(() => catalogue(missing)).then((content) => {
+        if (typeof content !== 'string') return wrap(module, io, language);
+        const given = module._sv_catalogue(encoder.encode(missing).length, io.put(missing + content));
+        return wrap(module, io, given ? choose() : language);
+      }, () => wrap(module, io, language));
+    });
   }
 
   if (typeof module === 'object' && module.exports) module.exports = { startCore };

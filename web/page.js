@@ -8,6 +8,7 @@
   const $ = (id) => document.getElementById(id);
 
   function fail(message) {
+    document.documentElement.dataset.texts = '1';
     const notice = $('startup');
     notice.textContent = message;
     notice.setAttribute('role', 'alert');
@@ -25,7 +26,20 @@
   const languageAsked = new URLSearchParams(location.hash.replace(/^#/, '')).get('lang');
   const languagesWanted = languageAsked !== null ? [languageAsked || 'en']
     : [...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'])];
-  startCore(SvCore, languagesWanted).then(start, (error) => {
+  // A language's catalogue, loaded only when the page is in it: a script
+  // of the site (lang/<tag>.js, made from po/ by the build) that keeps its
+  // text in svpassCatalogues. A <script> element loads from disk as well,
+  // where fetch() does not.
+  function loadCatalogue(tag) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'lang/' + encodeURIComponent(tag) + '.js';
+      script.onload = () => resolve((window.svpassCatalogues || {})[tag] ?? null);
+      script.onerror = () => reject(new Error('no catalogue for ' + tag));
+      document.head.append(script);
+    });
+  }
+  startCore(SvCore, languagesWanted, loadCatalogue).then(start, (error) => {
     fail('The password engine could not start in this browser (' + error + '). Load the page again, or try another browser.');
   });
 
@@ -33,11 +47,14 @@
   // each element (whitespace as it stands around it) and the attributes
   // people read. What the page fills in later comes from the core already,
   // or through _().
+  // The page's words stay hidden until they are in its language (data-texts,
+  // page.css), so that no English shows before them.
   function translateDocument(core) {
     document.documentElement.lang = core.language || 'en';
+    document.documentElement.dataset.texts = '1';
     if (!core.language) return;
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
-      acceptNode: (node) => (node.parentElement.closest('script, style, output, #read-text')
+      acceptNode: (node) => (node.parentElement.closest('script, style, output, #read-text, [translate=no]')
         ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
     });
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {

@@ -7,9 +7,13 @@ down, 150 ms round trip, the cache empty, through the DevTools protocol),
 then a reading at each keystroke and Make Password, timed inside the page.
 The server sends gzip, as any static host does.
 
-    bench/web/measure.py [site-dir]      (build-web/site unless given)
+    bench/web/measure.py [--lang TAG] [site-dir]   (build-web/site unless given)
+
+With --lang the page opens in that language (#lang=TAG), as a link or the
+picker opens it, and its catalogue is counted among what it loads.
 """
 
+import argparse
 import functools
 import gzip
 import io
@@ -17,7 +21,6 @@ import http.server
 import os
 import pathlib
 import statistics
-import sys
 import tempfile
 import threading
 
@@ -26,11 +29,18 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-SITE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web" / "site")
+ARGUMENTS = argparse.ArgumentParser(description="The web edition's size and speed.")
+ARGUMENTS.add_argument("--lang", default="", help="the page's language, as lang= in its address")
+ARGUMENTS.add_argument("site", nargs="?", default=str(ROOT / "build-web" / "site"))
+ARGS = ARGUMENTS.parse_args()
+SITE = pathlib.Path(ARGS.site)
 
 # What a first visit fetches before the page is ready (the icons of the
 # manifest and the offline copy come after, when the browser is idle).
-LOADED = ("index.html", "page.css", "core.js", "page.js", "svcore.js")
+LOADED = ["index.html", "page.css", "core.js", "page.js", "svcore.js"]
+# A language's catalogue, when the page has one of its own to fetch.
+if ARGS.lang and (SITE / "lang" / (ARGS.lang + ".js")).is_file():
+    LOADED.append("lang/" + ARGS.lang + ".js")
 
 # Typed one character at a time, as from a note: spaces, a look-alike, a
 # mistake and its fix, a look-alike with two readings, one beyond the window
@@ -113,9 +123,10 @@ class Gzipped(http.server.SimpleHTTPRequestHandler):
 
 
 def sizes():
-    files = sorted(p for p in SITE.iterdir() if p.is_file())
+    files = sorted(p for p in SITE.rglob("*") if p.is_file())
     for p in files:
-        print("  %-24s %7d bytes, %6d gzip" % (p.name, p.stat().st_size, len(gzip.compress(p.read_bytes(), 9))))
+        print("  %-24s %7d bytes, %6d gzip" % (p.relative_to(SITE), p.stat().st_size,
+                                              len(gzip.compress(p.read_bytes(), 9))))
     loaded = [SITE / name for name in LOADED]
     raw = sum(p.stat().st_size for p in loaded)
     packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in loaded)
@@ -172,6 +183,8 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Gzipped, directory=str(SITE)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    if ARGS.lang:
+        url += "#lang=" + ARGS.lang
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",

@@ -269,6 +269,22 @@ void tst_svlocale::lookups()
     QCOMPARE(q(translated("Make Password")), QStringLiteral("パスワード作成"));
     QVERIFY(!setLanguage("en"));
     QCOMPARE(q(translated("Make Password")), QStringLiteral("Make Password"));
+
+    // Built in, every catalogue is there: none is missing, and one given
+    // again leaves the one the program has; a language without one takes none.
+    for (const char *tag : {"de", "fr-CA", "en-XA", "en", "pt"})
+        QCOMPARE(q(missingCatalogue(tag)), QString());
+    QVERIFY(loadCatalogue("de", "msgid \"Make Password\"\nmsgstr \"Anders\"\n"));
+    QVERIFY(setLanguage("de"));
+    QCOMPARE(q(translated("Make Password")), QStringLiteral("Passwort erzeugen"));
+    QVERIFY(!loadCatalogue("pt", "msgid \"Make Password\"\nmsgstr \"Criar\"\n"));
+    QVERIFY(!setLanguage("pt"));
+    // The languages' names come before any catalogue is read.
+    QCOMPARE(q(languageName("ja")), QStringLiteral("日本語"));
+    QCOMPARE(q(languageName("de-CH")), QStringLiteral("Deutsch"));
+    QCOMPARE(q(languageName("")), QStringLiteral("English"));
+    QCOMPARE(q(languageName("en-XA")), q(pseudoText("English")));
+    QVERIFY(!setLanguage("en"));
 }
 
 void tst_svlocale::catalogueCheck_data()

@@ -313,3 +313,49 @@ test('Read takes the whole text, NULs included, as svpass-cli does', async () =>
   });
   assert.match(core.read(`${valid}\0XYZ`, 0).problems[0].message, /12 characters/);
 });
+
+// The core holds no catalogue: it asks for the one of the language chosen
+// (lang/<tag>.js in the site, as the page loads it), and its words are then
+// svpass-cli's in that language. English asks for none; a catalogue that
+// cannot be had or does not read leaves the core English.
+test('A language is the catalogue the core is given', async () => {
+  const factory = require(path.join(site, 'svcore.js'));
+  const asked = [];
+  const fromSite = (tag) => {
+    asked.push(tag);
+    require(path.join(site, 'lang', `${tag}.js`));
+    return globalThis.svpassCatalogues[tag];
+  };
+  const nativeIn = (language, ...args) =>
+    execFileSync(cli, args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8', LANGUAGE: language } });
+  const password = native('puzzle', '--stage', '3-7', '--time', '0:12:30');
+  const english = (await started).read(password, 0).modes.puzzle.words;
+  for (const [wanted, tag] of [[['ja-JP', 'en'], 'ja'], [['en-XA'], 'en-XA'], [['fr-CA'], 'fr']]) {
+    const core = await startCore(factory, wanted, fromSite);
+    assert.strictEqual(core.language, tag);
+    assert.strictEqual(asked.at(-1), tag);
+    assert.notStrictEqual(core.read(password, 0).modes.puzzle.words, english, tag);
+    // A status in svpass-cli's words in the language ("有効").
+    const valid = core.names.statuses.find((s) => s.key === 'valid').words;
+    assert.ok(nativeIn(tag, 'read', password).includes(valid), `${tag}: ${valid}`);
+    assert.notStrictEqual(core.translate('Make Password'), 'Make Password', tag);
+    assert.deepStrictEqual(core.languages.map((l) => l.tag), ['', 'de', 'es', 'fr', 'ja', 'en-XA']);
+    assert.strictEqual(core.languages.find((l) => l.tag === 'ja').name, '日本語');
+  }
+  asked.length = 0;
+  const englishCases = [
+    ['English wanted', ['en-GB', 'de'], fromSite],
+    ['no catalogue given', ['de'], undefined],
+    ['a catalogue that cannot be had', ['de'], () => Promise.reject(new Error('offline'))],
+    ['nothing where the catalogue should be', ['de'], () => null],
+    ['a text that is no catalogue', ['de'], () => 'msgid "unfinished'],
+    ['an empty text', ['de'], () => ''],
+  ];
+  for (const [what, wanted, catalogue] of englishCases) {
+    const core = await startCore(factory, wanted, catalogue);
+    assert.strictEqual(core.language, '', what);
+    assert.strictEqual(core.translate('Make Password'), 'Make Password', what);
+    assert.strictEqual(core.read(password, 0).modes.puzzle.words, english, what);
+  }
+  assert.deepStrictEqual(asked, []);
+});

@@ -9,12 +9,15 @@ address's other keys as in English; nothing overflowing at 320 px.
     SVPASS_SITE  the built site (build-web/site unless set)
 """
 
+import functools
+import http.server
 import os
 import pathlib
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -43,6 +46,41 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   out.push([el.id || el.tagName, text]);
 }
 return out;
+"""
+
+
+# Every text the page shows until it is ready, looked at every few
+# milliseconds between its tasks, where the browser may draw it (once the
+# style sheets are in: until then it draws nothing). Set up before the
+# page's own scripts run, it starts with the page's first node: timers set
+# before the document is there would be dropped with the empty document
+# it replaces.
+SEEN_BEFORE_READY = r"""
+window.svpassSeen = new Set();
+const look = () => {
+  const styled = document.body && [...document.querySelectorAll('link[rel=stylesheet]')].every((l) => l.sheet);
+  const walker = styled && document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker && walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent.trim();
+    const el = node.parentElement;
+    if (text && !el.closest('noscript') && el.checkVisibility({ visibilityProperty: true })) {
+      window.svpassSeen.add(text);
+    }
+  }
+  if (document.documentElement.dataset.ready !== '1') setTimeout(look, 5);
+};
+const started = new MutationObserver(() => { started.disconnect(); look(); });
+started.observe(document, { childList: true, subtree: true });
+"""
+
+SHOWN = r"""
+const shown = new Set();
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  const text = node.textContent.trim();
+  if (text && node.parentElement.checkVisibility({ visibilityProperty: true })) shown.add(text);
+}
+return [...shown];
 """
 
 
@@ -159,6 +197,68 @@ class LanguageTest(unittest.TestCase):
             lambda d: d.execute_script("return document.documentElement.lang === 'en' "
                                        "&& document.documentElement.dataset.ready === '1'"))
         self.assertEqual(self.text("make"), "Make Password")
+
+    def test_only_the_languages_catalogue_is_loaded_and_no_english_shows_first(self):
+        # A slow network, so that the page draws many frames while it starts.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 100, "downloadThroughput": 400e3, "uploadThroughput": 400e3})
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SEEN_BEFORE_READY})
+        try:
+            for language, catalogues in (("fr", ["lang/fr.js"]), ("ja", ["lang/ja.js"]),
+                                         ("en-XA", ["lang/en-XA.js"]), ("en", [])):
+                with self.subTest(language=language):
+                    self.open(self.url + "#lang=" + language)
+                    loaded = self.driver.execute_script(
+                        "return performance.getEntriesByType('resource').map((e) => e.name)"
+                        ".filter((n) => n.includes('/lang/')).map((n) => n.replace(/^.*\/(lang\/)/, '$1'))")
+                    self.assertEqual(loaded, catalogues)
+                    # Whatever showed while the page started is still there in
+                    # its language: no text showed first in English.
+                    seen = set(self.driver.execute_script("return [...window.svpassSeen]"))
+                    self.assertIn("svpass", seen)
+                    self.assertEqual(seen - set(self.driver.execute_script(SHOWN)), set())
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+
+    def test_from_disk_and_offline_in_a_language(self):
+        self.open((test_page.SITE / "index.html").as_uri() + "#lang=ja")
+        self.assertEqual(self.text("make"), "パスワード作成")
+        self.assertEqual(self.text("result"), "FP5D29C!")
+        # Served, the page keeps every language's catalogue for offline use.
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(test_page.QuietHandler, directory=str(test_page.SITE)))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+        try:
+            self.open(url + "#lang=fr")
+            WebDriverWait(self.driver, 10).until(
+                lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
+        finally:
+            server.shutdown()
+            server.server_close()
+        for language, make in (("fr", "Générer"), ("de", "Passwort erzeugen")):
+            with self.subTest(language=language):
+                self.open(url + "#lang=" + language)
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
+                self.assertEqual(self.text("make"), make)
+                self.assertEqual(self.text("result"), "FP5D29C!")
+
+    def test_a_catalogue_that_cannot_be_had_leaves_the_page_english(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/lang/de.js"]})
+        try:
+            self.open(self.url + "#lang=de")
+            self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "en")
+            self.assertEqual(self.text("make"), "Make Password")
+            self.assertEqual(self.text("result"), "FP5D29C!")
+            self.assertEqual(Select(self.el("language")).first_selected_option.get_attribute("value"), "en")
+        finally:
+            self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
 
     def test_the_browsers_language(self):
         profile = tempfile.mkdtemp(prefix="svpass-chromium-de-")
