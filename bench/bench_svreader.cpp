@@ -6,13 +6,17 @@
 #include "cli/formatter.h"
 #include "cli/linereader.h"
 #include "cli/outputstream.h"
+#include "engine/svfind.h"
 #include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 #include "tests/support/svroundtrip.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,6 +54,28 @@ void BM_ReadLongest(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadLongest)->Unit(benchmark::kMicrosecond);
+
+// The passwords in a text that is not one, as a front end looks for them
+// after reading it: a sentence, and the longest text of words that cost
+// most: two characters each, so that every run of four is read, and every
+// run differs (letters and digits in turn, look-alikes among them).
+void BM_FindPasswords(benchmark::State &state, const std::string &text)
+{
+    const Reading whole = read(text, Edition::Skelvane);
+    for (auto _ : state) {
+        std::vector<Found> found = findPasswords(text, whole);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK_CAPTURE(BM_FindPasswords, sentence, std::string("FP?DTB!S is my password for 3-7"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindPasswords, longest_words_of_two, [] {
+    constexpr std::string_view characters = "0123456789ABCDEFGHJKLMNOPQRSTUVWXYZ&?!%";
+    std::string text;
+    for (std::uint32_t n = 1; text.size() + 3 <= kLongestInput; n = n * 1103515245u + 12345u)
+        text += std::string{characters[(n >> 8) % characters.size()], characters[(n >> 16) % characters.size()], ' '};
+    return text;
+}())->Unit(benchmark::kMillisecond);
 
 // svpass-cli read - on a line of 20 MB and a password after it, as the
 // command line reads and writes them: the line reader keeps the start and

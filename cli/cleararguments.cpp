@@ -3,6 +3,7 @@
 // and score.
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -24,12 +25,7 @@ void addOptions(CommandParser &parser)
                                         QStringLiteral("A-B")));
     parser.addOption(QCommandLineOption(kSpecial, QStringLiteral("The special stage.")));
     parser.addOption(QCommandLineOption(kFinal, QStringLiteral("The final stage.")));
-    const QString cleared = QStringLiteral("The special stage was cleared (from stage ")
-        + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on and with --final).");
-    parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
-    const QString score = QStringLiteral("The score, ") + rangeFromDefaultWords(svmodel::pfClearScore) + u'.';
-    parser.addOption(QCommandLineOption(kScore, score,
-                                        QStringLiteral("N")));
+    addStageClearFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
 }
@@ -63,6 +59,28 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 
 } // namespace
 
+QStringList addStageClearFieldOptions(CommandParser &parser)
+{
+    const QString cleared = QStringLiteral("The special stage was cleared (from stage ")
+        + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on and with --final).");
+    parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
+    const QString score = QStringLiteral("The score, ") + rangeFromDefaultWords(svmodel::pfClearScore) + u'.';
+    parser.addOption(QCommandLineOption(kScore, score,
+                                        QStringLiteral("N")));
+    return {kSpecialCleared, kScore};
+}
+
+int readClearScore(const CommandParser &parser)
+{
+    const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
+    return parser.number(kScore, score.low, score.high, 0, QStringLiteral("the score"));
+}
+
+bool readSpecialCleared(const CommandParser &parser)
+{
+    return parser.isSet(kSpecialCleared);
+}
+
 ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
@@ -80,7 +98,7 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
         request.format = parser.format();
         svmodel::StageClearProgress &progress = request.progress;
         readStage(parser, progress);
-        if (parser.isSet(kSpecialCleared)) {
+        if (readSpecialCleared(parser)) {
             if (progress.stageType == svmodel::ctSpecial)
                 parser.fail(QStringLiteral("--special-cleared is not taken with --special: the special "
                                            "stage itself cannot be marked cleared"));
@@ -91,8 +109,7 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
                             + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on"));
             progress.specialCleared = true;
         }
-        const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
-        progress.score = parser.number(kScore, score.low, score.high, 0, QStringLiteral("the score"));
+        progress.score = readClearScore(parser);
         return request;
     });
 }

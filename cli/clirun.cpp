@@ -23,12 +23,13 @@ struct Command {
 };
 
 // The commands that make a password are named by their mode's short key.
-const std::array<Command, 4> kCommands{{
+const std::array<Command, 5> kCommands{{
     {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments, "The password of the Puzzle mode."},
     {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments, "The password of the Vs. mode (Skelvane)."},
     {svreader::modeShortKey(svreader::ReadMode::StageClear), parseClearArguments,
      "The password of the Stage Clear mode."},
     {"read", parseReadArguments, "What passwords hold and what is wrong with them."},
+    {"guide", parseGuideArguments, "A sheet of every stage's password, to print."},
 }};
 
 QString topHelp()

@@ -15,6 +15,8 @@ const QString kVersion = QStringLiteral("version");
 const QString kEdition = QStringLiteral("edition");
 const QString kJson = QStringLiteral("json");
 const QString kCsv = QStringLiteral("csv");
+const QString kHtml = QStringLiteral("html");
+const QString kSvg = QStringLiteral("svg");
 
 constexpr int kOptionColumn = 30;
 
@@ -106,6 +108,13 @@ void CommandParser::addFormatOptions()
     addOption(QCommandLineOption(kCsv, QStringLiteral("Write comma-separated values: a header, then rows.")));
 }
 
+void CommandParser::addSheetFormatOptions()
+{
+    addOption(QCommandLineOption(kHtml, QStringLiteral("Write a page to print: one HTML file that needs nothing else.")));
+    addOption(QCommandLineOption(kSvg, QStringLiteral("Write one SVG picture of the sheet.")));
+    m_sheetFormats = true;
+}
+
 std::optional<InformationText> CommandParser::parse(const QStringList &arguments, bool takesPositional)
 {
     // QCommandLineParser skips the first argument, the program's name.
@@ -171,6 +180,8 @@ QString CommandParser::helpText() const
     QString text = QStringLiteral("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
     text += wrapText(m_description, 0) + QStringLiteral("\nOptions:\n");
     for (const QCommandLineOption &option : m_options) {
+        if (option.flags() & QCommandLineOption::HiddenFromHelp)
+            continue;
         QString syntax = QStringLiteral("  ") + optionSyntax(option);
         QString description = wrapText(option.description(), kOptionColumn);
         if (syntax.size() + 2 <= kOptionColumn)
@@ -196,11 +207,19 @@ svmodel::Edition CommandParser::edition() const
 
 OutputFormat CommandParser::format() const
 {
-    const bool json = m_parser.isSet(kJson);
-    const bool csv = m_parser.isSet(kCsv);
-    if (json && csv)
-        fail(QStringLiteral("--json and --csv exclude each other"));
-    return json ? OutputFormat::JsonLines : csv ? OutputFormat::Csv : OutputFormat::Text;
+    QStringList given;
+    const QStringList names = m_sheetFormats ? QStringList{kJson, kCsv, kHtml, kSvg} : QStringList{kJson, kCsv};
+    for (const QString &name : names)
+        if (m_parser.isSet(name))
+            given << QStringLiteral("--") + name;
+    if (given.size() > 1)
+        fail(listOf(given) + QStringLiteral(" exclude each other"));
+    const QString format = given.isEmpty() ? QString() : given.first().mid(2);
+    return format == kJson ? OutputFormat::JsonLines
+        : format == kCsv   ? OutputFormat::Csv
+        : format == kHtml  ? OutputFormat::Html
+        : format == kSvg   ? OutputFormat::Svg
+                           : OutputFormat::Text;
 }
 
 int CommandParser::number(const QString &name, int low, int high, int defaultValue, const QString &what) const

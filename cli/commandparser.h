@@ -34,6 +34,8 @@ public:
     void addEditionOption();
     // --json, and --csv where the command has tables.
     void addFormatOptions();
+    // --html and --svg, the forms of a sheet to print.
+    void addSheetFormatOptions();
     // A paragraph printed after the options in --help.
     void addHelpNote(const QString &note) { m_notes << note; }
 
@@ -48,6 +50,7 @@ public:
 
     bool isSet(const QString &name) const { return m_parser.isSet(name); }
     QString value(const QString &name) const { return m_parser.value(name); }
+    QStringList values(const QString &name) const { return m_parser.values(name); }
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
 
     svmodel::Edition edition() const;
@@ -73,6 +76,7 @@ private:
     QString m_usage;
     QString m_description;
     QStringList m_notes;
+    bool m_sheetFormats = false;
     QList<QCommandLineOption> m_options;
     QCommandLineParser m_parser;
 };

@@ -4,6 +4,7 @@
 // What each command of svpass-cli was asked to do, once its arguments are
 // read and checked against the window's rules.
 
+#include "engine/svguide.h"
 #include "engine/svmodel.h"
 
 #include <QString>
@@ -16,7 +17,8 @@
 
 namespace svcli {
 
-enum class OutputFormat { Text, JsonLines, Csv };
+// Html and Svg are the guide sheet's own.
+enum class OutputFormat { Text, JsonLines, Csv, Html, Svg };
 
 struct PuzzleRequest {
     // One stage, or every stage in order for --stage all; the other fields
@@ -47,6 +49,11 @@ struct ReadRequest {
     OutputFormat format = OutputFormat::Text;
 };
 
+struct GuideSheetRequest {
+    svguide::GuideRequest sheet;
+    OutputFormat format = OutputFormat::Text;
+};
+
 // Text to print on standard output with status 0 (--help, --version).
 struct InformationText {
     QString text;
@@ -60,7 +67,8 @@ struct UsageError {
 };
 
 using ParsedArguments =
-    std::variant<InformationText, UsageError, PuzzleRequest, VsRequest, ClearRequest, ReadRequest>;
+    std::variant<InformationText, UsageError, PuzzleRequest, VsRequest, ClearRequest, ReadRequest,
+                 GuideSheetRequest>;
 
 // The arguments after the command's name. Each gives the request, the help
 // text for --help, or the first usage error; none prints or exits.
@@ -68,5 +76,6 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments);
 ParsedArguments parseVsArguments(const QStringList &arguments);
 ParsedArguments parseClearArguments(const QStringList &arguments);
 ParsedArguments parseReadArguments(const QStringList &arguments);
+ParsedArguments parseGuideArguments(const QStringList &arguments);
 
 } // namespace svcli

@@ -11,6 +11,8 @@ std::unique_ptr<Formatter> makeFormatter(OutputFormat format, OutputStream &out)
     case OutputFormat::Csv:
         return makeCsvFormatter(out);
     case OutputFormat::Text:
+    case OutputFormat::Html:
+    case OutputFormat::Svg:
         break;
     }
     return makeTextFormatter(out);

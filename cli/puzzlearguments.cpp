@@ -2,6 +2,7 @@
 // svpass-cli puzzle: the Puzzle page's stage, clear time and extra set.
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -27,11 +28,7 @@ void addOptions(CommandParser &parser)
     const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
     parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, ") + stages + QStringLiteral(", or all."),
                                         QStringLiteral("H-L|all")));
-    parser.addOption(QCommandLineOption(kTime,
-                                        QStringLiteral("The clear time, %1 (the default) to %2.")
-                                            .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
-                                        QStringLiteral("H:MM:SS")));
-    parser.addOption(QCommandLineOption(kExtra, QStringLiteral("The extra puzzle set is active.")));
+    addPuzzleFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
 }
@@ -68,6 +65,24 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 
 } // namespace
 
+QStringList addPuzzleFieldOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kTime,
+                                        QStringLiteral("The clear time, %1 (the default) to %2.")
+                                            .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
+                                        QStringLiteral("H:MM:SS")));
+    parser.addOption(QCommandLineOption(kExtra, QStringLiteral("The extra puzzle set is active.")));
+    return {kTime, kExtra};
+}
+
+svmodel::PuzzleProgress readPuzzleFields(const CommandParser &parser)
+{
+    svmodel::PuzzleProgress progress;
+    readTime(parser, progress);
+    progress.extra = parser.isSet(kExtra);
+    return progress;
+}
+
 ParsedArguments parsePuzzleArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
@@ -86,9 +101,7 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         PuzzleRequest request;
         request.edition = parser.edition();
         request.format = parser.format();
-        svmodel::PuzzleProgress progress;
-        readTime(parser, progress);
-        progress.extra = parser.isSet(kExtra);
+        svmodel::PuzzleProgress progress = readPuzzleFields(parser);
 
         const QString stage = parser.value(kStage);
         request.allStages = stage.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;

@@ -13,7 +13,8 @@ ParsedArguments parseReadArguments(const QStringList &arguments)
                              QStringLiteral("Reads passwords back: for each, what it holds in each mode "
                                             "(valid, beyond what the window offers, invalid, or "
                                             "unavailable), what is wrong with it and the passwords one "
-                                            "character away that are valid. - reads one password a line "
+                                            "character away that are valid; a text that is not a password, "
+                                            "the passwords found in its words. - reads one password a line "
                                             "from standard input; blank lines are skipped."));
         parser.addEditionOption();
         parser.addFormatOptions();

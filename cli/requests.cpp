@@ -4,6 +4,7 @@
 #include "cli/formatter.h"
 #include "cli/linereader.h"
 #include "cli/outputstream.h"
+#include "engine/svguidelayout.h"
 
 #include <cstring>
 
@@ -78,6 +79,38 @@ int carryOut(const ReadRequest &request, Streams &streams)
         }
     }
     return allValid ? kExitSuccess : kExitNotValid;
+}
+
+int carryOut(const GuideSheetRequest &request, Streams &streams)
+{
+    const svguide::GuideSheet sheet = svguide::guideSheet(request.sheet);
+    switch (request.format) {
+    case OutputFormat::Text:
+        streams.out << svguide::guideText(sheet);
+        return kExitSuccess;
+    case OutputFormat::Html:
+        streams.out << svguide::guideHtmlDocument(sheet);
+        return kExitSuccess;
+    case OutputFormat::Svg:
+        streams.out << svguide::guideSvg(sheet);
+        return kExitSuccess;
+    case OutputFormat::JsonLines:
+    case OutputFormat::Csv:
+        break;
+    }
+    // Each stage as its mode's command writes it; CSV gives each mode its
+    // own header.
+    std::unique_ptr<Formatter> formatter;
+    for (const svguide::GuideTable &table : sheet.tables) {
+        if (request.format == OutputFormat::Csv || !formatter) {
+            if (formatter)
+                streams.out << '\n';
+            formatter = makeFormatter(request.format, streams.out);
+        }
+        for (const svguide::GuideRow &row : table.rows)
+            formatter->writeMade({MadePassword{row.password, sheet.edition, row.filling}}, false);
+    }
+    return kExitSuccess;
 }
 
 } // namespace svcli

@@ -14,5 +14,6 @@ int carryOut(const PuzzleRequest &request, Streams &streams);
 int carryOut(const VsRequest &request, Streams &streams);
 int carryOut(const ClearRequest &request, Streams &streams);
 int carryOut(const ReadRequest &request, Streams &streams);
+int carryOut(const GuideSheetRequest &request, Streams &streams);
 
 } // namespace svcli

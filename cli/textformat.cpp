@@ -167,6 +167,15 @@ public:
             appendWrapped(out, svtext::printableText(svwords::otherReadingLine(other)), 2, 2);
             appendBody(out, other, 4);
         }
+        // A text that is not a password may hold one: each valid one in it.
+        for (const svreader::Found &found : svreader::findPasswords(input, reading)) {
+            appendWrapped(out, svtext::printableText(svwords::foundSentence(found)), 2, 2);
+            appendBody(out, found.reading, 4);
+            for (const svreader::Reading &other : found.reading.otherReadings) {
+                appendWrapped(out, svtext::printableText(svwords::otherReadingLine(other)), 4, 2);
+                appendBody(out, other, 6);
+            }
+        }
         m_out << out;
         m_out.endRecord();
     }

@@ -4,6 +4,7 @@
 // for use).
 
 #include "cli/commandparser.h"
+#include "cli/modeoptions.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -66,38 +67,13 @@ void addOptions(CommandParser &parser)
                                             .arg(qtext(svmodel::VsStageNames.front()),
                                                  qtext(svmodel::VsStageNames[atEasy - 1]), laterStages(false)),
                                         QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")) + u'.',
-                                        QStringLiteral("LEVEL")));
-    parser.addOption(QCommandLineOption(kContinues,
-                                        QStringLiteral("The continues used, ")
-                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
-                                        QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
-    QStringList options = keysOf(svmodel::CharOptionNames);
-    options[svmodel::VsProgress{}.option] += QStringLiteral(" (the default)");
-    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: ")
-                                                     + listOf(options, QStringLiteral("or")) + u'.',
-                                        QStringLiteral("OPTION")));
-    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
-                                                               "separated by commas."),
-                                        QStringLiteral("NAME,...")));
-    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: %1 (the default) or "
-                                                             "one the option offers.")
-                                                  .arg(qtext(svmodel::CharacterNames[std::size_t(
-                                                      svmodel::VsProgress{}.character.value_or(0))])),
-                                        QStringLiteral("NAME")));
+    addVsFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
-    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
-                                      "one and offers them for use; All Freed frees and offers all eight; "
-                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
-                                      "given with --freed and offers everyone. Names match without regard "
-                                      "to case."));
 }
 
 int readDifficulty(const CommandParser &parser)
 {
-    parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")));
     const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
     if (!found)
         parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
@@ -191,6 +167,67 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 
 } // namespace
 
+QStringList addVsFieldOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")) + u'.',
+                                        QStringLiteral("LEVEL")));
+    parser.addOption(QCommandLineOption(kContinues,
+                                        QStringLiteral("The continues used, ")
+                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
+                                        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
+    QStringList options = keysOf(svmodel::CharOptionNames);
+    options[svmodel::VsProgress{}.option] += QStringLiteral(" (the default)");
+    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: ")
+                                                     + listOf(options, QStringLiteral("or")) + u'.',
+                                        QStringLiteral("OPTION")));
+    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
+                                                               "separated by commas."),
+                                        QStringLiteral("NAME,...")));
+    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: %1 (the default) or "
+                                                             "one the option offers.")
+                                                  .arg(qtext(svmodel::CharacterNames[std::size_t(
+                                                      svmodel::VsProgress{}.character.value_or(0))])),
+                                        QStringLiteral("NAME")));
+    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
+                                      "one and offers them for use; All Freed frees and offers all eight; "
+                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
+                                      "given with --freed and offers everyone. Names match without regard "
+                                      "to case."));
+    return {kDifficulty, kContinues, kBestEnding, kOption, kFreed, kUse};
+}
+
+void requireVsMode(const CommandParser &parser, svmodel::Edition edition)
+{
+    if (!svmodel::hasVsMode(edition))
+        parser.failValue(QStringLiteral("edition"), QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+}
+
+std::optional<int> readVsDifficulty(const CommandParser &parser, bool required)
+{
+    if (required)
+        parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")));
+    if (!parser.isSet(kDifficulty))
+        return std::nullopt;
+    return readDifficulty(parser);
+}
+
+void readVsFields(const CommandParser &parser, svmodel::VsProgress &progress, bool anyStage)
+{
+    const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
+    progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
+    progress.bestEnding = parser.isSet(kBestEnding);
+    progress.option = readOption(parser);
+    const std::array<bool, svmodel::kFreeableCount> custom = readFreed(parser, progress.option);
+    // The last stage of all frees the most characters under Stage Sync.
+    svmodel::VsProgress checked = progress;
+    if (anyStage)
+        checked.stage = int(svmodel::kVsStageCount) - 1;
+    checked.freed = svmodel::optionFreed(checked.option, checked.stage, custom);
+    progress.freed = svmodel::optionFreed(progress.option, progress.stage, custom);
+    progress.character = readCharacter(parser, checked);
+}
+
 ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
@@ -206,18 +243,11 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
         VsRequest request;
         request.format = parser.format();
         request.edition = parser.edition();
-        if (!svmodel::hasVsMode(request.edition))
-            parser.failValue(QStringLiteral("edition"),
-                             QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+        requireVsMode(parser, request.edition);
         svmodel::VsProgress &progress = request.progress;
-        progress.difficulty = readDifficulty(parser);
+        progress.difficulty = *readVsDifficulty(parser, true);
         progress.stage = readStage(parser, progress.difficulty);
-        const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
-        progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
-        progress.bestEnding = parser.isSet(kBestEnding);
-        progress.option = readOption(parser);
-        progress.freed = svmodel::optionFreed(progress.option, progress.stage, readFreed(parser, progress.option));
-        progress.character = readCharacter(parser, progress);
+        readVsFields(parser, progress);
         return request;
     });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svjson.h"
 
+#include "engine/svdiffer.h"
+#include "engine/svfind.h"
 #include "engine/svwords.h"
 #include "engine/utf8.h"
 
@@ -263,10 +265,19 @@ void appendProblems(std::string &out, const std::vector<Problem> &problems)
     appendArray(out, problems, [&out](const Problem &problem) { appendProblem(out, problem); });
 }
 
+// One reading of top (which counts top's readings, top first), and
+// whether top was found in a text: what a choice to load it is named by.
+struct Of {
+    const Reading &top;
+    std::size_t which = 0;
+    bool found = false;
+};
+
 template <class Mode>
-void appendMode(std::string &out, ReadMode which, const Mode &mode, const std::vector<Problem> &common,
-                Words words)
+void appendMode(std::string &out, ReadMode which, const Mode &mode, const Reading &reading, Words words,
+                const Of &of)
 {
+    const std::vector<Problem> &common = reading.problems;
     Object o(out);
     appendString(o["status"], statusKey(mode.status));
     std::string &fillings = o["fillings"];
@@ -296,22 +307,28 @@ void appendMode(std::string &out, ReadMode which, const Mode &mode, const std::v
     if (words == Words::Without)
         return;
     appendString(o["words"], progressWords(mode));
+    appendString(o["heading"], modeHeading(which, reading));
+    // With more than one reading, or found in a text, a choice names the
+    // reading and what it holds.
+    const bool named = of.found || !of.top.otherReadings.empty();
     std::string &loads = o["loads"];
-    appendArray(loads, mode.fillings, [&loads](const auto &filling) {
+    appendArray(loads, mode.fillings, [&loads, &of, which, named](const auto &filling) {
         Object load(loads);
-        appendString(load["name"], fillingName(filling));
+        const std::string name = fillingName(filling);
+        appendString(load["name"], name);
+        appendString(load["choice"], named ? readingLoadName(of.top, of.which, which, name) : name);
         appendPageValue(load["value"], filling);
     });
     std::string &notes = o["correction_notes"];
-    appendArray(notes, mode.corrections, [&notes, which](const Correction &c) {
+    appendArray(notes, mode.corrections, [&notes, which, &reading](const Correction &c) {
         Object note(notes);
         appendNumber(note["position"], c.position);
-        appendString(note["words"], correctionWords(which, c));
+        appendString(note["words"], correctionHolds(c, which, reading));
     });
 }
 
 // What a reading holds, the same keys for the one at the top and the others.
-void appendReadingKeys(Object &o, const Reading &reading, Words words)
+void appendReadingKeys(Object &o, const Reading &reading, Words words, const Of &of)
 {
     if (reading.text)
         appendString(o["text"], *reading.text);
@@ -329,10 +346,10 @@ void appendReadingKeys(Object &o, const Reading &reading, Words words)
     });
     {
         Object modes(o["modes"]);
-        appendMode(modes[modeKey(ReadMode::Puzzle)], ReadMode::Puzzle, reading.puzzle, reading.problems, words);
-        appendMode(modes[modeKey(ReadMode::Vs)], ReadMode::Vs, reading.vs, reading.problems, words);
-        appendMode(modes[modeKey(ReadMode::StageClear)], ReadMode::StageClear, reading.stageClear,
-                   reading.problems, words);
+        appendMode(modes[modeKey(ReadMode::Puzzle)], ReadMode::Puzzle, reading.puzzle, reading, words, of);
+        appendMode(modes[modeKey(ReadMode::Vs)], ReadMode::Vs, reading.vs, reading, words, of);
+        appendMode(modes[modeKey(ReadMode::StageClear)], ReadMode::StageClear, reading.stageClear, reading, words,
+                   of);
     }
     if (words == Words::Without)
         return;
@@ -354,6 +371,20 @@ void appendReadingKeys(Object &o, const Reading &reading, Words words)
     else
         appendString(o["holds"], readingSentence(reading));
     appendString(o["changes_words"], changesSentence(reading.changes));
+    // What sets this reading apart from the others, and where they differ.
+    appendString(o["differs"], readingDifferenceWords(of.top, of.which));
+    std::string &differing = o["differing"];
+    appendArray(differing, differences(of.top).positions, [&differing](int p) { appendNumber(differing, p); });
+}
+
+// The other readings of reading, each as reading's own keys tell it.
+void appendOtherReadings(std::string &out, const Reading &reading, Words words, bool found)
+{
+    std::size_t which = 0;
+    appendArray(out, reading.otherReadings, [&out, &reading, words, found, &which](const Reading &other) {
+        Object r(out);
+        appendReadingKeys(r, other, words, Of{reading, ++which, found});
+    });
 }
 
 } // namespace
@@ -374,12 +405,8 @@ void appendReading(std::string &out, std::string_view input, const Reading &read
 {
     Object o(out);
     appendString(o["input"], reading.tooLong ? std::string_view(reading.tooLong->start) : input);
-    appendReadingKeys(o, reading, words);
-    std::string &others = o["other_readings"];
-    appendArray(others, reading.otherReadings, [&others, words](const Reading &other) {
-        Object r(others);
-        appendReadingKeys(r, other, words);
-    });
+    appendReadingKeys(o, reading, words, Of{reading});
+    appendOtherReadings(o["other_readings"], reading, words, false);
     std::string &edition = o["other_edition"];
     if (reading.otherEdition) {
         Object e(edition);
@@ -394,6 +421,21 @@ void appendReading(std::string &out, std::string_view input, const Reading &read
     } else {
         appendNull(edition);
     }
+    // The passwords found in a text that is not one: the command line
+    // writes the key only when there are some, so a password reads as
+    // before.
+    const std::vector<Found> found = findPasswords(input, reading);
+    if (found.empty() && words == Words::Without)
+        return;
+    std::string &list = o["found"];
+    appendArray(list, found, [&list, words](const Found &one) {
+        Object f(list);
+        appendString(f["input"], one.typed);
+        appendReadingKeys(f, one.reading, words, Of{one.reading, 0, true});
+        appendOtherReadings(f["other_readings"], one.reading, words, true);
+        if (words == Words::With)
+            appendString(f["sentence"], foundSentence(one));
+    });
 }
 
 } // namespace svjson

@@ -13,7 +13,10 @@
 //   {"input", "text", "edition", "changes": [{"position", "from", "to"}],
 //    "modes": {"puzzle": mode, "vs": mode, "stage_clear": mode},
 //    "other_readings": [reading without "input" and the two "other_" keys],
-//    "other_edition": {"edition", "valid": [mode key]} or null}
+//    "other_edition": {"edition", "valid": [mode key]} or null,
+//    "found": [reading found in the input, its "input" the words it was
+//              found in, with "other_readings", without "other_edition"]}
+// "found" only where the input is not a password but holds some.
 // where a mode is {"status", "fillings", "problems", "corrections": [text]},
 // its problems the characters' own (Reading::problems) first, then its own.
 //
@@ -23,7 +26,11 @@
 // "others", "holds" and "changes_words"; in each change "words"; in each
 // mode "words", "loads" (each filling by its name and its page value) and
 // "correction_notes" (each correction's position and words); in
-// "other_edition" "name" and "sentence".
+// "other_edition" "name" and "sentence". With words each mode also has its
+// "heading", each load its "choice" (the name Load lists it by), each
+// reading "differs" and "differing" (what sets it apart from the other
+// readings, and the positions where they differ), "found" is always there
+// and each found reading has its "sentence".
 
 #include "engine/svfillings.h"
 #include "engine/svreader.h"

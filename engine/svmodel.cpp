@@ -311,6 +311,18 @@ VsCharacterChange vsCharacterChange(VsCharacterEvent event, const VsCharacterPag
     return {};
 }
 
+std::optional<int> useListPlace(const VsProgress &progress)
+{
+    if (!progress.character)
+        return std::nullopt;
+    const std::vector<int> useList =
+        offeredCharacters(progress.option, optionFreed(progress.option, progress.stage, progress.freed));
+    const auto found = std::find(useList.begin(), useList.end(), *progress.character);
+    if (found == useList.end())
+        return std::nullopt;
+    return int(found - useList.begin());
+}
+
 std::optional<StageParts> clearStageFields(ClearStageType stageType)
 {
     switch (stageType) {

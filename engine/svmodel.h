@@ -259,6 +259,11 @@ VsCharacterChange stageSyncChange(int stage, int useIndex);
 // freed list it leaves (Custom keeps the checks) and the use list it offers.
 VsCharacterChange vsCharacterChange(VsCharacterEvent event, const VsCharacterPage &page);
 
+// Where a page filled with a Vs. value selects its character in use: the
+// place in the use list that the value's option and freed characters offer,
+// or none when that list does not hold it (or no character is in use).
+std::optional<int> useListPlace(const VsProgress &progress);
+
 // The stage fields that choosing a Stage Clear stage type sets (the special
 // and the final stage), or none for a custom stage, whose fields stay as
 // they stand.

@@ -340,18 +340,19 @@ using svtext::appendUtf8;
 using svtext::nextCharacter;
 using svtext::utf8;
 
-bool isSpaceOrDash(char32_t c)
+bool isDash(char32_t c)
 {
     switch (c) {
-    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
-    case 0x3000: case 0xFEFF:
     case U'-': case 0xAD: case 0x2212: case 0xFE58: case 0xFE63: case 0x2043:
         return true;
     default:
-        // The typographic spaces and zero-width space; hyphens and dashes.
-        return (c >= 0x2000 && c <= 0x200B) || (c >= 0x2010 && c <= 0x2015);
+        return c >= 0x2010 && c <= 0x2015;   // hyphens and dashes
     }
+}
+
+bool isSpaceOrDash(char32_t c)
+{
+    return isSpace(c) || isDash(c);
 }
 
 char32_t folded(char32_t c)
@@ -747,6 +748,24 @@ ReadStatus Reading::status(ReadMode mode) const
         break;
     }
     return stageClear.status;
+}
+
+bool isSpace(char32_t c)
+{
+    switch (c) {
+    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x3000: case 0xFEFF:
+        return true;
+    default:
+        // The typographic spaces and zero-width space.
+        return c >= 0x2000 && c <= 0x200B;
+    }
+}
+
+bool droppedOnEntry(char32_t c)
+{
+    return isSpaceOrDash(folded(c));
 }
 
 Reading read(std::string_view typed, Edition edition, const ReadOptions &options)

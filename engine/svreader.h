@@ -236,4 +236,9 @@ struct ReadOptions {
 // Uses only the engine's constant tables, and leaves the engine's state alone.
 Reading read(std::string_view text, svmodel::Edition edition, const ReadOptions &options = {});
 
+// Whether c is a space (typographic ones too), which forgiving entry drops.
+bool isSpace(char32_t c);
+// Whether forgiving entry drops c: a space or a dash, in any of their forms.
+bool droppedOnEntry(char32_t c);
+
 } // namespace svreader

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svwords.h"
 
+#include "engine/svdiffer.h"
 #include "engine/svphrase.h"
 #include "engine/utf8.h"
 
@@ -604,6 +605,21 @@ std::string otherModesLine(const Reading &reading)
         else if (reading.status(mode) == rsInvalid)
             invalid.push_back(mode);
     }
+    // Beside the other edition's password the lead told, this line tells
+    // the edition chosen: it says so.
+    if (reading.otherEdition) {
+        const std::string_view edition = editionName(reading.edition);
+        if (!beyond.empty() && !invalid.empty())
+            return format("In {edition}, beyond the window in {beyond}; not valid in {invalid}.",
+                          {{"edition", edition}, {"beyond", modeList(beyond)}, {"invalid", modeList(invalid, true)}});
+        if (!beyond.empty())
+            return format("In {edition}, beyond the window in {beyond}.",
+                          {{"edition", edition}, {"beyond", modeList(beyond)}});
+        if (!invalid.empty())
+            return format("In {edition}, not valid in {invalid}.",
+                          {{"edition", edition}, {"invalid", modeList(invalid, true)}});
+        return {};
+    }
     if (!beyond.empty() && !invalid.empty())
         return format("Beyond the window in {beyond}; not valid in {invalid}.",
                       {{"beyond", modeList(beyond)}, {"invalid", modeList(invalid, true)}});
@@ -712,16 +728,14 @@ ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t t
     return {before, std::move(text), after};
 }
 
-ReadAsWords readingLine(const Reading &reading)
+ReadAsWords readingLine(const Reading &reading, std::size_t which)
 {
-    auto [before, after] = svphrase::formatAround("{password}: {sentence}", "password",
-                                                  {{"sentence", readingSentence(reading)}});
-    return {std::move(before), reading.text.value_or(std::string()), std::move(after)};
-}
-
-std::string correctionRow(const Correction &correction, ReadMode mode)
-{
-    return format("{password}  {where}", {{"password", correction.text}, {"where", correctionWords(mode, correction)}});
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    const Reading &one = *readings[std::min(which, readings.size() - 1)];
+    auto [before, after] = svphrase::formatAround("{password} ({differs}): {sentence}", "password",
+                                                  {{"differs", readingDifferenceWords(reading, which)},
+                                                   {"sentence", readingSentence(one)}});
+    return {std::move(before), one.text.value_or(std::string()), std::move(after)};
 }
 
 std::string correctionTip(const Correction &correction, const Reading &reading)
@@ -768,13 +782,6 @@ std::string marksTip(const std::vector<std::string> &items)
 }
 
 // ---- The page's notes ----
-
-std::string correctionWords(ReadMode mode, const Correction &correction)
-{
-    return format(correction.status == rsBeyondWindow ? "{mode}, character {position} (beyond the window)"
-                                                      : "{mode}, character {position}",
-                  {{"mode", modeName(mode)}, {"position", correction.position + 1}});
-}
 
 std::string changesSentence(const std::vector<Change> &changes)
 {
@@ -830,6 +837,301 @@ std::string correctionsLine(const std::vector<Correction> &corrections)
 std::string otherReadingLine(const Reading &other)
 {
     return format("Also read as {password}:", {{"password", other.text.value_or(std::string())}});
+}
+
+// ---- Readings beside a reading ----
+
+namespace {
+
+std::string difficultyName(int difficulty)
+{
+    return std::size_t(difficulty) < DifficultyNames.size() ? std::string(DifficultyNames[std::size_t(difficulty)])
+                                                            : format("difficulty {number}", {{"number", difficulty}});
+}
+
+// The Stage Clear stage a reading holds: the stage of its first filling,
+// or the stage fields beyond the window.
+std::string clearStageOf(const StageClearReading &mode)
+{
+    if (!mode.fillings.empty())
+        return stageClearStage(mode.fillings.front(), false);
+    const StageClearInputs &in = *mode.fields;
+    return format("stage fields {stage}, round {round}",
+                  {{"stage", isFinalStage(in) ? format("final") : stageText(in.stageHigh, in.stageLow)},
+                   {"round", in.round}});
+}
+
+// The freed characters of one reading against the others': those only some
+// readings free.
+std::string freedDifference(const std::vector<const Reading *> &readings, std::size_t which)
+{
+    std::array<bool, kFreeableCount> all{}, some{};
+    all.fill(true);
+    for (const Reading *one : readings) {
+        const std::array<bool, kFreeableCount> freed = progressOf(*one->vs.fields).freed;
+        for (std::size_t i = 0; i < kFreeableCount; ++i) {
+            all[i] = all[i] && freed[i];
+            some[i] = some[i] || freed[i];
+        }
+    }
+    const std::array<bool, kFreeableCount> freed = progressOf(*readings[which]->vs.fields).freed;
+    std::array<bool, kFreeableCount> more{}, fewer{};
+    for (std::size_t i = 0; i < kFreeableCount; ++i) {
+        more[i] = freed[i] && !all[i];
+        fewer[i] = !freed[i] && some[i];
+    }
+    const std::vector<std::string> extra = freedList(more), missing = freedList(fewer);
+    if (extra.empty())
+        return format("{missing} not freed", {{"missing", andList(missing)}});
+    if (missing.empty())
+        return format("{freed} freed", {{"freed", andList(extra)}});
+    return format("{freed} freed, not {missing}", {{"freed", andList(extra)}, {"missing", orList(missing)}});
+}
+
+// A differing field of one reading, as a clause.
+std::string fieldClause(const std::vector<const Reading *> &readings, std::size_t which, const FieldDifference &f)
+{
+    const Reading &r = *readings[which];
+    switch (f.mode) {
+    case ReadMode::Puzzle: {
+        const PuzzleInputs &in = *r.puzzle.fields;
+        if (f.field == "stage")
+            return format("stage {stage}", {{"stage", stageText(puzzleStageParts(in.stage))}});
+        if (f.field == "time")
+            return format("clear time {time}", {{"time", timeWords(in.hours, in.minutes, in.seconds)}});
+        return format(in.extra ? "with the extra puzzle set" : "without the extra puzzle set");
+    }
+    case ReadMode::Vs: {
+        const VsInputs &in = *r.vs.fields;
+        if (f.field == "stage")
+            return format("stage {stage}", {{"stage", vsStageWords(in.stage)}});
+        if (f.field == "difficulty")
+            return difficultyName(in.difficulty);
+        if (f.field == "continues")
+            return continuesWords(in.continues);
+        if (f.field == "best_ending")
+            return endingWords(in.goodEnding);
+        if (f.field == "freed")
+            return freedDifference(readings, which);
+        return format("using {character}", {{"character", vsCharacter(in)}});
+    }
+    case ReadMode::StageClear:
+        break;
+    }
+    const StageClearInputs &in = *r.stageClear.fields;
+    if (f.field == "stage")
+        return clearStageOf(r.stageClear);
+    if (f.field == "special")
+        return format("special flag {flag}", {{"flag", specialFlagWords(in.special)}});
+    return format("score {score}", {{"score", clearScore(in)}});
+}
+
+// The clauses of the fields of mode that differ, for one reading.
+std::vector<std::string> fieldClauses(const Reading &reading, std::size_t which, ReadMode mode)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    std::vector<std::string> clauses;
+    for (const FieldDifference &f : differences(reading).fields)
+        if (f.mode == mode)
+            clauses.push_back(fieldClause(readings, which, f));
+    return clauses;
+}
+
+} // namespace
+
+std::string modeHeading(ReadMode mode, const Reading &reading)
+{
+    if (!reading.otherEdition)
+        return std::string(modeName(mode));
+    return format("{mode} in {edition}", {{"mode", modeName(mode)}, {"edition", editionName(reading.edition)}});
+}
+
+std::string readingDifferenceWords(const Reading &reading, std::size_t which)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    if (readings.size() < 2 || which >= readings.size())
+        return {};
+    const std::string text = readings[which]->text.value_or(std::string());
+    std::vector<std::string> characters;
+    for (const int position : differences(reading).positions)
+        characters.push_back(format("character {position} as {character}",
+                                    {{"position", position + 1}, {"character", quoted(characterAt(text, position))}}));
+    std::vector<std::string> parts{andList(characters)};
+    for (const ReadMode mode : kModes) {
+        const std::vector<std::string> clauses = fieldClauses(reading, which, mode);
+        if (!clauses.empty())
+            parts.push_back(format("{mode}: {fields}", {{"mode", modeName(mode)}, {"fields", commaList(clauses)}}));
+    }
+    return svphrase::joined(parts, svphrase::source("; "));
+}
+
+std::string readingLoadName(const Reading &reading, std::size_t which, ReadMode mode, std::string_view fillingName)
+{
+    const std::vector<const Reading *> readings = readingsOf(reading);
+    if (which >= readings.size())
+        return std::string(fillingName);
+    const std::vector<std::string> clauses = fieldClauses(reading, which, mode);
+    if (clauses.empty())
+        return readingChoice(*readings[which], fillingName);
+    return format("{password}: {filling}, {holds}", {{"password", readings[which]->text.value_or(std::string())},
+                                                     {"filling", fillingName},
+                                                     {"holds", commaList(clauses)}});
+}
+
+std::string correctionSummary(ReadMode mode, const Reading &corrected)
+{
+    switch (mode) {
+    case ReadMode::Puzzle:
+        if (const auto &in = corrected.puzzle.fields)
+            return format(in->extra ? "Puzzle {stage}, {time}, extra puzzle set" : "Puzzle {stage}, {time}",
+                          {{"stage", stageText(puzzleStageParts(in->stage))},
+                           {"time", timeWords(in->hours, in->minutes, in->seconds)}});
+        break;
+    case ReadMode::Vs:
+        if (const auto &in = corrected.vs.fields)
+            return format("Vs. {stage}, {difficulty}, {continues}", {{"stage", vsStageWords(in->stage)},
+                                                                    {"difficulty", difficultyName(in->difficulty)},
+                                                                    {"continues", continuesWords(in->continues)}});
+        break;
+    case ReadMode::StageClear:
+        if (const auto &in = corrected.stageClear.fields) {
+            const auto &fillings = corrected.stageClear.fillings;
+            if (!fillings.empty() && fillings.front().stageType == ctCustom)
+                return format("Stage Clear {stage}, score {score}",
+                              {{"stage", stageText(fillings.front().stageHigh, fillings.front().stageLow)},
+                               {"score", clearScore(*in)}});
+            return format("Stage Clear, {stage}, score {score}",
+                          {{"stage", clearStageOf(corrected.stageClear)}, {"score", clearScore(*in)}});
+        }
+        break;
+    }
+    return std::string(modeName(mode));
+}
+
+std::string correctionHolds(const Correction &correction, ReadMode mode, const Reading &reading)
+{
+    const std::string text = reading.text.value_or(std::string());
+    const svphrase::Arg summary{"summary", correctionSummary(mode, correctedReading(correction, reading))};
+    const svphrase::Arg from{"from", quoted(characterAt(text, correction.position))};
+    const svphrase::Arg to{"to", quoted(characterAt(correction.text, correction.position))};
+    const svphrase::Arg position{"position", correction.position + 1};
+    if (correction.status == rsBeyondWindow)
+        return format("{summary} (beyond the window); {from} to {to} (character {position})",
+                      {summary, from, to, position});
+    return format("{summary}; {from} to {to} (character {position})", {summary, from, to, position});
+}
+
+std::string correctionHoldsRow(const Correction &correction, ReadMode mode, const Reading &reading)
+{
+    return format("{password}  {holds}",
+                  {{"password", correction.text}, {"holds", correctionHolds(correction, mode, reading)}});
+}
+
+std::string foundSentence(const Found &found)
+{
+    return format("Found {password} in what you pasted.", {{"password", found.reading.text.value_or(std::string())}});
+}
+
+// ---- The guide sheet ----
+
+std::string guideTitle(Edition edition)
+{
+    return format("{edition} edition: the password of every stage", {{"edition", editionName(edition)}});
+}
+
+std::vector<std::string> guideFixedFields(const PuzzleProgress &page)
+{
+    return {format(page.extra ? "Clear time {time}, with the extra puzzle set."
+                              : "Clear time {time}, without the extra puzzle set.",
+                   {{"time", timeWords(page.hours, page.minutes, page.seconds)}})};
+}
+
+std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<int> difficulty)
+{
+    std::vector<std::string> sentences;
+    if (difficulty)
+        sentences.push_back(format("Difficulty {difficulty} only.",
+                                   {{"difficulty", DifficultyNames[std::size_t(*difficulty)]}}));
+    sentences.push_back(format(Plural{"{n} continue used.", "{n} continues used."}, page.continues));
+    sentences.push_back(format(page.bestEnding ? "Best ending reached." : "Best ending not reached."));
+    switch (page.option) {
+    case coStageSync:
+        sentences.push_back(format("Stage Sync: on each stage the characters of the stages before it are freed."));
+        break;
+    case coAllFreed:
+        sentences.push_back(format("All Freed: every character is freed."));
+        break;
+    case coNoneFreed:
+        sentences.push_back(format("None Freed: no character is freed."));
+        break;
+    case coCustom: {
+        const std::vector<std::string> names = freedList(page.freed);
+        sentences.push_back(names.empty() ? format("Custom: no character freed.")
+                                          : format("Custom: {names} freed.", {{"names", andList(names)}}));
+        break;
+    }
+    }
+    // Under Stage Sync a character is offered only from the stage after the
+    // one that frees it; before, the page uses the last one freed.
+    const int character = page.character.value_or(0);
+    const bool everywhere = page.option != coStageSync || character == 0;
+    sentences.push_back(format(everywhere ? "In use: {character}."
+                                          : "In use: {character}, and before {character} is freed the last character freed.",
+                               {{"character", CharacterNames[std::size_t(character)]}}));
+    return sentences;
+}
+
+std::vector<std::string> guideFixedFields(const StageClearProgress &page)
+{
+    return {format("Score {score}.", {{"score", page.score}}),
+            page.specialCleared ? format("Special stage cleared, from stage {stage} on.", {{"stage", stageText(kSpecialStage)}})
+                                : format("Special stage not cleared.")};
+}
+
+std::vector<std::string> guideColumns(ReadMode mode, bool specialClearedColumn)
+{
+    const std::string stage = format("Stage"), password = format("Password");
+    switch (mode) {
+    case ReadMode::Puzzle:
+        break;
+    case ReadMode::Vs:
+        return {format("Difficulty"), stage, format("Character"), password};
+    case ReadMode::StageClear:
+        if (specialClearedColumn)
+            return {stage, format("Special stage cleared"), password};
+        break;
+    }
+    return {stage, password};
+}
+
+std::vector<std::string> guideCells(const PuzzleProgress &row)
+{
+    return {stageText(row.stageHigh, row.stageLow)};
+}
+
+std::vector<std::string> guideCells(const VsProgress &row)
+{
+    return {std::string(DifficultyNames[std::size_t(row.difficulty)]), std::string(VsStageNames[std::size_t(row.stage)]),
+            std::string(CharacterNames[std::size_t(row.character.value_or(0))])};
+}
+
+std::vector<std::string> guideCells(const StageClearProgress &row, bool specialClearedColumn)
+{
+    std::vector<std::string> cells;
+    switch (row.stageType) {
+    case ctSpecial:
+        cells.push_back(format("Special stage"));
+        break;
+    case ctFinal:
+        cells.push_back(format("Final stage"));
+        break;
+    case ctCustom:
+        cells.push_back(stageText(row.stageHigh, row.stageLow));
+        break;
+    }
+    if (specialClearedColumn)
+        cells.push_back(format(row.specialCleared ? "Cleared" : "Not cleared"));
+    return cells;
 }
 
 } // namespace svwords

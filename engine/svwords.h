@@ -9,6 +9,7 @@
 // its own way. The names are the window's own (svmodel.h); no Qt here. A
 // typed "{" or "%1" stays as typed.
 
+#include "engine/svfind.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 
@@ -111,15 +112,14 @@ struct ReadAsWords {
     std::string after;
 };
 ReadAsWords readAsWords(const svreader::Reading &reading, std::size_t shown, std::size_t toldChanges);
-// One reading of an ambiguous password in the dialog's list, in three parts
-// as readAsWords: its text, then what it is: "%!?D%YY7: A valid Vs. Mode
-// password: …".
-ReadAsWords readingLine(const svreader::Reading &reading);
+// One reading of an ambiguous password in the dialog's list (`which`
+// counts the readings of reading, itself first), in three parts as
+// readAsWords: its text, then what sets it apart and what it is:
+// "%!?D%YY7 (character 4 as "D"; Vs. Mode: Grusk freed, not Fenwick): A
+// valid Vs. Mode password: …".
+ReadAsWords readingLine(const svreader::Reading &reading, std::size_t which);
 // "3 more characters are never used in Skelvane passwords."
 std::string moreForeignSentence(long count, svmodel::Edition edition);
-// A correction's row: "F3LG?F%1  Puzzle Mode, character 6", and
-// " (beyond the window)" after it when it is.
-std::string correctionRow(const svreader::Correction &correction, svreader::ReadMode mode);
 // A correction of `reading` as its tip tells it: Character 7 changed from
 // "D" to "1".
 std::string correctionTip(const svreader::Correction &correction, const svreader::Reading &reading);
@@ -144,9 +144,6 @@ std::string marksTip(const std::vector<std::string> &items);
 
 // ---- The page's notes ----
 
-// Where a password one character away is this mode's: "Puzzle Mode,
-// character 4", with " (beyond the window)" where it is so there.
-std::string correctionWords(svreader::ReadMode mode, const svreader::Correction &correction);
 // The characters forgiving entry replaced, as one sentence ("Read 0 as D
 // (character 4) and I as 1 (character 7)."), as the page and the command
 // line tell them; empty when none was.
@@ -170,5 +167,55 @@ std::string alsoFillingLine(const std::string &filling);
 std::string correctionsLine(const std::vector<svreader::Correction> &corrections);
 // The heading of another reading of a look-alike: "Also read as %!?D%YY7:".
 std::string otherReadingLine(const svreader::Reading &other);
+
+// ---- Readings beside a reading ----
+
+// A mode's name as the report's heading for it: "Stage Clear Mode", or
+// "Stage Clear Mode in Skelvane" where the password is the other edition's,
+// so that the heading says whose mode it tells.
+std::string modeHeading(svreader::ReadMode mode, const svreader::Reading &reading);
+// What sets one reading of an ambiguous password (`which` counts its
+// readings, itself first) apart from the others: the characters it reads
+// and the fields that then differ: "character 4 as "D"; Vs. Mode: Grusk
+// freed, not Fenwick". Empty without other readings.
+std::string readingDifferenceWords(const svreader::Reading &reading, std::size_t which);
+// A choice of what to load, of one reading of several, by the reading's text
+// and what the filling holds that the others do not: "%!?D%YY7: Vs. Mode,
+// Custom, Grusk freed, not Fenwick".
+std::string readingLoadName(const svreader::Reading &reading, std::size_t which, svreader::ReadMode mode, std::string_view fillingName);
+// What a password one character away holds in its mode, briefly: "Puzzle
+// 3-7, 0:12:30", "Vs. Drisk, Very Hard, 92 continues", "Stage Clear 3-5,
+// score 1200".
+std::string correctionSummary(svreader::ReadMode mode, const svreader::Reading &corrected);
+// A correction of reading by what it holds and the character it changes:
+// "Puzzle 3-7, 0:12:30; "X" to "S" (character 8)", with " (beyond the
+// window)" after the summary where it is so.
+std::string correctionHolds(const svreader::Correction &correction, svreader::ReadMode mode, const svreader::Reading &reading);
+// The same after the correction's password, as the dialog's row: "FP?DTB!S
+// Puzzle 3-7, 0:12:30; "X" to "S" (character 8)".
+std::string correctionHoldsRow(const svreader::Correction &correction, svreader::ReadMode mode, const svreader::Reading &reading);
+// "Found FP?DTB!S in what you pasted."
+std::string foundSentence(const svreader::Found &found);
+
+// ---- The guide sheet (engine/svguide.h) ----
+
+// "Skelvane edition: the password of every stage".
+std::string guideTitle(svmodel::Edition edition);
+// The fields every row of a table shares, one sentence each: "Clear time
+// 0:12:30, without the extra puzzle set.", "3 continues used.", "Score
+// 1200.", "Special stage cleared, from stage 4-1 on.".
+std::vector<std::string> guideFixedFields(const svmodel::PuzzleProgress &page);
+std::vector<std::string> guideFixedFields(const svmodel::VsProgress &page, std::optional<int> difficulty);
+std::vector<std::string> guideFixedFields(const svmodel::StageClearProgress &page);
+// A table's column headings, the password's last: "Stage", "Password"; the
+// Vs. table's "Difficulty", "Stage", "Character", "Password"; Stage Clear's
+// "Special stage cleared" between its two where the page ticks it.
+std::vector<std::string> guideColumns(svreader::ReadMode mode, bool specialClearedColumn);
+// The cells a row shows before its password: the stage as the page names
+// it ("3-7", "Zintar", "Special stage", "Final stage"), the difficulty, the
+// character in use, "Cleared" or "Not cleared".
+std::vector<std::string> guideCells(const svmodel::PuzzleProgress &row);
+std::vector<std::string> guideCells(const svmodel::VsProgress &row);
+std::vector<std::string> guideCells(const svmodel::StageClearProgress &row, bool specialClearedColumn);
 
 } // namespace svwords

@@ -4,21 +4,26 @@
 // mistyped one, an ambiguous one and one of the other edition, at scale 1
 // and (run again by itself, as a scale is the whole program's) at scale 2,
 // to the folder given (default: the current one). Used for the pictures in
-// docs/.
+// docs/. The first page of the Vs. page's guide sheet, saved as PDF as the
+// window saves it, is drawn by poppler's pdftoppm where it is installed.
 //   svpass_screenshots [folder]
 
 #include "controls/edit/dsEdit.h"
 #include "controls/combo/dscombo.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
+#include "ui/guidesheetprint.h"
 #include "ui/passwordclipboard.h"
 #include "ui/widgets/radiobutton.h"
 #include "ui/readpassworddialog.h"
+#include "engine/svguide.h"
 #include "engine/svpuzzle.h"
 #include "ui/tmain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPdfWriter>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -43,6 +48,7 @@ bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix,
         {"screenshot-read-invalid", svmodel::Edition::Skelvane, mistyped, true},
         {"screenshot-read-ambiguous", svmodel::Edition::Skelvane, QStringLiteral("%!?0%YY7"), false},
         {"screenshot-read-other-edition", svmodel::Edition::Skelvane, QStringLiteral("ad4j-tbis"), false},
+        {"screenshot-read-found", svmodel::Edition::Skelvane, QStringLiteral("FP?DTB!S is my password for 3-7"), false},
     };
     for (const auto &shot : shots) {
         TReadPasswordDialog reader(shot.edition, window);
@@ -58,6 +64,29 @@ bool ReadDialogShots(QWidget *window, const QDir &folder, const QString &suffix,
             return false;
     }
     return true;
+}
+
+// The guide sheet of the page shown, on A4, its first page as a picture.
+bool GuideSheetShot(const TfmMain &window, const QDir &folder)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        return true;
+    QTemporaryFile pdf;
+    if (!pdf.open())
+        return false;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (!PrintGuideSheet(svguide::guideSheet(window.GuideSheetRequest()), writer))
+            return false;
+    }
+    pdf.close();
+    return QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                        QStringLiteral("-singlefile"), pdf.fileName(),
+                                        folder.filePath(QStringLiteral("guide-sheet-vs"))})
+        == 0;
 }
 
 } // namespace
@@ -106,6 +135,12 @@ int main(int argc, char *argv[])
             return 1;
         if (shot.page == window.tsPuzzle)
             puzzlePassword = ShownPassword(window.pPassword->Caption());
+    }
+
+    if (!scaleTwo) {
+        window.PageControl1->setCurrentWidget(window.tsVS);
+        if (!GuideSheetShot(window, folder))
+            return 1;
     }
 
     // The Puzzle password as a player might write it down: in lower case, in

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The progress model's names (svmodel.h) as the window's lists show them.
+// The core's texts (UTF-8) and the progress model's names (svmodel.h) as the
+// window shows them.
 
+#include <QString>
 #include <QStringList>
 
 #include <span>
 #include <string_view>
+
+inline QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 inline QStringList NameList(std::span<const std::string_view> names)
 {
     QStringList list;
     list.reserve(qsizetype(names.size()));
     for (const std::string_view name : names)
-        list << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        list << FromUtf8(name);
     return list;
 }

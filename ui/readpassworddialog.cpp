@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readpassworddialog.h"
 
+#include "ui/modelnames.h"
 #include "ui/readmarks.h"
+#include "engine/svdiffer.h"
 #include "engine/svwords.h"
 
 #include <QAction>
@@ -40,11 +42,6 @@
 #include <vector>
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString Escaped(std::string_view text)
 {
@@ -378,9 +375,10 @@ TReadPasswordDialog::TReadPasswordDialog(svmodel::Edition edition, QWidget *pare
     // inside it, and takes the list's room while there is no list, rather
     // than the dialog growing or shrinking as the user types.
     wCorrections->setVisible(true);
-    const int row = lbCorrections->fontMetrics().horizontalAdvance(
-        QString::fromStdString(svwords::correctionRow({"MMMMMMMM", 7, svreader::rsBeyondWindow},
-                                                      svreader::ReadMode::StageClear)));
+    svreader::Reading sample;
+    sample.text = "MMMMMMMM";
+    const int row = lbCorrections->fontMetrics().horizontalAdvance(QString::fromStdString(
+        svwords::correctionHoldsRow({"MMMMMMMM", 7, svreader::rsBeyondWindow}, svreader::ReadMode::StageClear, sample)));
     const int rowRoom = row + 2 * lbCorrections->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     const QSize wanted(std::max(sizeHint().width(), rowRoom),
@@ -502,6 +500,8 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     lReadings = CreateLabel(report, "lReadings", Qt::RichText);
     lReadings->hide();
+    lFound = CreateLabel(report, "lFound", Qt::RichText);
+    lFound->hide();
     lEntry = CreateLabel(report, "lEntry", Qt::RichText);
     lMarks = CreateLabel(report, "lMarks", Qt::RichText);
     lMarks->hide();
@@ -541,6 +541,7 @@ QWidget *TReadPasswordDialog::CreateReport()
     layout->addWidget(lLead);
     layout->addLayout(otherEdition);
     layout->addWidget(lReadings);
+    layout->addWidget(lFound);
     layout->addWidget(lEntry);
     layout->addWidget(lMarks);
     layout->addWidget(lOtherModes);
@@ -560,8 +561,9 @@ void TReadPasswordDialog::ReadPassword()
 {
     m_read = ePassword->text();
     const QByteArray typed = m_read.toUtf8();
-    m_reading = svreader::read(std::string_view(typed.constData(), std::size_t(typed.size())),
-                               Edition(), {.charactersDropped = CharactersCutOff()});
+    const std::string_view text(typed.constData(), std::size_t(typed.size()));
+    m_reading = svreader::read(text, Edition(), {.charactersDropped = CharactersCutOff()});
+    m_found = svreader::findPasswords(text, m_reading);
     ShowReport();
     ShowCorrections();
     ShowLoads();
@@ -571,8 +573,14 @@ void TReadPasswordDialog::ShowReport()
 {
     ShowLead();
     ShowReadings();
+    ShowFound();
     ShowEntry();
     const svmodel::Edition edition = Edition();
+    // Beside the other edition's password, the headings say whose modes
+    // the details tell.
+    gbPuzzle->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::Puzzle, m_reading)));
+    gbVs->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::Vs, m_reading)));
+    gbStageClear->setTitle(FromUtf8(svwords::modeHeading(svreader::ReadMode::StageClear, m_reading)));
     lPuzzle->setText(ModeReport(m_reading.puzzle, edition));
     lVs->setText(ModeReport(m_reading.vs, edition));
     lStageClear->setText(ModeReport(m_reading.stageClear, edition));
@@ -614,18 +622,41 @@ void TReadPasswordDialog::ShowReadings()
         lReadings->hide();
         return;
     }
-    // Each reading by its text and what it is, the one the lead names first.
+    // Each reading by its text, the characters it reads otherwise
+    // underlined, what sets it apart and what it is, the one the lead names
+    // first.
     QStringList lines{Escaped(svwords::ambiguitySentence(m_reading))};
-    const auto add = [&lines](const svreader::Reading &reading) {
-        const svwords::ReadAsWords words = svwords::readingLine(reading);
-        lines << QStringLiteral("\u2022 ") + Escaped(words.before) + QStringLiteral("<b>") + Escaped(words.text)
+    const std::vector<int> differing = svreader::differences(m_reading).positions;
+    for (std::size_t which = 0; which <= m_reading.otherReadings.size(); ++which) {
+        const svwords::ReadAsWords words = svwords::readingLine(m_reading, which);
+        const QString text = FromUtf8(words.text);
+        const std::set<int> marked = Utf16Indexes(text, differing);
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i)) {
+            const QString character = text.mid(i, UnitsAt(text, i)).toHtmlEscaped();
+            shown += marked.count(int(i)) ? QStringLiteral("<u>") + character + QStringLiteral("</u>") : character;
+        }
+        lines << QStringLiteral("\u2022 ") + Escaped(words.before) + QStringLiteral("<b>") + shown
                 + QStringLiteral("</b>") + Escaped(words.after);
-    };
-    add(m_reading);
-    for (const svreader::Reading &other : m_reading.otherReadings)
-        add(other);
+    }
     lReadings->setText(lines.join(QStringLiteral("<br>")));
     lReadings->show();
+}
+
+void TReadPasswordDialog::ShowFound()
+{
+    // Each password found in what was pasted, kept whole on its line, with
+    // what it is; Load as offers its fillings.
+    QStringList lines;
+    for (const svreader::Found &found : m_found) {
+        const auto unbroken = [&found](const std::string &sentence) {
+            return Unbroken(FromUtf8(sentence), found.reading).toHtmlEscaped();
+        };
+        lines << QStringLiteral("<b>") + unbroken(svwords::foundSentence(found)) + QStringLiteral("</b> ")
+                + unbroken(svwords::leadSentence(found.reading));
+    }
+    lFound->setText(lines.join(QStringLiteral("<br>")));
+    lFound->setVisible(!lines.isEmpty());
 }
 
 void TReadPasswordDialog::LayOutReport()
@@ -690,7 +721,8 @@ void TReadPasswordDialog::ShowCorrections()
             if (listed.contains(text))
                 continue;
             listed.insert(text);
-            auto *item = new QListWidgetItem(FromUtf8(svwords::correctionRow(correction, mode)), lbCorrections);
+            auto *item = new QListWidgetItem(FromUtf8(svwords::correctionHoldsRow(correction, mode, reading)),
+                                             lbCorrections);
             item->setData(Qt::UserRole, text);
             item->setData(kChangedRole, *Utf16Indexes(text, {correction.position}).begin());
             item->setToolTip(FromUtf8(svwords::correctionTip(correction, reading)));
@@ -712,26 +744,32 @@ void TReadPasswordDialog::ShowLoads()
 {
     m_loads.clear();
     cbLoadAs->clear();
-    // With more than one reading, each choice names the reading it loads.
-    const bool named = !m_reading.otherReadings.empty();
-    const auto addReading = [&](const svreader::Reading &reading) {
-        const std::string password = reading.text.value_or(std::string());
-        const auto add = [&](const auto &mode) {
-            if (mode.status != svreader::rsValid)
-                return;
-            for (const auto &filling : mode.fillings) {
-                m_loads.push_back({Edition(), filling, password});
-                const std::string name = svwords::fillingName(filling);
-                cbLoadAs->addItem(FromUtf8(named ? svwords::readingChoice(reading, name) : name));
-            }
-        };
-        add(reading.puzzle);
-        add(reading.vs);
-        add(reading.stageClear);
+    // With more than one reading, each choice names the reading it loads
+    // and what it holds that the others do not; a password found in a text
+    // is named by its text.
+    const auto addReadings = [&](const svreader::Reading &top, bool found) {
+        const bool named = found || !top.otherReadings.empty();
+        const std::vector<const svreader::Reading *> readings = svreader::readingsOf(top);
+        for (std::size_t which = 0; which < readings.size(); ++which) {
+            const svreader::Reading &reading = *readings[which];
+            const std::string password = reading.text.value_or(std::string());
+            const auto add = [&](const auto &mode, svreader::ReadMode readMode) {
+                if (mode.status != svreader::rsValid)
+                    return;
+                for (const auto &filling : mode.fillings) {
+                    m_loads.push_back({Edition(), filling, password});
+                    const std::string name = svwords::fillingName(filling);
+                    cbLoadAs->addItem(FromUtf8(named ? svwords::readingLoadName(top, which, readMode, name) : name));
+                }
+            };
+            add(reading.puzzle, svreader::ReadMode::Puzzle);
+            add(reading.vs, svreader::ReadMode::Vs);
+            add(reading.stageClear, svreader::ReadMode::StageClear);
+        }
     };
-    addReading(m_reading);
-    for (const svreader::Reading &other : m_reading.otherReadings)
-        addReading(other);
+    addReadings(m_reading, false);
+    for (const svreader::Found &found : m_found)
+        addReadings(found.reading, true);
     cbLoadAs->setEnabled(!m_loads.empty());
     btnLoad->setEnabled(!m_loads.empty());
 }
@@ -787,7 +825,9 @@ void TReadPasswordDialog::MarkFaults()
 
 void TReadPasswordDialog::UseCorrection(const QString &password)
 {
-    ePassword->setText(password);
+    // As an edit of the field, so that Ctrl+Z brings back what was typed.
+    ePassword->selectAll();
+    ePassword->insert(password);
     ePassword->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/passwordload.h"
+#include "engine/svfind.h"
 #include "engine/svreader.h"
 
 #include <QDialog>
@@ -56,6 +57,7 @@ public:
     QLabel *lLead = nullptr;          // what the password is, in one sentence
     QPushButton *btnOtherEdition = nullptr;   // reads the password in the edition it is valid in
     QLabel *lReadings = nullptr;      // a look-alike's readings, each with what it holds
+    QLabel *lFound = nullptr;         // the passwords found in a text that is not one
     QLabel *lEntry = nullptr;   // what forgiving entry changed, what is wrong with the characters
     QLabel *lMarks = nullptr;   // what the marks in the field mean, each with a sample
     QLabel *lOtherModes = nullptr;    // the modes the lead does not tell, quietly
@@ -89,6 +91,7 @@ private:
     void ShowReport();
     void ShowLead();
     void ShowReadings();
+    void ShowFound();
     void ShowEntry();
     // Lays the report out for its new text at once, within the room the
     // report area has.
@@ -113,6 +116,7 @@ private:
     long m_cutOff = 0;   // the characters cut off m_cutText
     int m_marksAround = 0;   // the field's cursor when its marks were set
     svreader::Reading m_reading;
+    std::vector<svreader::Found> m_found;   // in m_read, when it is not a password
     std::vector<TPasswordLoad> m_loads;   // one per entry of cbLoadAs
     std::optional<TPasswordLoad> m_chosen;
 };

@@ -85,9 +85,15 @@ void ShowVsCharacters(TfmMain &window, const svmodel::VsCharacterChange &change)
     }
 }
 
+// Under Stage Sync every character event is Stage Sync's; the other options
+// answer the event each in its own way.
 void ApplyVsCharacterRule(TfmMain &window, svmodel::VsCharacterEvent event)
 {
-    ShowVsCharacters(window, svmodel::vsCharacterChange(event, VsCharacterPageOf(window)));
+    const svmodel::VsCharacterPage page = VsCharacterPageOf(window);
+    if (page.option == svmodel::coStageSync)
+        window.ApplyStageSync();
+    else
+        ShowVsCharacters(window, svmodel::vsCharacterChange(event, page));
 }
 
 svmodel::ClearStageType StageTypeOf(const TfmMain &window)
@@ -138,6 +144,7 @@ void TfmMain::showEvent(QShowEvent *event)
 
 void TfmMain::ClearResult()
 {
+    m_shown.reset();
     pPassword->SetCaption(QString());
 }
 
@@ -175,10 +182,17 @@ std::optional<std::string> TfmMain::MakeActivePagePassword()
 
 void TfmMain::ShowPassword(const std::string &password)
 {
-    RememberShownInputs();
+    m_shown = TShownResult{.password = password, .inputs = ActivePageInputs()};
+    pPassword->SetCaption(ResultCaption(password));
+    // A password equal to the one shown leaves the caption as it is, and the
+    // panel reports no change.
+    ResultInputsChange();
+}
+
+QString TfmMain::ResultCaption(const std::string &password)
+{
     // The panel would take an "&" of the password for an access-key mark.
-    pPassword->SetCaption(EscapeAccessKeyMarks(
-        QStringLiteral("  ") + QString::fromLatin1(password.data(), qsizetype(password.size()))));
+    return EscapeAccessKeyMarks(QStringLiteral("  ") + FromUtf8(password));
 }
 
 // Result clearing: a character typed into a field (or onto the extra-set box).
@@ -207,6 +221,12 @@ void TfmMain::rgVsCharOptionsClick()
     ApplyVsCharacterRule(*this, svmodel::veOptionChosen);
 }
 
+void TfmMain::ApplyStageSync()
+{
+    const svmodel::VsCharacterPage page = VsCharacterPageOf(*this);
+    ShowVsCharacters(*this, svmodel::stageSyncChange(page.stage, page.useIndex));
+}
+
 void TfmMain::cbVsStageClick()
 {
     ApplyVsCharacterRule(*this, svmodel::veStageChosen);
@@ -229,14 +249,14 @@ void TfmMain::clbVsCharsClickCheck()
 
 void TfmMain::ClearStageTypeClick()
 {
-    const svmodel::ClearStageType type = StageTypeOf(*this);
-    if (const std::optional<svmodel::StageParts> own = svmodel::clearStageFields(type)) {
-        eClearStageHigh->SetAsInteger(own->high);
-        eClearStageLow->SetAsInteger(own->low);
-    }
-    if (!svmodel::specialClearedTickable(type))
-        ckClearSpecialDone->setChecked(false);
-    panClearCustom->setEnabled(svmodel::clearStageFieldsEditable(type));
+    const svmodel::StageClearProgress page = StageClearPageProgress();
+    const svmodel::StageClearProgress chosen = svmodel::stageTypeChosen(page, page.stageType);
+    // A field set to the value it holds stays as it is: a custom stage keeps
+    // its fields.
+    eClearStageHigh->SetAsInteger(chosen.stageHigh);
+    eClearStageLow->SetAsInteger(chosen.stageLow);
+    ckClearSpecialDone->setChecked(chosen.specialCleared);
+    panClearCustom->setEnabled(svmodel::clearStageFieldsEditable(chosen.stageType));
     eClearStageHighExit();
 }
 
@@ -266,7 +286,7 @@ void TfmMain::GameClick(QAction *Sender)
     svpuzzle::GameEdition = mGameSV->isChecked()   ? svpuzzle::Skelvane
                             : mGameMW->isChecked() ? svpuzzle::Morrowick
                                                    : svpuzzle::Skelvane;
-    PageControl1->SetTabVisible(tsVS, !mGameMW->isChecked());
+    PageControl1->SetTabVisible(tsVS, svmodel::hasVsMode(svpuzzle::ChosenEdition()));
 }
 
 void TfmMain::mAboutClick()

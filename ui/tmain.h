@@ -27,6 +27,9 @@ class TdsEdit;
 
 struct TPasswordLoad;
 
+namespace svguide {
+struct GuideRequest;
+}
 namespace svmodel {
 struct PuzzleProgress;
 struct StageClearProgress;
@@ -37,8 +40,8 @@ struct VsProgress;
 // the game (Puzzle, Vs., Stage Clear), the Make Password command and the
 // result panel, the Game menu choosing the edition and the About command.
 //
-// The window keeps no state outside its controls but what the shown password
-// was made from. Constructing it builds the design with all its values and
+// The window keeps no state outside its controls but the shown password and
+// what it was made from. Constructing it builds the design with all its values and
 // runs no handler but FormCreate. Every control is a public member whose
 // objectName is the member's name.
 class TfmMain : public QMainWindow
@@ -116,6 +119,8 @@ public:
     QMenu *mPassword = nullptr;
     QAction *mCopyPassword = nullptr;
     QAction *mReadPassword = nullptr;
+    QAction *mPrintGuideSheet = nullptr;
+    QAction *mSaveGuideSheet = nullptr;
     QAction *mAbout = nullptr;
 
     // Handlers bound in the design.
@@ -135,12 +140,25 @@ public:
     void GameClick(QAction *Sender);
     void mAboutClick();
 
+    // Stage Sync on the Vs. page: the characters of the stages before the
+    // selected one freed and offered after "Tobbin", the character in use
+    // kept while it is offered. The five character handlers call it under
+    // the Stage Sync option.
+    void ApplyStageSync();
+
     // The Password menu (tmain_password.cpp): copying the shown password,
     // which can be done while the panel shows one, and reading a password
     // back into the window.
     void mCopyPasswordClick();
     void mReadPasswordClick();
     void pPasswordChange();
+
+    // The guide sheet of the page shown (tmain_guide.cpp): every stage of
+    // its mode at the page's other fields as they stand, printed through
+    // the print dialog or saved as PDF.
+    void mPrintGuideSheetClick();
+    void mSaveGuideSheetClick();
+    svguide::GuideRequest GuideSheetRequest() const;
 
     // Shows `load`'s page as the password read there: the edition chosen
     // through the Game menu, the page filled through its controls (so their
@@ -175,21 +193,28 @@ private:
     // The password of the active page, or none when the user declined to
     // go on without a character in use.
     std::optional<std::string> MakeActivePagePassword();
-    // Shows a password after two spaces, each "&" shown as it is.
+    // Shows a password after two spaces, each "&" shown as it is, and
+    // remembers it with the page's inputs.
     void ShowPassword(const std::string &password);
     void ClearResult();
+    static QString ResultCaption(const std::string &password);
 
     // Whether the shown password is still the page's (tmain_staleness.cpp):
     // the inputs it was made from, against the page's after every change.
     // Copy Password is offered only while they agree.
     TPageInputs ActivePageInputs() const;
-    void RememberShownInputs();
     void WatchPageInputs();
     bool ResultIsCurrent() const;
-    bool ResultIsCurrent(bool shown) const;
     void ResultInputsChange();
 
-    std::optional<TPageInputs> m_shownInputs;
+    // The password the result panel shows, and what it was made from; none
+    // while the panel shows none.
+    struct TShownResult
+    {
+        std::string password;
+        TPageInputs inputs;
+    };
+    std::optional<TShownResult> m_shown;
 
     bool m_placed = false;
 };

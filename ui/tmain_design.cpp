@@ -423,6 +423,12 @@ void TfmMain::CreateMenu()
     mReadPassword = mPassword->addAction(QStringLiteral("&Read Password\u2026"));
     mReadPassword->setObjectName(QStringLiteral("mReadPassword"));
     mReadPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mPassword->addSeparator();
+    mPrintGuideSheet = mPassword->addAction(QStringLiteral("&Print Guide Sheet\u2026"));
+    mPrintGuideSheet->setObjectName(QStringLiteral("mPrintGuideSheet"));
+    mPrintGuideSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mSaveGuideSheet = mPassword->addAction(QStringLiteral("Save Guide Sheet as P&DF\u2026"));
+    mSaveGuideSheet->setObjectName(QStringLiteral("mSaveGuideSheet"));
     // The result panel offers the copy in its context menu too.
     pPassword->setContextMenuPolicy(Qt::ActionsContextMenu);
     pPassword->addAction(mCopyPassword);
@@ -472,6 +478,8 @@ void TfmMain::BindEvents()
     connect(mAbout, &QAction::triggered, this, &TfmMain::mAboutClick);
     connect(mCopyPassword, &QAction::triggered, this, &TfmMain::mCopyPasswordClick);
     connect(mReadPassword, &QAction::triggered, this, &TfmMain::mReadPasswordClick);
+    connect(mPrintGuideSheet, &QAction::triggered, this, &TfmMain::mPrintGuideSheetClick);
+    connect(mSaveGuideSheet, &QAction::triggered, this, &TfmMain::mSaveGuideSheetClick);
     connect(pPassword, &TPanel::CaptionChanged, this, &TfmMain::pPasswordChange);
     WatchPageInputs();
     new TDoubleClickAction(pPassword, mCopyPassword);

@@ -6,6 +6,7 @@
 
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
+#include "ui/modelnames.h"
 #include "ui/passwordclipboard.h"
 #include "ui/passwordload.h"
 #include "ui/readpassworddialog.h"
@@ -17,13 +18,16 @@
 void TfmMain::mCopyPasswordClick()
 {
     if (ResultIsCurrent())
-        CopyToClipboard(ShownPassword(pPassword->Caption()));
+        CopyToClipboard(FromUtf8(m_shown->password));
 }
 
 // Whatever changed the result, there is something to copy exactly while the
-// panel shows a password made from the page's inputs as they stand.
+// panel shows a password made from the page's inputs as they stand. A
+// caption the window did not show itself is no password of the window's.
 void TfmMain::pPasswordChange()
 {
+    if (m_shown && pPassword->Caption() != ResultCaption(m_shown->password))
+        m_shown.reset();
     ResultInputsChange();
 }
 

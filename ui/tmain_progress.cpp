@@ -14,8 +14,6 @@
 #include "ui/widgets/radiogroup.h"
 #include "engine/svmodel.h"
 
-#include <algorithm>
-
 svmodel::PuzzleProgress TfmMain::PuzzlePageProgress() const
 {
     return {.stageHigh = int(ePuzStageHi->ShownInteger()),
@@ -85,15 +83,7 @@ void TfmMain::FillVsPage(const svmodel::VsProgress &progress)
         for (int i = 0; i < qMin(clbVsChars->count(), int(svmodel::kFreeableCount)); ++i)
             clbVsChars->SetChecked(i, progress.freed[std::size_t(i)]);
     }
-    int inUse = -1;
-    if (progress.character) {
-        const std::vector<int> offered = svmodel::offeredCharacters(
-            progress.option, svmodel::optionFreed(progress.option, progress.stage, progress.freed));
-        const auto found = std::find(offered.begin(), offered.end(), *progress.character);
-        if (found != offered.end())
-            inUse = int(found - offered.begin());
-    }
-    cbVsUseChar->SetItemIndex(inUse);
+    cbVsUseChar->SetItemIndex(svmodel::useListPlace(progress).value_or(-1));
     cbVsUseCharClick();
     eVsContinues->SetAsInteger(progress.continues);
     chVsGoodEnding->setChecked(progress.bestEnding);

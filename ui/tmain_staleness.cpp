@@ -12,7 +12,6 @@
 #include "controls/edit/dsEdit.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/panel.h"
-#include "ui/passwordclipboard.h"
 #include "engine/svpuzzle.h"
 
 #include <QAbstractButton>
@@ -41,30 +40,16 @@ TPageInputs TfmMain::ActivePageInputs() const
     return inputs;
 }
 
-// Called as a password is shown, before the panel reports its new caption;
-// a password equal to the one shown raises no report, so the state is
-// brought up to date here as well.
-void TfmMain::RememberShownInputs()
-{
-    m_shownInputs = ActivePageInputs();
-    ResultInputsChange();
-}
-
+// The page is read only while there is a password it may still match.
 bool TfmMain::ResultIsCurrent() const
 {
-    return ResultIsCurrent(!ShownPassword(pPassword->Caption()).isEmpty());
-}
-
-// The page is read only while there is a password it may still match.
-bool TfmMain::ResultIsCurrent(bool shown) const
-{
-    return shown && m_shownInputs && *m_shownInputs == ActivePageInputs();
+    return m_shown && m_shown->inputs == ActivePageInputs();
 }
 
 void TfmMain::ResultInputsChange()
 {
-    const bool shown = !ShownPassword(pPassword->Caption()).isEmpty();
-    const bool current = ResultIsCurrent(shown);
+    const bool shown = m_shown.has_value();
+    const bool current = ResultIsCurrent();
     mCopyPassword->setEnabled(current);
     const QString note = shown && !current ? QString::fromLatin1(kStaleNote) : QString();
     if (pPassword->toolTip() != note) {

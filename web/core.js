@@ -55,6 +55,14 @@
       makeClear: (edition, c) =>
         text(module._sv_clear_make(edition, c.stageType, c.stageHigh, c.stageLow, bit(c.specialCleared),
                                    c.score)),
+      // The guide sheet of one mode at the page's fields, as HTML, and its
+      // style sheet.
+      guideStyle: () => text(module._sv_guide_style()),
+      guidePuzzle: (edition, p) =>
+        text(module._sv_guide_puzzle(edition, p.hours, p.minutes, p.seconds, bit(p.extra))),
+      guideVs: (edition, v) =>
+        text(module._sv_guide_vs(edition, v.continues, bit(v.bestEnding), v.option, v.freed, v.character)),
+      guideClear: (edition, c) => text(module._sv_guide_clear(edition, bit(c.specialCleared), c.score)),
       // Whether the core reads text as a password rather than telling it
       // too long (more UTF-16 units than the longest input has bytes is
       // too long whatever they are).

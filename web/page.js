@@ -203,6 +203,7 @@
       settle();
       render(true);
       read();
+      refreshGuide();
     }
 
     // ---- Building the controls from the core's names ----
@@ -386,11 +387,13 @@
 
     // ---- Changes ----
 
-    // Every change shows the password of the page as it then stands.
+    // Every change shows the password of the page as it then stands, and
+    // makes an open guide sheet again.
     function changed(kind, open) {
       settle();
       render();
       record(kind, open);
+      refreshGuide();
     }
 
     // A field's text as a whole number, or null.
@@ -498,6 +501,7 @@
     });
 
     $('make').addEventListener('click', makePassword);
+    const refreshGuide = startGuide(core, () => state);
     $('copy').addEventListener('click', copyPassword);
     $('copy-link').addEventListener('click', copyLink);
 
@@ -576,6 +580,8 @@
         box.dataset.status = mode ? mode.status
           : (m.tab === 'vs' && !editionOf(state.edition).hasVs ? 'unavailable' : 'invalid');
         box.toggleAttribute('data-idle', !mode);
+        // Beside the other edition's password the heading says whose mode it is.
+        $(`read-${m.tab}-name`).textContent = mode ? mode.heading : m.name;
         box.querySelector('.state').textContent = mode ? statusWords[mode.status] : '';
         box.querySelector('.words').textContent = mode ? mode.words : '';
         // A mode lists the characters' own problems first; the page shows
@@ -646,29 +652,57 @@
       $('read-readings-box').hidden = readings.length < 2;
       $('read-readings').replaceChildren(...(readings.length < 2 ? [] : readings.map((one) => {
         const li = document.createElement('li');
+        // The characters the readings read otherwise stand out, and what
+        // sets this reading apart comes before what it is.
+        const text = code('');
+        [...one.text].forEach((character, i) => {
+          if (!r.differing.includes(i)) { text.append(character); return; }
+          const mark = document.createElement('mark');
+          mark.textContent = character;
+          text.append(mark);
+        });
+        const differs = document.createElement('span');
+        differs.className = 'differs';
+        differs.textContent = one.differs;
         const words = document.createElement('span');
         words.textContent = one.holds ?? one.lead;
-        li.append(code(one.text), words);
+        li.append(text, differs, words);
         return li;
       })));
+
+      // The passwords found in a text that is not one, each with what it is.
+      const found = r ? r.found : [];
+      $('read-found').hidden = found.length === 0;
+      $('read-found').replaceChildren(...found.map((f) => {
+        const li = document.createElement('li');
+        const sentence = document.createElement('strong');
+        sentence.textContent = f.sentence;
+        const words = document.createElement('span');
+        words.textContent = f.lead;
+        li.append(sentence, words);
+        return li;
+      }));
 
       showModes(r);
       showCorrections(r);
 
-      // What Load can fill in: every valid mode's fillings, of every reading.
+      // What Load can fill in: every valid mode's fillings, of every reading
+      // and of every password found; with more than one reading, or found,
+      // each choice names its password and what it holds.
       const fillings = [];
-      readings.forEach((one, at) => {
+      const offer = (list, prefix) => list.forEach((one, at) => {
         for (const m of names.modes) {
           const mode = one.modes[m.key];
           if (mode.status !== 'valid') continue;
-          mode.loads.forEach((f, index) => fillings.push({ key: `${at}:${m.tab}:${index}`, mode: m.tab, text: one.text, ...f }));
+          mode.loads.forEach((f, index) => fillings.push({ key: `${prefix}${at}:${m.tab}:${index}`, mode: m.tab, text: one.text, ...f }));
         }
       });
+      offer(readings, '');
+      found.forEach((f, at) => offer(readingsOf(f), `found${at}:`));
       const box = $('read-fillings');
       box.querySelectorAll('label').forEach((l) => l.remove());
       fillings.forEach((f, i) => {
-        const label = choice('radio', 'read-filling', f.key, f.name);
-        if (readings.length > 1) label.insertBefore(code(f.text), label.lastChild);
+        const label = choice('radio', 'read-filling', f.key, f.choice);
         label.querySelector('input').checked = i === 0;
         box.append(label);
       });
@@ -691,6 +725,8 @@
     }
 
     function readInstead(text) {
+      // What was typed keeps its own entry, for Back to bring it again.
+      writeTyped();
       state.read = text;
       $('read-input').value = text;
       read();

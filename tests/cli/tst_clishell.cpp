@@ -106,8 +106,12 @@ void tst_clishell::completes_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("commands") << QStringList{"svpass-cli", ""}
-                              << QStringList{"puzzle", "vs", "clear", "read", "--help", "--version"};
+                              << QStringList{"puzzle", "vs", "clear", "read", "guide", "--help", "--version"};
     QTest::newRow("a command") << QStringList{"svpass-cli", "cl"} << QStringList{"clear"};
+    QTest::newRow("options of guide") << QStringList{"svpass-cli", "guide", "--s"}
+                                      << QStringList{"--special-cleared", "--score", "--svg"};
+    QTest::newRow("modes of guide") << QStringList{"svpass-cli", "guide", "--mode", ""}
+                                    << QStringList{"puzzle", "vs", "clear"};
     QTest::newRow("options of clear") << QStringList{"svpass-cli", "clear", "--s"}
                                       << QStringList{"--stage", "--special", "--special-cleared", "--score"};
     QTest::newRow("options of vs") << QStringList{"svpass-cli", "vs", "--stage", "Orvik", "--d"}
@@ -199,7 +203,7 @@ void tst_clishell::synopsisListsTheHelpsOptions_data()
     const QString cliPage = QStringLiteral(SVPASS_SOURCE_DIR "/packaging/man/svpass-cli.1");
     const QString cli = QStringLiteral(SVPASS_CLI);
     QTest::newRow("svpass-cli") << cliPage << cli << QString();
-    for (const char *command : {"puzzle", "vs", "clear", "read"})
+    for (const char *command : {"puzzle", "vs", "clear", "read", "guide"})
         QTest::newRow(command) << cliPage << cli << QString::fromLatin1(command);
     QTest::newRow("svpass") << QStringLiteral(SVPASS_SOURCE_DIR "/packaging/man/svpass.1")
                             << QStringLiteral(SVPASS_WINDOW_PROGRAM) << QString();

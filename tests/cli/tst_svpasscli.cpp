@@ -154,6 +154,8 @@ private slots:
     void readTellsItOnce();
     void readJsonOtherReadings_data();
     void readJsonOtherReadings();
+    void readFindsPasswordsInText_data();
+    void readFindsPasswordsInText();
     void readCsvHolds_data();
     void readCsvHolds();
     void lineReaderKeepsTheStart_data();
@@ -275,10 +277,10 @@ void tst_svpasscli::usageErrors_data()
     const auto row = [](const char *name, QStringList arguments, const char *message) {
         QTest::newRow(name) << arguments << QString::fromUtf8(message);
     };
-    row("no command", {}, "svpass-cli: a command is needed: puzzle, vs, clear or read");
-    row("unknown command", {"make"}, "svpass-cli: unknown command 'make'; the commands are puzzle, vs, clear and read");
+    row("no command", {}, "svpass-cli: a command is needed: puzzle, vs, clear, read or guide");
+    row("unknown command", {"make"}, "svpass-cli: unknown command 'make'; the commands are puzzle, vs, clear, read and guide");
     row("option before the command", {"--json"},
-        "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear or read");
+        "svpass-cli: unknown option '--json'; a command comes first: puzzle, vs, clear, read or guide");
     row("unknown option", {"puzzle", "--stage", "1-1", "--colour"}, "svpass-cli puzzle: unknown option '--colour'");
     row("unknown short option", {"clear", "-x"}, "svpass-cli clear: unknown option '-x'");
     row("misspelt option", {"puzzle", "--stage", "1-1", "--tme", "0:01:00"},
@@ -376,9 +378,27 @@ void tst_svpasscli::usageErrors_data()
     row("read without passwords", {"read", "--json"},
         "svpass-cli read: a password is needed, or - to read one a line from standard input");
 
+    row("guide with a stage", {"guide", "--stage", "3-7"},
+        "svpass-cli guide: --stage is not taken: the sheet holds every stage");
+    row("guide with the final stage", {"guide", "--mode", "clear", "--final"},
+        "svpass-cli guide: --final is not taken: the sheet holds every stage");
+    row("guide of an unknown mode", {"guide", "--mode", "stage-clear"},
+        "svpass-cli guide: --mode 'stage-clear': the modes are puzzle, vs and clear");
+    row("guide of Vs. for Morrowick", {"guide", "--edition", "morrowick", "--mode", "vs"},
+        "svpass-cli guide: --edition 'morrowick': the Vs. mode exists only in the Skelvane edition");
+    row("guide with a mode's option left out", {"guide", "--mode", "puzzle", "--score", "5"},
+        "svpass-cli guide: --score is an option of the Stage Clear mode, which the sheet leaves out");
+    row("guide of Morrowick with a Vs. option", {"guide", "--edition", "morrowick", "--continues", "3"},
+        "svpass-cli guide: --continues is an option of the Vs. mode, which the sheet leaves out");
+    row("guide in two formats", {"guide", "--html", "--svg"}, "svpass-cli guide: --html and --svg exclude each other");
+    row("guide with none freed using Dornel", {"guide", "--mode", "vs", "--option", "none-freed", "--use", "dornel"},
+        "svpass-cli guide: --use 'dornel': with none-freed the use list offers Tobbin alone");
+    row("guide time out of range", {"guide", "--time", "0:60:00"},
+        "svpass-cli guide: --time '0:60:00': minutes run from 0 to 59; the time runs from 0:00:00 to 9:59:59");
+
     // What the user wrote is quoted as it is, "%" and digits included.
     row("unknown command with %1", {"%1%L1\u0663"},
-        "svpass-cli: unknown command '%1%L1\u0663'; the commands are puzzle, vs, clear and read");
+        "svpass-cli: unknown command '%1%L1\u0663'; the commands are puzzle, vs, clear, read and guide");
     row("unknown option with %1", {"read", "--x%1%2"}, "svpass-cli read: unknown option '--x%1%2'");
     row("edition %1%2", {"read", "--edition", "%1%2"},
         "svpass-cli read: --edition '%1%2': the editions are skelvane and morrowick");
@@ -874,6 +894,53 @@ void tst_svpasscli::readJsonOtherReadings()
     QVERIFY(edition.isObject() || edition.isNull());
 }
 
+// A text that is not a password: the passwords in it, in the text's
+// block and in JSON under "found" (there only when some are).
+void tst_svpasscli::readFindsPasswordsInText_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");   // "input=text" each
+    QTest::newRow("Skelvane, in a sentence") << "skelvane" << "FP?DTB!S is my password for 3-7"
+                                             << QStringList{"FP?DTB!S=FP?DTB!S"};
+    QTest::newRow("Skelvane, split and in quotes") << "skelvane" << "Try \"fp?d-tb!s,\" or FP?D TB!S."
+                                                   << QStringList{"fp?d-tb!s=FP?DTB!S"};
+    QTest::newRow("Morrowick") << "morrowick" << "mine: AD4J TBIS (3-7)" << QStringList{"AD4J TBIS=AD4JTBIS"};
+    QTest::newRow("none valid") << "skelvane" << "FP?DTB!X is my password" << QStringList{};
+    QTest::newRow("a bare password") << "skelvane" << "FP?DTB!S" << QStringList{};
+}
+
+void tst_svpasscli::readFindsPasswordsInText()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    const CliRun json = runCli({"read", "--json", "--edition", edition, text});
+    const QList<QJsonObject> lines = jsonLines(json.out);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.front().contains("found"), !found.isEmpty());
+    QStringList actual;
+    for (const QJsonValue &value : lines.front().value("found").toArray()) {
+        const QJsonObject one = value.toObject();
+        QCOMPARE(keysOf(one), sorted({"input", "text", "edition", "changes", "modes", "other_readings"}));
+        QCOMPARE(one.value("edition").toString(), edition);
+        actual << one.value("input").toString() + u'=' + one.value("text").toString();
+    }
+    QCOMPARE(actual, found);
+
+    const CliRun plain = runCli({"read", "--edition", edition, text});
+    const QString out = QString::fromUtf8(plain.out);
+    QCOMPARE(out.count(QStringLiteral("in what you pasted.")), found.size());
+    for (const QString &one : found) {
+        const QString password = one.section(u'=', 1);
+        QVERIFY2(out.contains(QStringLiteral("\n  Found ") + password + QStringLiteral(" in what you pasted.\n    ")),
+                 qPrintable(out));
+    }
+    // What the text itself reads as is told as before; the exit status is
+    // the text's own.
+    QCOMPARE(plain.exitStatus, found.isEmpty() && text.size() == 8 ? 0 : 1);
+}
+
 // CSV: what the password holds, a column per field of each mode.
 void tst_svpasscli::readCsvHolds_data()
 {
@@ -1150,7 +1217,7 @@ void tst_svpasscli::topHelpColumnsLineUp()
         columns << match.capturedStart(2);
         ++rows;
     }
-    QCOMPARE(rows, 6);   // four commands, --help and --version
+    QCOMPARE(rows, 7);   // five commands, --help and --version
     QCOMPARE(columns.size(), 1);
 }
 

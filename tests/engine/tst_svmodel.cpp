@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(svmodel::VsCharacterPage)
 Q_DECLARE_METATYPE(svmodel::VsCharacterChange)
 Q_DECLARE_METATYPE(svmodel::ClearStageType)
 Q_DECLARE_METATYPE(std::optional<svmodel::StageParts>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -486,6 +487,37 @@ private slots:
         QCOMPARE(svmodel::vsCharacterChange(event, page), change);
         if (page.option == coStageSync)
             QCOMPARE(stageSyncChange(page.stage, page.useIndex), change);
+    }
+
+    void useListPlace_data()
+    {
+        QTest::addColumn<VsProgress>("progress");
+        QTest::addColumn<std::optional<int>>("place");
+        const auto vs = [](CharOption option, int stage, unsigned freed, std::optional<int> character) {
+            return VsProgress{.stage = stage, .difficulty = dfEasy, .continues = 0, .bestEnding = false,
+                              .option = option, .freed = freedOf(freed), .character = character};
+        };
+        const std::optional<int> none;
+        // Stage Sync lists the stage's characters, whatever the checks say.
+        QTest::newRow("Stage Sync at Pellum: Brannock")
+            << vs(coStageSync, 2, 0x00, 2) << std::optional(2);
+        QTest::newRow("Stage Sync at Pellum: Fenwick not listed")
+            << vs(coStageSync, 2, 0xFF, 3) << none;
+        QTest::newRow("Stage Sync at Tamsel: Tobbin") << vs(coStageSync, 0, 0xFF, 0) << std::optional(0);
+        QTest::newRow("Custom lists all, checked or not") << vs(coCustom, 0, 0x00, 8) << std::optional(8);
+        QTest::newRow("All Freed") << vs(coAllFreed, 0, 0x00, 5) << std::optional(5);
+        QTest::newRow("None Freed: Tobbin") << vs(coNoneFreed, 9, 0xFF, 0) << std::optional(0);
+        QTest::newRow("None Freed: Quellan not listed") << vs(coNoneFreed, 9, 0xFF, 1) << none;
+        QTest::newRow("no character in use") << vs(coCustom, 3, 0xFF, none) << none;
+        QTest::newRow("no such character") << vs(coCustom, 3, 0xFF, 9) << none;
+        QTest::newRow("a negative character") << vs(coAllFreed, 3, 0xFF, -1) << none;
+    }
+
+    void useListPlace()
+    {
+        QFETCH(VsProgress, progress);
+        QFETCH(std::optional<int>, place);
+        QCOMPARE(svmodel::useListPlace(progress), place);
     }
 
     void clearStageType_data()

@@ -167,7 +167,7 @@ private slots:
             << "Not valid in Puzzle Mode or Stage Clear Mode." << "";
         QTest::newRow("the other edition")
             << Skelvane << QByteArray("AD4JTBIS") << "This is a Morrowick password: valid in Puzzle Mode."
-            << "Not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode." << "";
+            << "In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode." << "";
         QTest::newRow("invalid, corrections")
             << Skelvane << QByteArray("FP5D29CK")
             << "Not a password of either edition; 17 passwords one character away are." << "" << "";
@@ -432,18 +432,19 @@ private slots:
                  QStringLiteral("3999 more characters are never used in Morrowick passwords."));
         const Reading typed = read("XLZ35%DB", Skelvane);
         const Correction seventh{"XLZ35%1B", 6, rsValid};
-        QCOMPARE(q(correctionRow(seventh, ReadMode::StageClear)),
-                 QStringLiteral("XLZ35%1B  Stage Clear Mode, character 7"));
-        QCOMPARE(q(correctionRow(Correction{"FPT%99K4", 1, rsBeyondWindow}, ReadMode::Puzzle)),
-                 QStringLiteral("FPT%99K4  Puzzle Mode, character 2 (beyond the window)"));
+        QCOMPARE(q(correctionHoldsRow(seventh, ReadMode::StageClear, typed)),
+                 QStringLiteral("XLZ35%1B  Stage Clear 6-4, score 99423; \"D\" to \"1\" (character 7)"));
+        QCOMPARE(q(correctionHoldsRow(Correction{"FPT%99K4", 1, rsBeyondWindow}, ReadMode::Puzzle,
+                                      read("F7T%99K4", Skelvane))),
+                 QStringLiteral("FPT%99K4  Puzzle 5-2, 13:32:02 (beyond the window); \"7\" to \"P\" (character 2)"));
         QCOMPARE(q(correctionTip(seventh, typed)), QStringLiteral("Character 7 changed from \"D\" to \"1\""));
         // A beyond-the-window password lists the valid ones one character away.
         const Reading beyond = read("FP5529CK", Skelvane);
         QVERIFY(std::find(beyond.puzzle.corrections.begin(), beyond.puzzle.corrections.end(),
                           Correction{"FP5J29CK", 3, rsValid})
                 != beyond.puzzle.corrections.end());
-        QCOMPARE(q(correctionRow(Correction{"FP5J29CK", 3, rsValid}, ReadMode::Puzzle)),
-                 QStringLiteral("FP5J29CK  Puzzle Mode, character 4"));
+        QCOMPARE(q(correctionHoldsRow(Correction{"FP5J29CK", 3, rsValid}, ReadMode::Puzzle, beyond)),
+                 QStringLiteral("FP5J29CK  Puzzle 1-2, 0:00:00; \"5\" to \"J\" (character 4)"));
     }
 
     void changesAndOtherEdition()
@@ -453,14 +454,16 @@ private slots:
                  QStringLiteral("This is a Morrowick password: valid in Puzzle Mode and Stage Clear Mode."));
     }
 
-    // The page's notes: a correction by its mode and place, and the
-    // characters read as others in one sentence.
+    // The page's notes: a correction by what it holds and the character it
+    // changes, and the characters read as others in one sentence.
     void pageNotes()
     {
-        QCOMPARE(q(correctionWords(ReadMode::Puzzle, Correction{"FP5J29CK", 3, rsValid})),
-                 QStringLiteral("Puzzle Mode, character 4"));
-        QCOMPARE(q(correctionWords(ReadMode::StageClear, Correction{"N7DJ29CI", 7, rsBeyondWindow})),
-                 QStringLiteral("Stage Clear Mode, character 8 (beyond the window)"));
+        QCOMPARE(q(correctionHolds(Correction{"FP5J29CK", 3, rsValid}, ReadMode::Puzzle, read("FP5529CK", Skelvane))),
+                 QStringLiteral("Puzzle 1-2, 0:00:00; \"5\" to \"J\" (character 4)"));
+        QCOMPARE(q(correctionHolds(Correction{"XLZ35%HB", 6, rsBeyondWindow}, ReadMode::StageClear,
+                                   read("XLZ35%DB", Skelvane))),
+                 QStringLiteral("Stage Clear, stage fields 6-4, round 5, score 100191 (beyond the window); "
+                                "\"D\" to \"H\" (character 7)"));
         QCOMPARE(q(changesSentence({})), QString());
         QCOMPARE(q(changesSentence(read("%!?0%YY7", Skelvane).changes)), QStringLiteral("Read 0 as D (character 4)."));
         QCOMPARE(q(changesSentence({Change{0, "I", "1"}, Change{3, "0", "D"}, Change{6, "|", "1"}})),

@@ -15,6 +15,7 @@
 #include "tests/fuzz/fuzzinput.h"
 
 #include "engine/makepassword.h"
+#include "engine/svfind.h"
 #include "engine/svpuzzle.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
@@ -451,6 +452,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        && again.stageClear.status == reading.stageClear.status,
                    "\"%s\" read again as \"%s\"", reading.text->c_str(),
                    again.text.value_or("(nothing)").c_str());
+    }
+
+    // The passwords found in a text that is not one: each valid, each once,
+    // each the reading of the words it was found in, at most kFoundMost;
+    // none where the text reads as eight characters.
+    const std::vector<Found> found = findPasswords(typed, reading);
+    FUZZ_CHECK(found.size() <= kFoundMost && (found.empty() || length != 8), "%zu passwords found in \"%s\"",
+               found.size(), typed.c_str());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Found &one = found[i];
+        FUZZ_CHECK(one.reading.anyValid() && one.reading.text && Characters(*one.reading.text).size() == 8
+                       && one.start >= 0 && typed.find(one.typed) != std::string::npos,
+                   "\"%s\" found in \"%s\"", one.typed.c_str(), typed.c_str());
+        for (std::size_t k = 0; k < i; ++k)
+            FUZZ_CHECK(found[k].reading.text != one.reading.text, "\"%s\" found twice", one.reading.text->c_str());
     }
 
     if (forgiven) {

@@ -9,6 +9,8 @@
 #include "controls/edit/dsEdit.h"
 #include "controls/combo/dscombo.h"
 #include "engine/svpuzzle.h"
+#include "ui/widgets/checklistbox.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +25,20 @@ namespace {
 const QStringList kAllNames = {"Tobbin", "Quellan", "Brannock", "Fenwick", "Dornel",
                                "Pibbet", "Grusk", "Vash Tor", "Ombrel"};
 
+// Stage Sync's routine, and the five handlers that run it under Stage Sync.
+struct StageSyncCaller {
+    const char *name;
+    void (TfmMain::*run)();
+};
+const StageSyncCaller kStageSyncCallers[] = {
+    {"ApplyStageSync", &TfmMain::ApplyStageSync},
+    {"rgVsCharOptionsClick", &TfmMain::rgVsCharOptionsClick},
+    {"cbVsStageClick", &TfmMain::cbVsStageClick},
+    {"cbVsUseCharClick", &TfmMain::cbVsUseCharClick},
+    {"clbVsCharsClick", &TfmMain::clbVsCharsClick},
+    {"clbVsCharsClickCheck", &TfmMain::clbVsCharsClickCheck},
+};
+
 } // namespace
 
 class tst_couplingrules : public MainWindowTest
@@ -32,6 +48,8 @@ class tst_couplingrules : public MainWindowTest
 private slots:
     void stageSyncFreesCharactersBeforeTheStage_data();
     void stageSyncFreesCharactersBeforeTheStage();
+    void stageSyncIsOneRoutine_data();
+    void stageSyncIsOneRoutine();
     void stageSyncKeepsTheCharacterInUseWhileListed_data();
     void stageSyncKeepsTheCharacterInUseWhileListed();
     void characterOptionsFillTheUseList_data();
@@ -130,6 +148,75 @@ void tst_couplingrules::stageSyncFreesCharactersBeforeTheStage()
     QCOMPARE(comboItems("cbVsUseChar"), kAllNames.mid(0, freed + 1));
     QCOMPARE(comboIndex("cbVsUseChar"), 0);
     QCOMPARE(child<QListWidget>("clbVsChars")->item(6)->text(), QString("Vashtor"));
+}
+
+// ApplyStageSync sets the freed list and the use list from the stage alone,
+// whatever they held; the five character handlers run it under Stage Sync,
+// and leave the lists alone under the other options where only Stage Sync
+// follows their event. The lists are put out of line in code first, where no user
+// could, so that nothing of the routine's work is already done.
+void tst_couplingrules::stageSyncIsOneRoutine_data()
+{
+    QTest::addColumn<int>("caller");   // index in kStageSyncCallers
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("inUse");    // before, in the use list of all nine
+    QTest::addColumn<bool>("synced");
+
+    for (int caller = 0; caller < int(std::size(kStageSyncCallers)); ++caller) {
+        const char *name = kStageSyncCallers[caller].name;
+        QTest::addRow("%s, Stage Sync at Pellum, Ombrel in use", name) << caller << 0 << 2 << 8 << true;
+        QTest::addRow("%s, Stage Sync at Cobrin, Grusk in use", name) << caller << 0 << 7 << 6 << true;
+        QTest::addRow("%s, Stage Sync at Gorvath, Vash Tor in use", name) << caller << 0 << 11 << 7 << true;
+        QTest::addRow("%s, Stage Sync at Tamsel, Quellan in use", name) << caller << 0 << 0 << 1 << true;
+    }
+    // The routine itself follows the stage under any option.
+    QTest::newRow("ApplyStageSync under Custom") << 0 << 1 << 3 << 5 << true;
+    for (int caller = 2; caller < int(std::size(kStageSyncCallers)); ++caller)
+        for (const int option : {1, 2, 3})
+            if (caller != 5 || option == 1)   // a toggle stands only under Custom
+                QTest::addRow("%s under option %d", kStageSyncCallers[caller].name, option)
+                    << caller << option << 3 << 5 << false;
+}
+
+void tst_couplingrules::stageSyncIsOneRoutine()
+{
+    QFETCH(int, caller);
+    QFETCH(int, option);
+    QFETCH(int, stage);
+    QFETCH(int, inUse);
+    QFETCH(bool, synced);
+
+    showPage(1);
+    clickRadioItem("chVsDifficulty", 3); // "Very Hard" lists all twelve stages
+    selectInCombo("cbVsStage", 11);      // everyone freed, all nine listed
+    if (option != 0)
+        clickRadioItem("rgVsCharOptions", option == 3 ? 1 : option);
+    selectInCombo("cbVsUseChar", inUse);
+    QCOMPARE(comboItems("cbVsUseChar"), kAllNames);
+
+    // Out of line: another stage, and checks no option sets.
+    const QList<bool> pattern{true, false, true, false, false, true, false, true};
+    w->cbVsStage->SetItemIndex(stage);
+    for (int i = 0; i < pattern.size(); ++i)
+        w->clbVsChars->SetChecked(i, pattern.at(i));
+    // None Freed would empty the use list at once; its index is set in code.
+    if (option == 3)
+        w->rgVsCharOptions->SetItemIndex(3);
+    QCOMPARE(comboIndex("cbVsUseChar"), inUse);
+
+    (w.get()->*kStageSyncCallers[caller].run)();
+
+    if (synced) {
+        const int freed = std::min(stage, 8);
+        QCOMPARE(freedChecks(), firstFreed(freed));
+        QCOMPARE(comboItems("cbVsUseChar"), kAllNames.mid(0, freed + 1));
+        QCOMPARE(comboIndex("cbVsUseChar"), std::min(inUse, freed));
+    } else {
+        QCOMPARE(freedChecks(), pattern);
+        QCOMPARE(comboItems("cbVsUseChar"), kAllNames);
+        QCOMPARE(comboIndex("cbVsUseChar"), inUse);
+    }
 }
 
 void tst_couplingrules::stageSyncKeepsTheCharacterInUseWhileListed_data()

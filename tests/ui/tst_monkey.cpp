@@ -37,6 +37,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/readpassworddialog.h"
 #include "engine/makepassword.h"
+#include "engine/svfind.h"
 #include "engine/svmodel.h"
 #include "engine/svpuzzle.h"
 #include "engine/svreader.h"
@@ -57,7 +58,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -583,7 +586,16 @@ QString TMonkey::CheckDialog()
         const auto ofReading = [&load](const svreader::Reading &reading) {
             return reading.text && load->password == *reading.text;
         };
-        if (!load || !(ofReading(read) || std::any_of(read.otherReadings.begin(), read.otherReadings.end(), ofReading)))
+        const auto ofFound = [&ofReading](const svreader::Reading &reading) {
+            return ofReading(reading)
+                || std::any_of(reading.otherReadings.begin(), reading.otherReadings.end(), ofReading);
+        };
+        const QByteArray field = d.ePassword->text().toUtf8();
+        const std::vector<svreader::Found> found =
+            svreader::findPasswords(std::string_view(field.constData(), std::size_t(field.size())), read);
+        if (!load || !(ofFound(read) || std::any_of(found.begin(), found.end(), [&ofFound](const svreader::Found &f) {
+                           return ofFound(f.reading);
+                       })))
             return QStringLiteral("Load chose %1 for the field's \"%2\"")
                 .arg(load ? QString::fromStdString(load->password) : QStringLiteral("nothing"),
                      d.ePassword->text());
@@ -604,7 +616,8 @@ QString TMonkey::CheckDialog()
         return QStringLiteral("the dialog shows the reading of another text than \"%1\"")
             .arg(d.ePassword->text());
 
-    // Every reading of a look-alike is loadable, and its corrections listed.
+    // Every reading of a look-alike is loadable, and its corrections listed;
+    // so is every password found in a text that is not one.
     std::vector<const svreader::Reading *> readings{&reading};
     for (const svreader::Reading &other : reading.otherReadings)
         readings.push_back(&other);
@@ -614,6 +627,11 @@ QString TMonkey::CheckDialog()
     int loads = 0;
     for (const svreader::Reading *one : readings)
         loads += fillings(one->puzzle) + fillings(one->vs) + fillings(one->stageClear);
+    for (const svreader::Found &found : svreader::findPasswords(std::string_view(typed.constData(), std::size_t(typed.size())), reading)) {
+        loads += fillings(found.reading.puzzle) + fillings(found.reading.vs) + fillings(found.reading.stageClear);
+        for (const svreader::Reading &other : found.reading.otherReadings)
+            loads += fillings(other.puzzle) + fillings(other.vs) + fillings(other.stageClear);
+    }
     const bool valid = loads > 0;
     if (d.btnLoad->isEnabled() != valid || d.cbLoadAs->isEnabled() != valid || d.cbLoadAs->count() != loads)
         return QStringLiteral("Load is %1 with %2 fillings for \"%3\"")
@@ -674,8 +692,9 @@ QString TMonkey::CheckSession(const TBefore &before)
 }
 
 // Boxes are answered as a user would: the About box with OK, the warning
-// with Yes, No or its close button, in turn. The Read Password dialog runs
-// the stream's next events. Any other box is a failure.
+// with Yes, No or its close button, in turn, the guide sheet's file and
+// print dialogs with Cancel (nothing is saved or printed). The Read
+// Password dialog runs the stream's next events. Any other box is a failure.
 void TMonkey::AnswerModal()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -688,6 +707,11 @@ void TMonkey::AnswerModal()
         QMetaObject::invokeMethod(
             &m_answerer, [this, dialog = QPointer(dialog)] { if (dialog) DriveDialog(dialog); },
             Qt::QueuedConnection);
+        return;
+    }
+    if (qobject_cast<QFileDialog *>(modal) || qobject_cast<QPrintDialog *>(modal)) {
+        ++boxesAnswered;
+        static_cast<QDialog *>(modal)->reject();
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);

@@ -119,7 +119,11 @@ void tst_passwordmenu::menuBetweenGameAndAbout()
     QCOMPARE(bar.at(1), w->mPassword->menuAction());
     QCOMPARE(bar.at(2), w->mAbout);
     QCOMPARE(w->mPassword->title(), QString("&Password"));
-    QCOMPARE(w->mPassword->actions(), (QList<QAction *>{w->mCopyPassword, w->mReadPassword}));
+    const QList<QAction *> items = w->mPassword->actions();
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.mid(0, 2), (QList<QAction *>{w->mCopyPassword, w->mReadPassword}));
+    QVERIFY(items.at(2)->isSeparator());
+    QCOMPARE(items.mid(3), (QList<QAction *>{w->mPrintGuideSheet, w->mSaveGuideSheet}));
     QCOMPARE(w->mCopyPassword->text(), QString("&Copy Password"));
     QCOMPARE(w->mReadPassword->text(), QString("&Read Password\u2026"));
     QCOMPARE(w->mCopyPassword->shortcut(), QKeySequence("Ctrl+Shift+C"));

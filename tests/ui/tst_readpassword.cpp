@@ -128,11 +128,6 @@ QString FillingName(const TPasswordLoad::Filling &filling)
     return std::visit([](const auto &f) { return QString::fromStdString(svwords::fillingName(f)); }, filling);
 }
 
-QString ModeName(svreader::ReadMode mode)
-{
-    return QString::fromUtf8(svwords::modeName(mode).data(), qsizetype(svwords::modeName(mode).size()));
-}
-
 // The report's texts that are shown.
 QList<QLabel *> ReportLabels(const TReadPasswordDialog *dialog)
 {
@@ -192,6 +187,8 @@ private slots:
     void twoReadingsBeyondTheWindow();
     void otherEditionReadThere();
     void beyondTheWindowHasCorrections();
+    void passwordInASentence_data();
+    void passwordInASentence();
 
 private:
     // Opens Read Password with Ctrl+R, runs `steps` on the dialog, and gives
@@ -621,12 +618,19 @@ void tst_readpassword::correctionClickedAndLoaded()
             if (dialog->lbCorrections->item(i)->data(Qt::UserRole).toString() == password)
                 right = dialog->lbCorrections->item(i);
         QVERIFY2(right, "the password as it was made is among the corrections");
-        QVERIFY(right->text().contains("Vs. Mode, character 3"));
+        QVERIFY2(right->text().startsWith(password + "  Vs. ") && right->text().endsWith("(character 3)"),
+                 qPrintable(right->text()));
 
         QListWidget *list = dialog->lbCorrections;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(right).center());
         QTRY_COMPARE(dialog->ePassword->text(), password);
+        // What was typed comes back with Ctrl+Z, and the correction with Ctrl+Shift+Z.
+        QTest::keyClick(dialog->ePassword, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(dialog->ePassword->text(), mistyped);
+        QVERIFY(!dialog->btnLoad->isEnabled());
+        QTest::keyClick(dialog->ePassword, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialog->ePassword->text(), password);
         QVERIFY(dialog->btnLoad->isEnabled());
         QCOMPARE(dialog->cbLoadAs->currentText(), QString("Vs. Mode, Stage Sync"));
         QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
@@ -725,20 +729,21 @@ void tst_readpassword::userTextIsNeverAFormat_data()
     QTest::addColumn<QString>("entry");        // in the note on what was read
 
     QTest::newRow("%1 in a correction")
-        << "F3LG?P%1" << false << QStringList{"F3LG?F%1  Puzzle Mode, character 6"} << QString();
+        << "F3LG?P%1" << false << QStringList{"F3LG?F%1  Puzzle 6-1, 1:30:45; \"P\" to \"F\" (character 6)"} << QString();
     QTest::newRow("%D: two corrections, each as it is")
         << "XLZ35%DB" << false
-        << QStringList{"XLZ35%1B  Stage Clear Mode, character 7",
-                       "XLZ35%3B  Stage Clear Mode, character 7"}
+        << QStringList{"XLZ35%1B  Stage Clear 6-4, score 99423; \"D\" to \"1\" (character 7)",
+                       "XLZ35%3B  Stage Clear 6-4, score 99935; \"D\" to \"3\" (character 7)"}
         << QString();
     QTest::newRow("%4 first")
         << "%4D?7CB!" << false
-        << QStringList{"%LD?7CB!  Vs. Mode, character 2", "%4D?7CB3  Vs. Mode, character 8"}
+        << QStringList{"%LD?7CB!  Vs. Drisk, Easy, 96 continues; \"4\" to \"L\" (character 2)",
+                       "%4D?7CB3  Vs. Drisk, Easy, 98 continues; \"!\" to \"3\" (character 8)"}
         << QString();
     QTest::newRow("%2 in a correction")
-        << "%2Z8?K&C" << false << QStringList{"%2Z8?KYC  Vs. Mode, character 7 (beyond the window)"} << QString();
+        << "%2Z8?K&C" << false << QStringList{"%2Z8?KYC  Vs. Gorvath, Easy, 80 continues (beyond the window); \"&\" to \"Y\" (character 7)"} << QString();
     QTest::newRow("%99 in a correction")
-        << "F7T%99K4" << false << QStringList{"FPT%99K4  Puzzle Mode, character 2 (beyond the window)"} << QString();
+        << "F7T%99K4" << false << QStringList{"FPT%99K4  Puzzle 5-2, 13:32:02 (beyond the window); \"7\" to \"P\" (character 2)"} << QString();
     QTest::newRow("%1 and a look-alike")
         << "I%1%2%L1" << false << QStringList() << "Read as <b>1%1%2%L1</b>";
     QTest::newRow("%1 repeated, pasted")
@@ -775,18 +780,20 @@ void tst_readpassword::userTextIsNeverAFormat()
     }
     QCOMPARE(dialog.ePassword->text(), entered);
 
-    // Every row names its own password, its mode and the character changed.
+    // Every row names its own password, what it holds in its mode and the
+    // character changed.
     const svreader::Reading &reading = dialog.Reading();
     QStringList expected;
-    const auto add = [&](const std::vector<svreader::Correction> &corrections, const QString &mode) {
+    const auto add = [&](const std::vector<svreader::Correction> &corrections, svreader::ReadMode mode) {
         for (const svreader::Correction &correction : corrections)
-            expected << QString::fromStdString(correction.text) + "  " + mode + ", character "
-                    + QString::number(correction.position + 1)
-                    + (correction.status == svreader::rsBeyondWindow ? " (beyond the window)" : "");
+            expected << QString::fromStdString(correction.text) + "  "
+                    + QString::fromStdString(svwords::correctionHolds(correction, mode, reading));
     };
-    add(reading.puzzle.corrections, ModeName(svreader::ReadMode::Puzzle));
-    add(reading.vs.corrections, ModeName(svreader::ReadMode::Vs));
-    add(reading.stageClear.corrections, ModeName(svreader::ReadMode::StageClear));
+    add(reading.puzzle.corrections, svreader::ReadMode::Puzzle);
+    add(reading.vs.corrections, svreader::ReadMode::Vs);
+    add(reading.stageClear.corrections, svreader::ReadMode::StageClear);
+    for (const QString &row : expected)
+        QVERIFY2(row.contains(" (character "), qPrintable(row));
     QStringList listed;
     for (int row = 0; row < dialog.lbCorrections->count(); ++row)
         listed << dialog.lbCorrections->item(row)->text();
@@ -1260,13 +1267,19 @@ void tst_readpassword::everyReadingListedAndLoadable_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("readings");   // the first is the one the lead names first
     QTest::addColumn<QString>("ambiguity");
+    QTest::addColumn<int>("differing");        // the character read otherwise
+    QTest::addColumn<QStringList>("told");     // what sets each reading apart
 
     QTest::newRow("Skelvane, 0 as D or Q")
         << svmodel::Edition::Skelvane << "%!?0%YY7" << QStringList{"%!?D%YY7", "%!?Q%YY7"}
-        << "Character 4, &quot;0&quot;, may be &quot;D&quot; or &quot;Q&quot;.";
+        << "Character 4, &quot;0&quot;, may be &quot;D&quot; or &quot;Q&quot;." << 3
+        << QStringList{"character 4 as \"D\"; Vs. Mode: Grusk freed, not Fenwick",
+                       "character 4 as \"Q\"; Vs. Mode: Fenwick freed, not Grusk"};
     QTest::newRow("Morrowick, O as D or Q")
         << svmodel::Edition::Morrowick << "2EA1NO87" << QStringList{"2EA1ND87", "2EA1NQ87"}
-        << "Character 6, &quot;O&quot;, may be &quot;D&quot; or &quot;Q&quot;.";
+        << "Character 6, &quot;O&quot;, may be &quot;D&quot; or &quot;Q&quot;." << 5
+        << QStringList{"character 6 as \"D\"; Stage Clear Mode: score 28924",
+                       "character 6 as \"Q\"; Stage Clear Mode: score 14588"};
 }
 
 // A look-alike with two valid readings: the dialog says which character is
@@ -1278,6 +1291,8 @@ void tst_readpassword::everyReadingListedAndLoadable()
     QFETCH(QString, typed);
     QFETCH(QStringList, readings);
     QFETCH(QString, ambiguity);
+    QFETCH(int, differing);
+    QFETCH(QStringList, told);
 
     for (const QString &chosen : readings) {
         const QString editionName = QString::fromUtf8(svmodel::EditionNames[std::size_t(edition)].data());
@@ -1293,10 +1308,20 @@ void tst_readpassword::everyReadingListedAndLoadable()
                 const svreader::Reading &reading =
                     i == 0 ? dialog->Reading() : dialog->Reading().otherReadings.at(std::size_t(i - 1));
                 QCOMPARE(QString::fromStdString(*reading.text), readings.at(i));
-                QCOMPARE(lines.at(i + 1), "\u2022 <b>" + readings.at(i).toHtmlEscaped() + "</b>: "
+                // The character read otherwise is underlined, and what sets
+                // the reading apart told before what it is.
+                QString marked = readings.at(i);
+                marked.replace(differing, 1, "<u>" + marked.mid(differing, 1) + "</u>");
+                QCOMPARE(lines.at(i + 1), "\u2022 <b>" + marked.toHtmlEscaped().replace("&lt;u&gt;", "<u>").replace("&lt;/u&gt;", "</u>")
+                                              + "</b> (" + told.at(i).toHtmlEscaped() + "): "
                                               + QString::fromStdString(svwords::readingSentence(reading)).toHtmlEscaped());
             }
-            // Every reading's fillings are offered, each named by its reading.
+            // Every reading's fillings are offered, each named by its reading
+            // and by what it holds: no two alike once the password is left out.
+            QStringList holds;
+            for (const QString &entry : Entries(dialog->cbLoadAs))
+                holds << entry.section(": ", 1);
+            QCOMPARE(QSet<QString>(holds.begin(), holds.end()).size(), holds.size());
             QStringList ofChosen;
             for (const QString &entry : Entries(dialog->cbLoadAs)) {
                 QVERIFY2(std::any_of(readings.begin(), readings.end(),
@@ -1328,7 +1353,7 @@ void tst_readpassword::twoReadingsBeyondTheWindow()
     typePassword(&dialog, QStringLiteral("%2?0NX3%"));
     QVERIFY(dialog.lLead->text().startsWith("An ambiguous password: 2 readings are beyond what the window offers"));
     const QString listed = dialog.lReadings->text();
-    QVERIFY2(listed.contains("<b>%2?DNX3%</b>") && listed.contains("<b>%2?QNX3%</b>"), qPrintable(listed));
+    QVERIFY2(listed.contains("<b>%2?<u>D</u>NX3%</b>") && listed.contains("<b>%2?<u>Q</u>NX3%</b>"), qPrintable(listed));
     QVERIFY(!dialog.btnLoad->isEnabled());
     const svreader::Reading &reading = dialog.Reading();
     QCOMPARE(reading.otherReadings.size(), std::size_t(1));
@@ -1354,6 +1379,10 @@ void tst_readpassword::otherEditionReadThere()
         QCOMPARE(dialog->lLead->text(), QString("This is a Morrowick password: valid in Puzzle Mode."));
         QVERIFY(dialog->btnOtherEdition->isVisible());
         QCOMPARE(dialog->btnOtherEdition->text(), QString("Read as &Morrowick"));
+        // What is said of the edition chosen says which edition it is.
+        QCOMPARE(dialog->lOtherModes->text(),
+                 QString("In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode."));
+        QCOMPARE(dialog->gbStageClear->title(), QString("Stage Clear Mode in Skelvane"));
         QVERIFY(!dialog->btnLoad->isEnabled());
         // By keyboard: Tab from the field reaches it first.
         QTest::keyClick(dialog->ePassword, Qt::Key_Tab);
@@ -1363,6 +1392,7 @@ void tst_readpassword::otherEditionReadThere()
         QCOMPARE(dialog->Reading().edition, svmodel::Edition::Morrowick);
         QVERIFY(!dialog->btnOtherEdition->isVisible());
         QVERIFY(dialog->lLead->text().startsWith("A valid Puzzle Mode password: stage 2-9"));
+        QCOMPARE(dialog->gbStageClear->title(), QString("Stage Clear Mode"));
         QCOMPARE(dialog->focusWidget(), dialog->ePassword);
         QCOMPARE(dialog->cbLoadAs->currentText(), QString("Puzzle Mode"));
         QTest::keyClick(dialog->ePassword, Qt::Key_Return);
@@ -1386,7 +1416,7 @@ void tst_readpassword::beyondTheWindowHasCorrections()
     typePassword(&dialog, QStringLiteral("FP5529CK"));
     QVERIFY(dialog.lbCorrections->isVisible());
     const QList<QListWidgetItem *> rows =
-        dialog.lbCorrections->findItems("FP5J29CK  Puzzle Mode, character 4", Qt::MatchExactly);
+        dialog.lbCorrections->findItems("FP5J29CK  Puzzle 1-2, 0:00:00; \"5\" to \"J\" (character 4)", Qt::MatchExactly);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first()->data(Qt::UserRole + 1).toInt(), 3);
     QCOMPARE(rows.first()->toolTip(), QString("Character 4 changed from \"5\" to \"J\""));
@@ -1399,6 +1429,62 @@ void tst_readpassword::beyondTheWindowHasCorrections()
     QCOMPARE(marks.size(), 1);
     const int advance = QFontMetrics(list->font()).horizontalAdvance(u'X');
     QVERIFY(qAbs(marks.first().second - advance) <= 2);
+}
+
+void tst_readpassword::passwordInASentence_data()
+{
+    QTest::addColumn<svmodel::Edition>("edition");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("found");   // empty: none
+    const QString skelvane = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svmodel::Edition::Skelvane);
+    const QString morrowick = PasswordOf(PuzzleProgress{3, 7, 0, 12, 30, false}, svmodel::Edition::Morrowick);
+    QTest::newRow("Skelvane") << svmodel::Edition::Skelvane << skelvane + " is my password for 3-7" << skelvane;
+    QTest::newRow("Skelvane, split, in quotes")
+        << svmodel::Edition::Skelvane << "it said \"" + skelvane.left(4).toLower() + "-" + skelvane.mid(4).toLower() + ",\""
+        << skelvane;
+    QTest::newRow("Morrowick, in two words")
+        << svmodel::Edition::Morrowick << "Mine: " + morrowick.left(4) + " " + morrowick.mid(4) + "." << morrowick;
+    QTest::newRow("no valid password") << svmodel::Edition::Skelvane << skelvane.left(7) + "X is my password" << QString();
+    QTest::newRow("a bare password") << svmodel::Edition::Skelvane << skelvane << QString();
+}
+
+// A password inside a sentence is found and offered, with what it is and
+// a choice to load; the sentence itself reads as before.
+void tst_readpassword::passwordInASentence()
+{
+    QFETCH(svmodel::Edition, edition);
+    QFETCH(QString, pasted);
+    QFETCH(QString, found);
+    const QString editionName = QString::fromUtf8(svmodel::EditionNames[std::size_t(edition)].data());
+    QVERIFY(withReadDialog([&](TReadPasswordDialog *dialog) {
+        chooseByKeys(dialog->cbEdition, editionName);
+        QGuiApplication::clipboard()->setText(pasted);
+        dialog->ePassword->setFocus();
+        QTest::keyClick(dialog->ePassword, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialog->ePassword->text(), pasted);
+        const std::string typed = pasted.toStdString();
+        QCOMPARE(dialog->lLead->text().remove(QChar(0x2060)),
+                 QString::fromStdString(svwords::leadSentence(svreader::read(typed, edition))));
+        QCOMPARE(dialog->lFound->isVisible(), !found.isEmpty());
+        if (found.isEmpty()) {
+            QVERIFY(dialog->lFound->text().isEmpty());
+            QVERIFY(Entries(dialog->cbLoadAs).filter(": ").isEmpty());
+            dialog->reject();
+            return;
+        }
+        QCOMPARE(dialog->lFound->text().remove(QChar(0x2060)), "<b>Found " + found.toHtmlEscaped() + " in what you pasted.</b> "
+                                             "A valid Puzzle Mode password: stage 3-7, clear time 0:12:30, "
+                                             "without the extra puzzle set.");
+        QCOMPARE(Entries(dialog->cbLoadAs), QStringList{found + ": Puzzle Mode"});
+        QVERIFY(dialog->btnLoad->isEnabled());
+        QTest::mouseClick(dialog->btnLoad, Qt::LeftButton);
+    }));
+    QVERIFY(!QTest::currentTestFailed());
+    if (found.isEmpty())
+        return;
+    QCOMPARE(svpuzzle::GameEdition, svmodel::editionNumber(edition));
+    QVERIFY(w->PuzzlePageProgress() == (PuzzleProgress{3, 7, 0, 12, 30, false}));
+    QCOMPARE(w->pPassword->VisibleText(), "  " + found);
 }
 
 QTEST_MAIN(tst_readpassword)

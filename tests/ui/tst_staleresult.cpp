@@ -119,6 +119,8 @@ private slots:
     void extraSetByAccessKey();
     void noWayCopiesAStalePassword();
     void readPasswordIsCurrent();
+    void captionNotShownByTheWindow_data();
+    void captionNotShownByTheWindow();
 
 private:
     void step(const QString &step);
@@ -311,6 +313,35 @@ void tst_staleresult::readPasswordIsCurrent()
     selectInCombo(QStringLiteral("cbVsStage"), 5);
     QVERIFY(!copyOffered());
     QCOMPARE(note(), kStaleNote);
+}
+
+// The window copies the password it showed, never a text read back from the
+// panel: a caption put there by anything else (emptied, or another text)
+// leaves nothing to copy, and no note about a change of the page.
+void tst_staleresult::captionNotShownByTheWindow_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("emptied") << QString();
+    QTest::newRow("another password") << QStringLiteral("  FP5D29J!");
+}
+
+void tst_staleresult::captionNotShownByTheWindow()
+{
+    QFETCH(QString, caption);
+    makePasswordClick();
+    QVERIFY(copyOffered());
+    w->pPassword->SetCaption(caption);
+    QVERIFY(!copyOffered());
+    QCOMPARE(note(), QString());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    w->mCopyPassword->trigger();
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(), QString("before"));
+    makePasswordClick();
+    QVERIFY(copyOffered());
+    w->mCopyPassword->trigger();
+    QCOMPARE(clipboard->text(), QString("FP5D29C!"));
 }
 
 QTEST_MAIN(tst_staleresult)

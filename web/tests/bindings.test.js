@@ -126,13 +126,17 @@ const modeKeys = [['puzzle', 'puzzle'], ['vs', 'vs'], ['clear', 'stage_clear']];
 // line's schema: what is left is that schema, key for key.
 function schemaOf(reading, top = true) {
   const without = (object, keys) => Object.fromEntries(Object.entries(object).filter(([k]) => !keys.includes(k)));
-  const r = without(reading, ['problems', 'too_long', 'lead', 'others', 'holds', 'changes_words']);
+  const r = without(reading, ['problems', 'too_long', 'lead', 'others', 'holds', 'changes_words', 'differs',
+                              'differing', 'sentence']);
   r.changes = r.changes.map((c) => without(c, ['words']));
   r.modes = Object.fromEntries(Object.entries(r.modes)
-    .map(([key, mode]) => [key, without(mode, ['words', 'loads', 'correction_notes'])]));
+    .map(([key, mode]) => [key, without(mode, ['words', 'heading', 'loads', 'correction_notes'])]));
   if (top) {
     r.other_readings = r.other_readings.map((one) => schemaOf(one, false));
     if (r.other_edition) r.other_edition = without(r.other_edition, ['name', 'sentence']);
+    // The command line writes the passwords found only where there are some.
+    if (r.found.length === 0) delete r.found;
+    else r.found = r.found.map((one) => ({ ...schemaOf(one, false), other_readings: one.other_readings.map((o) => schemaOf(o, false)) }));
   }
   return r;
 }
@@ -229,7 +233,26 @@ test('Read agrees with svpass-cli on look-alikes, the other edition, beyond the 
       assert.strictEqual(r.modes.puzzle.status, 'beyond_window');
       const fix = r.modes.puzzle.corrections.indexOf('FP5J29CK');
       const note = r.modes.puzzle.correction_notes[fix];
-      assert.deepStrictEqual(note && [note.position, note.words], [3, 'Puzzle Mode, character 4']);
+      assert.deepStrictEqual(note && [note.position, note.words], [3, 'Puzzle 1-2, 0:00:00; "5" to "J" (character 4)']);
+    }],
+    ['skelvane', '%!?0%YY7', (r) => {
+      assert.deepStrictEqual([r.differing, r.differs, r.other_readings[0].differs],
+        [[3], 'character 4 as "D"; Vs. Mode: Grusk freed, not Fenwick', 'character 4 as "Q"; Vs. Mode: Fenwick freed, not Grusk']);
+      assert.strictEqual(r.other_readings[0].modes.vs.loads[0].choice, '%!?Q%YY7: Vs. Mode, Custom, Fenwick freed, not Grusk');
+      assert.deepStrictEqual(r.found, []);
+    }],
+    ['skelvane', '2EA1NO87', (r) => {
+      assert.deepStrictEqual(Object.values(r.modes).map((m) => m.heading),
+        ['Puzzle Mode in Skelvane', 'Vs. Mode in Skelvane', 'Stage Clear Mode in Skelvane']);
+      assert.strictEqual(r.others, 'In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode.');
+    }],
+    ['skelvane', 'FP?DTB!S is my password for 3-7', (r) => {
+      assert.deepStrictEqual(r.found.map((f) => [f.input, f.sentence, f.text, f.modes.puzzle.loads[0].choice]),
+        [['FP?DTB!S', 'Found FP?DTB!S in what you pasted.', 'FP?DTB!S', 'FP?DTB!S: Puzzle Mode']]);
+      assert.strictEqual(r.modes.puzzle.heading, 'Puzzle Mode');
+    }],
+    ['morrowick', 'it is "ad4j-tbis," I think', (r) => {
+      assert.deepStrictEqual(r.found.map((f) => [f.input, f.text]), [['ad4j-tbis', 'AD4JTBIS']]);
     }],
     ['skelvane', morrowickOnly, (r) => {
       assert.deepStrictEqual([r.other_edition.edition, r.other_edition.name, r.other_edition.valid],

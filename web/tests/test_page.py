@@ -286,6 +286,79 @@ class PageTest(unittest.TestCase):
         self.el("read-load").click()
         self.assertEqual(self.make(), password)
 
+    def read(self, text):
+        field = self.el("read-input")
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+        return field
+
+    def test_readings_told_apart_and_whose_modes_are_told(self):
+        self.read("%!?0%YY7")
+        self.el("read-details-toggle").click()   # every reading, and the modes, are details
+        items = self.el("read-readings").find_elements(By.TAG_NAME, "li")
+        # The character read otherwise is marked, and what differs is said.
+        self.assertEqual([item.find_element(By.TAG_NAME, "mark").text for item in items], ["D", "Q"])
+        self.assertEqual([item.find_element(By.CLASS_NAME, "differs").text for item in items],
+                         ['character 4 as "D"; Vs. Mode: Grusk freed, not Fenwick',
+                          'character 4 as "Q"; Vs. Mode: Fenwick freed, not Grusk'])
+        labels = [label.text for label in self.driver.find_elements(By.CSS_SELECTOR, "#read-fillings label")]
+        custom = [label for label in labels if "Custom" in label]
+        self.assertEqual(custom, ["%!?D%YY7: Vs. Mode, Custom, Grusk freed, not Fenwick",
+                                  "%!?Q%YY7: Vs. Mode, Custom, Fenwick freed, not Grusk"])
+        self.assertEqual(len(set(labels)), len(labels))
+
+        # The other edition's password: what is said of the edition chosen says so.
+        self.read("2EA1NO87")
+        self.assertEqual(self.el("read-lead").text, "This is a Morrowick password: valid in Stage Clear Mode.")
+        self.assertEqual(self.el("read-others").text,
+                         "In Skelvane, not valid in Puzzle Mode, Vs. Mode or Stage Clear Mode.")
+        self.assertEqual(self.el("read-clear-name").text, "Stage Clear Mode in Skelvane")
+        self.el("read-switch").click()
+        self.assertEqual(self.el("read-clear-name").text, "Stage Clear Mode")
+        marks = [m.text for m in self.el("read-readings").find_elements(By.TAG_NAME, "mark")]
+        self.assertEqual(marks, ["D", "Q"])
+
+    def test_corrections_say_what_they_hold_and_back_undoes_one(self):
+        for edition, typed, right, holds in (
+                ("skelvane", "FP?DTB!X", "FP?DTB!S", 'Puzzle 3-7, 0:12:30; "X" to "S" (character 8)'),
+                ("morrowick", "AD4JTBIX", "AD4JTBIS", 'Puzzle 3-7, 0:12:30; "X" to "S" (character 8)')):
+            Select(self.el("edition")).select_by_value(edition)
+            field = self.read(typed)
+            items = self.el("read-corrections").find_elements(By.TAG_NAME, "li")
+            item = next(item for item in items if item.text.startswith(right))
+            self.assertIn(holds, item.text)
+            item.find_element(By.TAG_NAME, "button").click()
+            self.assertEqual(field.get_attribute("value"), right)
+            self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "valid")
+            self.driver.back()
+            WebDriverWait(self.driver, 5).until(lambda d: field.get_attribute("value") == typed)
+            self.assertEqual(self.el("read-puzzle").get_attribute("data-status"), "invalid")
+            self.assertTrue(self.el("read-lead").text.startswith("Not a password"), self.el("read-lead").text)
+
+    def test_password_in_a_sentence(self):
+        for edition, text, password in (
+                ("skelvane", "FP?DTB!S is my password for 3-7", "FP?DTB!S"),
+                ("skelvane", 'it said "fp?d-tb!s," then', "FP?DTB!S"),
+                ("morrowick", "Mine: AD4J TBIS.", "AD4JTBIS")):
+            Select(self.el("edition")).select_by_value(edition)
+            self.read(text)
+            self.assertTrue(self.el("read-found").is_displayed())
+            found = [item.text for item in self.el("read-found").find_elements(By.TAG_NAME, "li")]
+            self.assertEqual(len(found), 1)
+            self.assertTrue(found[0].startswith("Found %s in what you pasted." % password), found)
+            self.assertIn("A valid Puzzle Mode password: stage 3-7", found[0])
+            self.assertTrue(self.el("read-lead").text.startswith("Not a password: it has"))
+            self.assertTrue(self.el("read-load").is_enabled())
+            self.el("read-load").click()
+            self.assertEqual(self.el("tab-puzzle").get_attribute("aria-selected"), "true")
+            self.assertEqual(self.make(), password)
+        # Nothing is offered for a text without a valid password, nor for a password.
+        for text in ("FP?DTB!X is my password", "FP?DTB!S"):
+            Select(self.el("edition")).select_by_value("skelvane")
+            self.read(text)
+            self.assertFalse(self.el("read-found").is_displayed())
+
     def test_read_takes_nuls_as_the_command_line_does(self):
         valid = native("puzzle", "--stage", "3-7", "--time", "0:12:30")
         cases = [  # (what, input)
@@ -611,7 +684,7 @@ class PageTest(unittest.TestCase):
                 " || e.getAttribute('aria-labelledby') || e.textContent.trim());", active)
             self.assertTrue(named, seen)
         self.assertEqual(seen, ["edition", "tab-puzzle", "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes",
-                                "puz-seconds", "puz-extra", "make", "copy", "copy-link", "read-input"])
+                                "puz-seconds", "puz-extra", "make", "copy", "copy-link", "guide", "read-input"])
         self.open(self.url)
         keys.send_keys(Keys.TAB, Keys.TAB).perform()
         keys.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).perform()
