@@ -276,6 +276,12 @@ void ReferenceSpace(char *out)
     const char *set = (Morrowick ? MwCharSets : SvCharSets).data();
     ForEachWindowPuzzleInput([set, out](std::uint16_t stage, std::uint16_t extra, std::uint16_t hours,
                                         std::uint16_t minutes, std::uint16_t seconds) {
+        // Each password from its five inputs, as the engine's calls take
+        // them: no look-up of one password is lifted out to serve the next.
+        benchmark::DoNotOptimize(stage);
+        benchmark::DoNotOptimize(extra);
+        benchmark::DoNotOptimize(hours);
+        benchmark::DoNotOptimize(minutes);
         ReferencePuzzle<Morrowick>(stage, extra, hours, minutes, seconds, set, out);
         benchmark::DoNotOptimize(out);
         benchmark::ClobberMemory();
