@@ -7,7 +7,7 @@
 (function (global) {
   'use strict';
 
-  function wrap(module) {
+  function wrap(module, wanted) {
     const decoder = new TextDecoder();
     const encoder = new TextEncoder();
     const heap = () => module.HEAPU8;   // a new view after the memory grows
@@ -18,6 +18,15 @@
       return decoder.decode(bytes.subarray(pointer, end));
     };
     const json = (pointer) => JSON.parse(text(pointer));
+    // A text argument in the core's input buffer: its length in bytes.
+    const put = (value) => {
+      const bytes = encoder.encode(value);
+      const pointer = module._sv_input(bytes.length);
+      heap().set(bytes, pointer);
+      return bytes.length;
+    };
+    // The language first, as the names below are in it.
+    const language = json(module._sv_language(put((wanted || []).join(':'))));
     const bit = (value) => (value ? 1 : 0);
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
@@ -38,6 +47,12 @@
 
     return {
       names,
+      // The language chosen ("" for English) and those there are, each by
+      // its tag and its name in itself.
+      language: language.language,
+      languages: language.languages,
+      // A text of the page in the language chosen; itself without a translation.
+      translate: (value) => text(module._sv_translate(put(value))),
       // value limited to the range of the field with this element id.
       clamp: (id, value) => module._sv_clamp(field(id), int32(value)),
       range: (id) => names.fields[field(id)].range,
@@ -85,9 +100,11 @@
     };
   }
 
-  // Resolves to the core's functions once the WebAssembly has started.
-  function startCore(factory) {
-    return factory().then(wrap);
+  // Resolves to the core's functions once the WebAssembly has started, its
+  // texts in the first of the languages (tags such as "de-DE", in order of
+  // preference) that it has, English if none.
+  function startCore(factory, languages) {
+    return factory().then((module) => wrap(module, languages));
   }
 
   if (typeof module === 'object' && module.exports) module.exports = { startCore };

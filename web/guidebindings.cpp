@@ -5,6 +5,7 @@
 
 #include "engine/svguide.h"
 #include "engine/svguidelayout.h"
+#include "engine/svjson.h"
 
 #include <array>
 #include <string>
@@ -54,8 +55,7 @@ const char *sv_guide_vs(int edition, int continues, int bestEnding, int option, 
     request.vs.continues = continues;
     request.vs.bestEnding = bestEnding != 0;
     request.vs.option = CharOption(option);
-    for (std::size_t i = 0; i < kFreeableCount; ++i)
-        request.vs.freed[i] = (freed >> i & 1) != 0;
+    request.vs.freed = svjson::freedOfMask(freed);
     request.vs.character = character;
     return sheetOf(request);
 }
