@@ -15,12 +15,19 @@
     const sheet = $('guide-sheet');
 
     // The core's style sheet, as a constructed one: the page's policy lets
-    // no style in from anywhere but its own files.
-    const style = new CSSStyleSheet();
-    style.replaceSync(core.guideStyle());
-    document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
+    // no style in from anywhere but its own files. Made when the sheet is
+    // first shown, so that the page's start does not wait for it.
+    let styled = false;
+    function adoptStyle() {
+      if (styled) return;
+      styled = true;
+      const style = new CSSStyleSheet();
+      style.replaceSync(core.guideStyle());
+      document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
+    }
 
     function make() {
+      adoptStyle();
       const s = state();
       // The core escapes every text it puts into the markup.
       sheet.innerHTML = s.tab === 'puzzle' ? core.guidePuzzle(s.edition, s.puzzle)
