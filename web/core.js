@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the bindings (bindings.cpp): each function calls one
-// exported function of the core and turns its answer into a JavaScript
-// value: a password as its text, the rest parsed from JSON (a reading in the
-// schema of `svpass-cli read --json`). The page and the Node.js tests both
-// go through here.
+// The page's side of the bindings (bindings.cpp, guidebindings.cpp): each
+// function calls one exported function of the core and turns its answer
+// into a JavaScript value: a password as its text, the rest parsed from
+// JSON (a reading in the schema of `svpass-cli read --json`). The page and
+// the Node.js tests both go through here.
 (function (global) {
   'use strict';
 
+  const decoder = new TextDecoder();
+  const heap = (module) => module.HEAPU8;   // a new view after the memory grows
+  // The NUL-ended text at pointer in module's memory.
+  const textIn = (module, pointer) => {
+    const bytes = heap(module);
+    let end = pointer;
+    while (bytes[end] !== 0) ++end;
+    return decoder.decode(bytes.subarray(pointer, end));
+  };
+  const bit = (value) => (value ? 1 : 0);
+
   function wrap(module) {
-    const decoder = new TextDecoder();
     const encoder = new TextEncoder();
-    const heap = () => module.HEAPU8;   // a new view after the memory grows
-    const text = (pointer) => {
-      const bytes = heap();
-      let end = pointer;
-      while (bytes[end] !== 0) ++end;
-      return decoder.decode(bytes.subarray(pointer, end));
-    };
+    const text = (pointer) => textIn(module, pointer);
     const json = (pointer) => JSON.parse(text(pointer));
-    const bit = (value) => (value ? 1 : 0);
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
     // The core takes 32-bit integers: a larger number passes as the largest
@@ -55,14 +58,6 @@
       makeClear: (edition, c) =>
         text(module._sv_clear_make(edition, c.stageType, c.stageHigh, c.stageLow, bit(c.specialCleared),
                                    c.score)),
-      // The guide sheet of one mode at the page's fields, as HTML, and its
-      // style sheet.
-      guideStyle: () => text(module._sv_guide_style()),
-      guidePuzzle: (edition, p) =>
-        text(module._sv_guide_puzzle(edition, p.hours, p.minutes, p.seconds, bit(p.extra))),
-      guideVs: (edition, v) =>
-        text(module._sv_guide_vs(edition, v.continues, bit(v.bestEnding), v.option, v.freed, v.character)),
-      guideClear: (edition, c) => text(module._sv_guide_clear(edition, bit(c.specialCleared), c.score)),
       // Whether the core reads text as a password rather than telling it
       // too long (more UTF-16 units than the longest input has bytes is
       // too long whatever they are).
@@ -79,17 +74,36 @@
         }
         const bytes = encoder.encode(cut < input.length ? input.slice(0, cut) : input);
         const pointer = module._sv_input(bytes.length);
-        heap().set(bytes, pointer);
+        heap(module).set(bytes, pointer);
         return json(module._sv_read(edition, bytes.length, cut < input.length ? charactersFrom(input, cut) : 0));
       },
     };
   }
 
-  // Resolves to the core's functions once the WebAssembly has started.
+  // The guide sheet's part (guidebindings.cpp): one mode's sheet at the
+  // page's fields, as HTML, and its style sheet.
+  function wrapGuide(module) {
+    const text = (pointer) => textIn(module, pointer);
+    return {
+      guideStyle: () => text(module._sv_guide_style()),
+      guidePuzzle: (edition, p) =>
+        text(module._sv_guide_puzzle(edition, p.hours, p.minutes, p.seconds, bit(p.extra))),
+      guideVs: (edition, v) =>
+        text(module._sv_guide_vs(edition, v.continues, bit(v.bestEnding), v.option, v.freed, v.character)),
+      guideClear: (edition, c) => text(module._sv_guide_clear(edition, bit(c.specialCleared), c.score)),
+    };
+  }
+
+  // Each resolves to its part's functions once its WebAssembly has started:
+  // startCore(SvCore) the core's (svcore.js), startGuideCore(SvGuide) the
+  // guide sheet's (svguide.js).
   function startCore(factory) {
     return factory().then(wrap);
   }
+  function startGuideCore(factory) {
+    return factory().then(wrapGuide);
+  }
 
-  if (typeof module === 'object' && module.exports) module.exports = { startCore };
-  else global.startCore = startCore;
+  if (typeof module === 'object' && module.exports) module.exports = { startCore, startGuideCore };
+  else Object.assign(global, { startCore, startGuideCore });
 })(this);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Writes the core as one script with its WebAssembly inside (svcore.js), so
+// Writes a part of the core as one script with its WebAssembly inside, so
 // that the page also runs when opened from disk, where a browser fetches no
 // second file. The bytes are a string of one character each, U+0000 to
 // U+00FF, rather than Emscripten's base64: a run of bytes that repeats in
@@ -7,12 +7,12 @@
 // costs a quarter less to fetch (base64 cuts bytes at six bits, which hides
 // their repeats). The script starts with a byte order mark, so that a
 // browser reads it as UTF-8 whatever a server says.
-//   node embed.js <Emscripten's script> <its .wasm> <svcore.js to write>
+//   node embed.js <the factory's name> <Emscripten's script> <its .wasm> <script to write>
 'use strict';
 
 const fs = require('node:fs');
 
-const [glue, wasm, out] = process.argv.slice(2);
+const [name, glue, wasm, out] = process.argv.slice(2);
 const bytes = fs.readFileSync(wasm);
 // A template literal keeps every character as it is but these: a newline
 // written as CR would come out as LF, and \, ` and $ begin something else.
@@ -22,14 +22,14 @@ for (const byte of bytes) text += escaped[byte] || String.fromCharCode(byte);
 
 fs.writeFileSync(out, `\ufeff// SPDX-License-Identifier: MIT
 // The core compiled to WebAssembly, with its bytes inside: see web/embed.js.
-var SvCore = (function () {
+var ${name} = (function () {
 ${fs.readFileSync(glue, 'utf8')}
 const wasm = \`${text}\`;
 return function () {
   const bytes = new Uint8Array(wasm.length);
   for (let i = 0; i < wasm.length; ++i) bytes[i] = wasm.charCodeAt(i);
-  return SvCore({ wasmBinary: bytes });
+  return ${name}({ wasmBinary: bytes });
 };
 })();
-if (typeof module === 'object' && module.exports) module.exports = SvCore;
+if (typeof module === 'object' && module.exports) module.exports = ${name};
 `, 'utf8');

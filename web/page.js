@@ -501,7 +501,7 @@
     });
 
     $('make').addEventListener('click', makePassword);
-    const refreshGuide = startGuide(core, () => state);
+    const refreshGuide = startGuide(() => state);
     $('copy').addEventListener('click', copyPassword);
     $('copy-link').addEventListener('click', copyLink);
 

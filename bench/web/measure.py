@@ -29,8 +29,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 SITE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build-web" / "site")
 
 # What a first visit fetches before the page is ready (the icons of the
-# manifest and the offline copy come after, when the browser is idle).
-LOADED = ("index.html", "page.css", "core.js", "page.js", "svcore.js")
+# manifest and the offline copy come after, when the browser is idle, and
+# the guide sheet's svguide.js when the sheet is first shown).
+LOADED = ("index.html", "page.css", "print.css", "manifest.webmanifest", "core.js", "guide.js", "page.js",
+          "svcore.js")
 
 # Typed one character at a time, as from a note: spaces, a look-alike, a
 # mistake and its fix, a look-alike with two readings, one beyond the window
