@@ -11,6 +11,7 @@ page, and svpass-cli guide --html printed the same way.
 import base64
 import json
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -109,6 +110,21 @@ class GuideTest(unittest.TestCase):
                     filling = made["fillings"][0]
                     expected.append([made["password"], filling["stage"], filling.get("difficulty")])
                 self.assertEqual(self.rows(), expected)
+
+    def test_sheet_that_cannot_be_fetched_is_told(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = pathlib.Path(folder) / "site"
+            shutil.copytree(test_page.SITE, copy, ignore=shutil.ignore_patterns("svguide.js"))
+            self.open((copy / "index.html").as_uri())
+            self.el("guide").click()
+            WebDriverWait(self.driver, 10).until(lambda d: self.el("guide-status").is_displayed())
+            self.assertIn("could not be loaded", self.el("guide-status").text)
+            self.assertFalse(self.el("guide-box").is_displayed())
+            # Once it is there, asking again shows it.
+            shutil.copy(test_page.SITE / "svguide.js", copy / "svguide.js")
+            self.show_sheet()
+            self.assertFalse(self.el("guide-status").is_displayed())
+            self.assertTrue(self.rows())
 
     def test_sheet_follows_the_page_and_prints_alone(self):
         self.open(self.url + "#tab=vs")
