@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandline.h"
 
+#include "engine/svlocale.h"
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
-constexpr char kHelp[] =
+// Looked up as it stands: the catalogue has it whole.
+constexpr std::string_view kHelp = svlocale::translatable(
     "Usage: svpass [options]\n"
     "\n"
     "Makes the passwords of the Skelvane and Morrowick puzzle game in a window,\n"
@@ -18,11 +22,11 @@ constexpr char kHelp[] =
     "      --version  Show the version.\n"
     "\n"
     "The options every Qt program takes are accepted too, among them\n"
-    "-platform NAME (xcb, wayland or offscreen) and -style NAME.\n";
+    "-platform NAME (xcb, wayland or offscreen) and -style NAME.\n");
 
-int Print(const char *text)
+int Print(std::string_view text)
 {
-    std::fputs(text, stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -30,12 +34,13 @@ int Print(const char *text)
 
 std::optional<int> AnswerInformationOptions(int argc, char **argv)
 {
+    svlocale::setLanguage(svlocale::systemLanguage());
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
         if (std::strcmp(argument, "--") == 0)
             break;
         if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
-            return Print(kHelp);
+            return Print(svlocale::translated(kHelp));
         if (std::strcmp(argument, "--version") == 0)
             return Print("svpass " SVPASS_VERSION "\n");
     }
@@ -47,8 +52,9 @@ std::optional<int> RejectUnknownArguments(const QStringList &arguments)
     if (arguments.size() < 2)
         return std::nullopt;
     const QString &first = arguments.at(1);
-    const char *what = first.startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument";
-    std::fprintf(stderr, "svpass: %s '%s'\nTry 'svpass --help' for more information.\n", what,
-                 first.toLocal8Bit().constData());
+    const std::string what(first.startsWith(QLatin1Char('-')) ? svlocale::translated("unknown option")
+                                                              : svlocale::translated("unexpected argument"));
+    const std::string hint(svlocale::translated("Try 'svpass --help' for more information."));
+    std::fprintf(stderr, "svpass: %s '%s'\n%s\n", what.c_str(), first.toLocal8Bit().constData(), hint.c_str());
     return 2;
 }

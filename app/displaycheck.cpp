@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/displaycheck_p.h"
 
+#include "engine/svphrase.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMessageLogContext>
@@ -49,13 +51,13 @@ std::string StartFailure()
     for (const KeptMessage &message : *g_keptMessages)
         xUnreachable = xUnreachable || message.text.contains(QLatin1String("could not connect to display"));
     if (xUnreachable && display.isEmpty())
-        return "svpass: no display to open the window on (DISPLAY is not set)";
+        return svphrase::format("svpass: no display to open the window on (DISPLAY is not set)");
     if (xUnreachable)
-        return "svpass: cannot open the display " + display.toStdString()
-               + ": no X server answers there";
+        return svphrase::format("svpass: cannot open the display {display}: no X server answers there",
+                                {{"display", display.toStdString()}});
     if (!wayland.isEmpty())
-        return "svpass: cannot open the Wayland display " + wayland.toStdString();
-    return "svpass: cannot open a window: Qt's platform plugin could not start";
+        return svphrase::format("svpass: cannot open the Wayland display {display}", {{"display", wayland.toStdString()}});
+    return svphrase::format("svpass: cannot open a window: Qt's platform plugin could not start");
 }
 
 void KeepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -78,7 +80,7 @@ std::string MissingDisplay(int argc, char **argv)
     if (PlatformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    return "svpass: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return svphrase::format("svpass: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 #else
     // Windows and macOS have their desktop without either variable.
     (void)argc;

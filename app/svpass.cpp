@@ -3,7 +3,9 @@
 
 #include "app/application.h"
 #include "app/commandline.h"
+#include "ui/language.h"
 #include "ui/tmain.h"
+#include "engine/svlocale.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
     return RunAsProgram(argc, argv, [] {
         if (const std::optional<int> rejected = RejectUnknownArguments(TApplication::arguments()))
             return *rejected;
+        UseLanguage(svlocale::systemLanguage());
         TfmMain fmMain;
         fmMain.show();
         return TApplication::exec();

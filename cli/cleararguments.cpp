@@ -4,6 +4,7 @@
 
 #include "cli/commandparser.h"
 #include "cli/modeoptions.h"
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -20,11 +21,10 @@ const QString kScore = QStringLiteral("score");
 void addOptions(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(kStage,
-                                        QStringLiteral("A stage from ") + stageRangeWords(svmodel::kLastClearStage)
-                                            + u'.',
+                                        tr("A stage from %1.").arg(stageRangeWords(svmodel::kLastClearStage)),
                                         QStringLiteral("A-B")));
-    parser.addOption(QCommandLineOption(kSpecial, QStringLiteral("The special stage.")));
-    parser.addOption(QCommandLineOption(kFinal, QStringLiteral("The final stage.")));
+    parser.addOption(QCommandLineOption(kSpecial, tr("The special stage.")));
+    parser.addOption(QCommandLineOption(kFinal, tr("The final stage.")));
     addStageClearFieldOptions(parser);
     parser.addEditionOption();
     parser.addFormatOptions();
@@ -34,10 +34,10 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 {
     const int chosen = int(parser.isSet(kStage)) + int(parser.isSet(kSpecial)) + int(parser.isSet(kFinal));
     if (chosen == 0)
-        parser.fail(QStringLiteral("one of --stage A-B (") + stageRangeWords(svmodel::kLastClearStage)
-                    + QStringLiteral("), --special or --final is needed"));
+        parser.fail(tr("one of --stage A-B (%1), --special or --final is needed")
+                        .arg(stageRangeWords(svmodel::kLastClearStage)));
     if (chosen > 1)
-        parser.fail(QStringLiteral("--stage, --special and --final exclude each other"));
+        parser.fail(tr("--stage, --special and --final exclude each other"));
     // Choosing the special or the final stage sets the stage fields as the
     // window does; the special stage's password still reads them.
     if (parser.isSet(kSpecial)) {
@@ -50,8 +50,8 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
     }
     const auto pair = numberPair(parser.value(kStage), QLatin1Char('-'));
     if (!pair || !svmodel::isClearStage(pair->first, pair->second))
-        parser.failValue(kStage, QStringLiteral("stages run from ") + stageRangeWords(svmodel::kLastClearStage)
-                                             + QStringLiteral(" (or use --special or --final)"));
+        parser.failValue(kStage, tr("stages run from %1 (or use --special or --final)")
+                                     .arg(stageRangeWords(svmodel::kLastClearStage)));
     progress = svmodel::stageTypeChosen(progress, svmodel::ctCustom);
     progress.stageHigh = pair->first;
     progress.stageLow = pair->second;
@@ -61,10 +61,10 @@ void readStage(const CommandParser &parser, svmodel::StageClearProgress &progres
 
 QStringList addStageClearFieldOptions(CommandParser &parser)
 {
-    const QString cleared = QStringLiteral("The special stage was cleared (from stage ")
-        + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on and with --final).");
+    const QString cleared = tr("The special stage was cleared (from stage %1 on and with --final).")
+                                .arg(stageWords(svmodel::kSpecialStage));
     parser.addOption(QCommandLineOption(kSpecialCleared, cleared));
-    const QString score = QStringLiteral("The score, ") + rangeFromDefaultWords(svmodel::pfClearScore) + u'.';
+    const QString score = tr("The score, %1.").arg(rangeFromDefaultWords(svmodel::pfClearScore));
     parser.addOption(QCommandLineOption(kScore, score,
                                         QStringLiteral("N")));
     return {kSpecialCleared, kScore};
@@ -73,7 +73,7 @@ QStringList addStageClearFieldOptions(CommandParser &parser)
 int readClearScore(const CommandParser &parser)
 {
     const svmodel::FieldRange score = svmodel::PageFieldRanges[svmodel::pfClearScore];
-    return parser.number(kScore, score.low, score.high, 0, QStringLiteral("the score"));
+    return parser.number(kScore, score.low, score.high, 0, tr("the score"));
 }
 
 bool readSpecialCleared(const CommandParser &parser)
@@ -85,8 +85,8 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::StageClear)),
-                             QStringLiteral("(--stage A-B | --special | --final) [options]"),
-                             QStringLiteral("Prints the password of the Stage Clear mode for a stage, "
+                             tr("(--stage A-B | --special | --final) [options]"),
+                             tr("Prints the password of the Stage Clear mode for a stage, "
                                             "whether the special stage was cleared, and the score, as the "
                                             "window's Stage Clear page makes it."));
         addOptions(parser);
@@ -100,13 +100,12 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
         readStage(parser, progress);
         if (readSpecialCleared(parser)) {
             if (progress.stageType == svmodel::ctSpecial)
-                parser.fail(QStringLiteral("--special-cleared is not taken with --special: the special "
+                parser.fail(tr("--special-cleared is not taken with --special: the special "
                                            "stage itself cannot be marked cleared"));
             if (!svmodel::specialClearedAvailable(progress.stageType, progress.stageHigh))
-                parser.fail(QStringLiteral("--special-cleared is not taken with --stage ")
-                            + shownValue(parser.value(kStage))
-                            + QStringLiteral(": the special stage can be marked cleared from stage ")
-                            + stageWords(svmodel::kSpecialStage) + QStringLiteral(" on"));
+                parser.fail(tr("--special-cleared is not taken with --stage %1: the special stage can be "
+                               "marked cleared from stage %2 on")
+                                .arg(shownValue(parser.value(kStage)), stageWords(svmodel::kSpecialStage)));
             progress.specialCleared = true;
         }
         progress.score = readClearScore(parser);

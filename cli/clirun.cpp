@@ -4,6 +4,7 @@
 #include "cli/commandparser.h"
 #include "cli/outputstream.h"
 #include "cli/requests.h"
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -24,30 +25,32 @@ struct Command {
 
 // The commands that make a password are named by their mode's short key.
 const std::array<Command, 5> kCommands{{
-    {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments, "The password of the Puzzle mode."},
-    {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments, "The password of the Vs. mode (Skelvane)."},
+    {svreader::modeShortKey(svreader::ReadMode::Puzzle), parsePuzzleArguments,
+     svlocale::translatable("The password of the Puzzle mode.").data()},
+    {svreader::modeShortKey(svreader::ReadMode::Vs), parseVsArguments,
+     svlocale::translatable("The password of the Vs. mode (Skelvane).").data()},
     {svreader::modeShortKey(svreader::ReadMode::StageClear), parseClearArguments,
-     "The password of the Stage Clear mode."},
-    {"read", parseReadArguments, "What passwords hold and what is wrong with them."},
-    {"guide", parseGuideArguments, "A sheet of every stage's password, to print."},
+     svlocale::translatable("The password of the Stage Clear mode.").data()},
+    {"read", parseReadArguments, svlocale::translatable("What passwords hold and what is wrong with them.").data()},
+    {"guide", parseGuideArguments, svlocale::translatable("A sheet of every stage's password, to print.").data()},
 }};
 
 QString topHelp()
 {
-    QString text = QStringLiteral("Usage: %1 COMMAND [options]\n\n").arg(QLatin1String(kProgramName));
-    text += wrapText(QStringLiteral("Makes the passwords of the Skelvane and Morrowick puzzle game, as the "
+    QString text = tr("Usage: %1 COMMAND [options]\n\n").arg(QLatin1String(kProgramName));
+    text += wrapText(tr("Makes the passwords of the Skelvane and Morrowick puzzle game, as the "
                                     "svpass window makes them, and reads passwords back."),
                      0);
     // Commands and options share one column for what they do.
     const auto row = [](const QString &name, const QString &what) {
         return QStringLiteral("  %1").arg(name, -16) + what + QLatin1Char('\n');
     };
-    text += QStringLiteral("\nCommands:\n");
+    text += u'\n' + tr("Commands:") + u'\n';
     for (const Command &command : kCommands)
-        text += row(qtext(command.name), QLatin1String(command.summary));
-    text += QStringLiteral("\nOptions:\n") + row(QStringLiteral("-h, --help"), QStringLiteral("Show this help."))
-        + row(QStringLiteral("    --version"), QStringLiteral("Show the version.")) + QLatin1Char('\n');
-    text += QStringLiteral("'%1 COMMAND --help' shows the options of a command.\n").arg(QLatin1String(kProgramName));
+        text += row(qtext(command.name), tr(command.summary));
+    text += u'\n' + tr("Options:") + u'\n' + row(QStringLiteral("-h, --help"), tr("Show this help."))
+        + row(QStringLiteral("    --version"), tr("Show the version.")) + QLatin1Char('\n');
+    text += tr("'%1 COMMAND --help' shows the options of a command.\n").arg(QLatin1String(kProgramName));
     return text;
 }
 
@@ -69,7 +72,7 @@ void writeUsageError(const UsageError &error, OutputStream &err)
     const QString who = error.command.isEmpty()
         ? QLatin1String(kProgramName)
         : QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), error.command);
-    const QString text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(who, error.message);
+    const QString text = tr("%1: %2\nTry '%1 --help' for more information.\n").arg(who, error.message);
     err << text.toStdString();
 }
 
@@ -78,7 +81,7 @@ void writeUsageError(const UsageError &error, OutputStream &err)
 ParsedArguments parseArguments(const QStringList &arguments)
 {
     if (arguments.size() < 2)
-        return topError(QStringLiteral("a command is needed: ") + listOf(commandNames(), QStringLiteral("or")));
+        return topError(tr("a command is needed: %1").arg(listOf(commandNames(), ListEnd::Or)));
     const QString &first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h"))
         return InformationText{topHelp()};
@@ -89,9 +92,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
             return command.parse(arguments.mid(2));
     }
     if (first.startsWith(QLatin1Char('-')))
-        return topError(QStringLiteral("unknown option %1; a command comes first: %2")
-                            .arg(shownValue(first), listOf(commandNames(), QStringLiteral("or"))));
-    return topError(QStringLiteral("unknown command %1; the commands are %2")
+        return topError(tr("unknown option %1; a command comes first: %2")
+                            .arg(shownValue(first), listOf(commandNames(), ListEnd::Or)));
+    return topError(tr("unknown command %1; the commands are %2")
                         .arg(shownValue(first), listOf(commandNames())));
 }
 
@@ -117,8 +120,9 @@ int run(const QStringList &arguments, Streams &streams)
     }
     // A reader that went away is not worth a message; any other failure is.
     if (!streams.out.flush() && streams.out.error() != EPIPE) {
-        streams.err << kProgramName << ": cannot write the output: " << std::strerror(streams.out.error())
-                    << '\n';
+        streams.err << tr("%1: cannot write the output: %2\n")
+                           .arg(QLatin1String(kProgramName), QString::fromLocal8Bit(std::strerror(streams.out.error())))
+                           .toStdString();
         status = kExitTrouble;
     }
     streams.err.flush();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandparser.h"
 
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -80,8 +83,8 @@ CommandParser::CommandParser(QString command, QString usage, QString description
     // GNU style: --name value and --name=value, options anywhere.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help.")));
-    addOption(QCommandLineOption(kVersion, QStringLiteral("Show the version.")));
+    addOption(QCommandLineOption({QStringLiteral("h"), kHelp}, tr("Show this help.")));
+    addOption(QCommandLineOption(kVersion, tr("Show the version.")));
 }
 
 QString versionText()
@@ -98,20 +101,20 @@ void CommandParser::addOption(const QCommandLineOption &option)
 void CommandParser::addEditionOption()
 {
     addOption(QCommandLineOption(kEdition,
-                                 QStringLiteral("The game's edition: skelvane (the default) or morrowick."),
+                                 tr("The game's edition: skelvane (the default) or morrowick."),
                                  QStringLiteral("EDITION")));
 }
 
 void CommandParser::addFormatOptions()
 {
-    addOption(QCommandLineOption(kJson, QStringLiteral("Write one JSON object a line (JSON Lines).")));
-    addOption(QCommandLineOption(kCsv, QStringLiteral("Write comma-separated values: a header, then rows.")));
+    addOption(QCommandLineOption(kJson, tr("Write one JSON object a line (JSON Lines).")));
+    addOption(QCommandLineOption(kCsv, tr("Write comma-separated values: a header, then rows.")));
 }
 
 void CommandParser::addSheetFormatOptions()
 {
-    addOption(QCommandLineOption(kHtml, QStringLiteral("Write a page to print: one HTML file that needs nothing else.")));
-    addOption(QCommandLineOption(kSvg, QStringLiteral("Write one SVG picture of the sheet.")));
+    addOption(QCommandLineOption(kHtml, tr("Write a page to print: one HTML file that needs nothing else.")));
+    addOption(QCommandLineOption(kSvg, tr("Write one SVG picture of the sheet.")));
     m_sheetFormats = true;
 }
 
@@ -134,14 +137,20 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString &name = unknown.first();
-            QString message = QStringLiteral("unknown option %1")
-                                  .arg(shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+            const QString shown = shownValue((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
             if (const std::optional<QString> nearest = nearestOption(name))
-                message += QStringLiteral("; did you mean --%1?").arg(*nearest);
-            fail(message);
+                fail(tr("unknown option %1; did you mean --%2?").arg(shown, *nearest));
+            fail(tr("unknown option %1").arg(shown));
         }
-        // Qt's own sentence ("Missing value after '--stage'."), as a clause.
+        // Qt's own sentence ("Missing value after '--stage'."), as a clause:
+        // one of the catalogue's where it is one of the two Qt gives here.
         QString message = m_parser.errorText();
+        static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+        static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+        if (const QRegularExpressionMatch found = missing.match(message); found.hasMatch())
+            fail(tr("missing value after '%1'").arg(found.captured(1)));
+        if (const QRegularExpressionMatch found = unexpected.match(message); found.hasMatch())
+            fail(tr("unexpected value after '%1'").arg(found.captured(1)));
         if (message.endsWith(QLatin1Char('.')))
             message.chop(1);
         if (!message.isEmpty())
@@ -149,7 +158,7 @@ std::optional<InformationText> CommandParser::parse(const QStringList &arguments
         fail(message);
     }
     if (!takesPositional && !m_parser.positionalArguments().isEmpty())
-        fail(QStringLiteral("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
+        fail(tr("unexpected argument %1").arg(shownValue(m_parser.positionalArguments().first())));
     return std::nullopt;
 }
 
@@ -177,8 +186,8 @@ std::optional<QString> CommandParser::nearestOption(const QString &name) const
 
 QString CommandParser::helpText() const
 {
-    QString text = QStringLiteral("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
-    text += wrapText(m_description, 0) + QStringLiteral("\nOptions:\n");
+    QString text = tr("Usage: %1 %2 %3\n\n").arg(QLatin1String(kProgramName), m_command, m_usage);
+    text += wrapText(m_description, 0) + u'\n' + tr("Options:") + u'\n';
     for (const QCommandLineOption &option : m_options) {
         if (option.flags() & QCommandLineOption::HiddenFromHelp)
             continue;
@@ -202,7 +211,7 @@ svmodel::Edition CommandParser::edition() const
     const QString given = m_parser.value(kEdition);
     if (const std::optional<int> found = findName(given, svmodel::EditionNames))
         return svmodel::Editions[std::size_t(*found)];
-    failValue(kEdition, QStringLiteral("the editions are skelvane and morrowick"));
+    failValue(kEdition, tr("the editions are skelvane and morrowick"));
 }
 
 OutputFormat CommandParser::format() const
@@ -213,7 +222,7 @@ OutputFormat CommandParser::format() const
         if (m_parser.isSet(name))
             given << QStringLiteral("--") + name;
     if (given.size() > 1)
-        fail(listOf(given) + QStringLiteral(" exclude each other"));
+        fail(tr("%1 exclude each other").arg(listOf(given)));
     const QString format = given.isEmpty() ? QString() : given.first().mid(2);
     return format == kJson ? OutputFormat::JsonLines
         : format == kCsv   ? OutputFormat::Csv
@@ -228,7 +237,7 @@ int CommandParser::number(const QString &name, int low, int high, int defaultVal
         return defaultValue;
     const std::optional<int> value = wholeNumber(m_parser.value(name));
     if (!value || *value < low || *value > high)
-        failValue(name, QStringLiteral("%1 must be a whole number from %2 to %3").arg(what, QString::number(low), QString::number(high)));
+        failValue(name, tr("%1 must be a whole number from %2 to %3").arg(what, QString::number(low), QString::number(high)));
     return *value;
 }
 
@@ -239,13 +248,13 @@ void CommandParser::fail(const QString &message) const
 
 void CommandParser::failValue(const QString &name, const QString &explanation) const
 {
-    fail(QStringLiteral("--%1 %2: %3").arg(name, shownValue(m_parser.value(name)), explanation));
+    fail(tr("--%1 %2: %3").arg(name, shownValue(m_parser.value(name)), explanation));
 }
 
 void CommandParser::require(const QString &name, const QString &what) const
 {
     if (!m_parser.isSet(name))
-        fail(QStringLiteral("--%1 is needed: %2").arg(name, what));
+        fail(tr("--%1 is needed: %2").arg(name, what));
 }
 
 } // namespace svcli

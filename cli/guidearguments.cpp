@@ -4,6 +4,7 @@
 
 #include "cli/commandparser.h"
 #include "cli/modeoptions.h"
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svwords.h"
 
@@ -16,8 +17,7 @@ namespace {
 const QString kMode = QStringLiteral("mode");
 
 // The modes of the sheet, each named as its own command.
-constexpr svreader::ReadMode kModes[] = {svreader::ReadMode::Puzzle, svreader::ReadMode::Vs,
-                                         svreader::ReadMode::StageClear};
+constexpr const auto &kModes = svreader::ReadModes;
 
 QStringList modeCommands()
 {
@@ -44,7 +44,7 @@ std::vector<svreader::ReadMode> readModes(const CommandParser &parser, svmodel::
             return given.compare(qtext(svreader::modeShortKey(mode)), Qt::CaseInsensitive) == 0;
         });
         if (found == std::end(kModes))
-            parser.fail(QStringLiteral("--mode %1: the modes are %2").arg(shownValue(given), listOf(modeCommands())));
+            parser.fail(tr("--mode %1: the modes are %2").arg(shownValue(given), listOf(modeCommands())));
         if (*found == svreader::ReadMode::Vs)
             requireVsMode(parser, edition);
         if (std::find(modes.begin(), modes.end(), *found) == modes.end())
@@ -60,13 +60,13 @@ std::vector<svreader::ReadMode> readModes(const CommandParser &parser, svmodel::
 ParsedArguments parseGuideArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(QStringLiteral("guide"), QStringLiteral("[--mode puzzle|vs|clear]... [options]"),
-                             QStringLiteral("Prints a guide sheet to keep beside the console: every stage "
+        CommandParser parser(QStringLiteral("guide"), tr("[--mode puzzle|vs|clear]... [options]"),
+                             tr("Prints a guide sheet to keep beside the console: every stage "
                                             "of each mode and the password that starts it, at the other "
                                             "fields as given (the options of the puzzle, vs and clear "
                                             "commands, but for the stage). Text by default; --html gives "
                                             "a page to print."));
-        parser.addOption(QCommandLineOption(kMode, QStringLiteral("A mode of the sheet: puzzle, vs or clear; "
+        parser.addOption(QCommandLineOption(kMode, tr("A mode of the sheet: puzzle, vs or clear; "
                                                                   "again for more. All modes of the edition "
                                                                   "by default."),
                                             QStringLiteral("MODE")));
@@ -82,7 +82,7 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
         parser.addEditionOption();
         parser.addFormatOptions();
         parser.addSheetFormatOptions();
-        parser.addHelpNote(QStringLiteral("--json writes for each stage the line the mode's own command "
+        parser.addHelpNote(tr("--json writes for each stage the line the mode's own command "
                                           "writes with --json; --csv each mode's header and rows, the "
                                           "modes apart by an empty line. Under Stage Sync the freed "
                                           "characters and the character in use follow each Vs. stage as "
@@ -91,7 +91,7 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
             return *information;
         for (const QString &name : kStageOptions)
             if (parser.isSet(name))
-                parser.fail(QStringLiteral("--%1 is not taken: the sheet holds every stage").arg(name));
+                parser.fail(tr("--%1 is not taken: the sheet holds every stage").arg(name));
 
         GuideSheetRequest request;
         svguide::GuideRequest &sheet = request.sheet;
@@ -104,7 +104,7 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
                 continue;
             for (const QString &name : names)
                 if (parser.isSet(name))
-                    parser.fail(QStringLiteral("--%1 is an option of the %2 mode, which the sheet leaves out")
+                    parser.fail(tr("--%1 is an option of the %2 mode, which the sheet leaves out")
                                     .arg(name, qtext(svwords::modeShortName(mode))));
         }
         const auto has = [&](svreader::ReadMode mode) {

@@ -5,6 +5,7 @@
 
 #include "cli/clirun.h"
 #include "cli/standardstreams.h"
+#include "engine/svlocale.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     svcli::prepareStandardStreams();
+    svlocale::setLanguage(svlocale::systemLanguage());
 
     // As given, a byte-order mark at the start included (fromLocal8Bit
     // would drop it): read echoes the password it was given.

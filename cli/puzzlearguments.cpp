@@ -3,6 +3,7 @@
 
 #include "cli/commandparser.h"
 #include "cli/modeoptions.h"
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -26,7 +27,7 @@ QString timeEnd(int svmodel::FieldRange::*end)
 void addOptions(CommandParser &parser)
 {
     const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
-    parser.addOption(QCommandLineOption(kStage, QStringLiteral("The stage reached, ") + stages + QStringLiteral(", or all."),
+    parser.addOption(QCommandLineOption(kStage, tr("The stage reached, %1, or all.").arg(stages),
                                         QStringLiteral("H-L|all")));
     addPuzzleFieldOptions(parser);
     parser.addEditionOption();
@@ -38,7 +39,7 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 {
     if (!parser.isSet(kTime))
         return;
-    const QString range = QStringLiteral("the time runs from %1 to %2")
+    const QString range = tr("the time runs from %1 to %2")
                               .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high));
     const QStringList parts = parser.value(kTime).split(QLatin1Char(':'));
     std::optional<int> hours, minutes, seconds;
@@ -48,16 +49,13 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
         seconds = wholeNumber(parts[2]);
     }
     if (!hours || !minutes || !seconds)
-        parser.failValue(kTime, QStringLiteral("the time is written H:MM:SS; ") + range);
+        parser.failValue(kTime, tr("the time is written H:MM:SS; %1").arg(range));
     if (!svmodel::inFieldRange(svmodel::pfPuzHours, *hours))
-        parser.failValue(kTime, QStringLiteral("hours run from ") + rangeWords(svmodel::pfPuzHours)
-                                    + QStringLiteral("; ") + range);
+        parser.failValue(kTime, tr("hours run from %1; %2").arg(rangeWords(svmodel::pfPuzHours), range));
     if (!svmodel::inFieldRange(svmodel::pfPuzMinutes, *minutes))
-        parser.failValue(kTime, QStringLiteral("minutes run from ") + rangeWords(svmodel::pfPuzMinutes)
-                                    + QStringLiteral("; ") + range);
+        parser.failValue(kTime, tr("minutes run from %1; %2").arg(rangeWords(svmodel::pfPuzMinutes), range));
     if (!svmodel::inFieldRange(svmodel::pfPuzSeconds, *seconds))
-        parser.failValue(kTime, QStringLiteral("seconds run from ") + rangeWords(svmodel::pfPuzSeconds)
-                                    + QStringLiteral("; ") + range);
+        parser.failValue(kTime, tr("seconds run from %1; %2").arg(rangeWords(svmodel::pfPuzSeconds), range));
     progress.hours = *hours;
     progress.minutes = *minutes;
     progress.seconds = *seconds;
@@ -68,10 +66,10 @@ void readTime(const CommandParser &parser, svmodel::PuzzleProgress &progress)
 QStringList addPuzzleFieldOptions(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(kTime,
-                                        QStringLiteral("The clear time, %1 (the default) to %2.")
+                                        tr("The clear time, %1 (the default) to %2.")
                                             .arg(timeEnd(&svmodel::FieldRange::low), timeEnd(&svmodel::FieldRange::high)),
                                         QStringLiteral("H:MM:SS")));
-    parser.addOption(QCommandLineOption(kExtra, QStringLiteral("The extra puzzle set is active.")));
+    parser.addOption(QCommandLineOption(kExtra, tr("The extra puzzle set is active.")));
     return {kTime, kExtra};
 }
 
@@ -86,8 +84,8 @@ svmodel::PuzzleProgress readPuzzleFields(const CommandParser &parser)
 ParsedArguments parsePuzzleArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
-        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Puzzle)), QStringLiteral("--stage H-L|all [options]"),
-                             QStringLiteral("Prints the password of the Puzzle mode for a stage, the clear "
+        CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Puzzle)), tr("--stage H-L|all [options]"),
+                             tr("Prints the password of the Puzzle mode for a stage, the clear "
                                             "time and the extra puzzle set, as the window's Puzzle page "
                                             "makes it. --stage all prints a table of all %1 stages.")
                                  .arg(svmodel::puzzleStageIndex(svmodel::kLastPuzzleStage.high,
@@ -96,7 +94,7 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         if (auto information = parser.parse(arguments))
             return *information;
         const QString stages = stageRangeWords(svmodel::kLastPuzzleStage);
-        parser.require(kStage, QStringLiteral("a stage from ") + stages + QStringLiteral(", or all"));
+        parser.require(kStage, tr("a stage from %1, or all").arg(stages));
 
         PuzzleRequest request;
         request.edition = parser.edition();
@@ -117,8 +115,7 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
         }
         const auto pair = numberPair(stage, QLatin1Char('-'));
         if (!pair || !svmodel::isPuzzleStage(pair->first, pair->second))
-            parser.failValue(kStage, QStringLiteral("stages run from ") + stages
-                                         + QStringLiteral(" (or all for every stage)"));
+            parser.failValue(kStage, tr("stages run from %1 (or all for every stage)").arg(stages));
         progress.stageHigh = pair->first;
         progress.stageLow = pair->second;
         request.stages.push_back(progress);

@@ -4,6 +4,7 @@
 #include "cli/formatter.h"
 #include "cli/linereader.h"
 #include "cli/outputstream.h"
+#include "cli/translation_p.h"
 #include "engine/svguidelayout.h"
 
 #include <cstring>
@@ -73,7 +74,9 @@ int carryOut(const ReadRequest &request, Streams &streams)
             readOne(line, streams.in.charactersDropped());
         if (streams.in.error() != 0) {
             streams.out.flush();
-            streams.err << "svpass-cli read: cannot read standard input: " << std::strerror(streams.in.error())
+            streams.err << tr("svpass-cli read: cannot read standard input: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(streams.in.error())))
+                               .toStdString()
                         << '\n';
             return kExitTrouble;
         }

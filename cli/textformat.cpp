@@ -6,10 +6,12 @@
 #include "cli/formatter.h"
 #include "cli/outputstream.h"
 #include "engine/svfillings.h"
+#include "engine/svlocale.h"
 #include "engine/svwords.h"
 #include "engine/utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace svcli {
 
@@ -45,7 +47,8 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
     }
 }
 
-// text broken at spaces into lines of at most kWidth columns after indent.
+// text broken at spaces, or after a wide character (Japanese has no
+// spaces), into lines of at most kWidth columns after indent.
 void appendWrapped(std::string &out, std::string_view text, std::size_t indent, std::size_t hanging)
 {
     std::size_t column = 0;
@@ -55,20 +58,36 @@ void appendWrapped(std::string &out, std::string_view text, std::size_t indent, 
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view word = text.substr(start, end - start);
-        const std::size_t margin = column == 0 ? indent : 0;
-        if (column > 0 && column + 1 + word.size() > kWidth) {
-            out += '\n';
-            out.append(indent + hanging, ' ');
-            column = indent + hanging;
-        } else if (column > 0) {
-            out += ' ';
-            ++column;
-        } else {
-            out.append(margin, ' ');
-            column = margin;
+        // The word's pieces, each ending after a wide character that the
+        // next does not close.
+        std::vector<std::string_view> pieces;
+        std::size_t pieceStart = 0;
+        for (std::size_t i = 0; i < word.size();) {
+            const char32_t c = svtext::nextCharacter(word, i);
+            std::size_t next = i;
+            if (svtext::isWide(c) && i < word.size() && !svtext::closesPhrase(svtext::nextCharacter(word, next))) {
+                pieces.push_back(word.substr(pieceStart, i - pieceStart));
+                pieceStart = i;
+            }
         }
-        out += word;
-        column += word.size();
+        pieces.push_back(word.substr(pieceStart));
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const std::size_t columns = svtext::terminalColumns(pieces[p]);
+            const std::size_t space = p == 0 && column > 0 ? 1 : 0;
+            if (column > 0 && column + space + columns > kWidth) {
+                out += '\n';
+                out.append(indent + hanging, ' ');
+                column = indent + hanging;
+            } else if (space) {
+                out += ' ';
+                ++column;
+            } else if (column == 0) {
+                out.append(indent, ' ');
+                column = indent;
+            }
+            out += pieces[p];
+            column += columns;
+        }
         start = end + 1;
     }
     out += '\n';
@@ -129,19 +148,19 @@ public:
             const auto &p = std::get<svmodel::PuzzleProgress>(one.filling);
             stages.push_back(svmodel::stageText(p.stageHigh, p.stageLow));
         }
-        const std::size_t width =
-            std::max_element(stages.begin(), stages.end(), [](const auto &a, const auto &b) {
-                return a.size() < b.size();
-            })->size();
+        const std::string_view stageHeading = svlocale::translated("Stage");
+        std::size_t width = svtext::terminalColumns(stageHeading);
+        for (const std::string &stage : stages)
+            width = std::max(width, svtext::terminalColumns(stage));
         const auto row = [&](std::string_view first, std::string_view second) {
             std::string line(first);
-            line.resize(std::max(width, std::string_view("Stage").size()) + 2, ' ');
+            line.append(width + 2 - svtext::terminalColumns(first), ' ');
             line += second;
             line += '\n';
             m_out << line;
             m_out.endRecord();
         };
-        row("Stage", "Password");
+        row(stageHeading, svlocale::translated("Password"));
         for (std::size_t i = 0; i < made.size(); ++i)
             row(stages[i], made[i].password);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 
 #include "engine/svwords.h"
@@ -79,12 +80,12 @@ std::optional<int> findName(QStringView text, std::span<const std::string_view> 
     return std::nullopt;
 }
 
-QString listOf(const QStringList &items, const QString &conjunction)
+QString listOf(const QStringList &items, ListEnd end)
 {
     if (items.size() <= 1)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ')
-        + conjunction + QLatin1Char(' ') + items.last();
+    const QString head = items.mid(0, items.size() - 1).join(tr(", "));
+    return (end == ListEnd::Or ? tr("%1 or %2") : tr("%1 and %2")).arg(head, items.last());
 }
 
 QString rangeWords(svmodel::PageField field)
@@ -95,12 +96,12 @@ QString rangeWords(svmodel::PageField field)
 QString rangeFromDefaultWords(svmodel::PageField field)
 {
     const svmodel::FieldRange range = svmodel::PageFieldRanges[std::size_t(field)];
-    return QString::number(range.low) + QStringLiteral(" (the default) to ") + QString::number(range.high);
+    return tr("%1 (the default) to %2").arg(QString::number(range.low), QString::number(range.high));
 }
 
 QString stageRangeWords(svmodel::StageParts last)
 {
-    return stageWords(svmodel::puzzleStageParts(0)) + QStringLiteral(" to ") + stageWords(last);
+    return tr("%1 to %2").arg(stageWords(svmodel::puzzleStageParts(0)), stageWords(last));
 }
 
 QString stageWords(svmodel::StageParts stage)

@@ -44,7 +44,8 @@ QString rangeFromDefaultWords(svmodel::PageField field);
 QString stageRangeWords(svmodel::StageParts last);
 QString stageWords(svmodel::StageParts stage);
 
-// "a, b and c" (or "a, b or c" with conjunction "or").
-QString listOf(const QStringList &items, const QString &conjunction = QStringLiteral("and"));
+// "a, b and c", or "a, b or c".
+enum class ListEnd { And, Or };
+QString listOf(const QStringList &items, ListEnd end = ListEnd::And);
 
 } // namespace svcli

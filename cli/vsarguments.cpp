@@ -5,6 +5,7 @@
 
 #include "cli/commandparser.h"
 #include "cli/modeoptions.h"
+#include "cli/translation_p.h"
 #include "cli/valueparsing.h"
 #include "engine/svreader.h"
 
@@ -51,19 +52,18 @@ QString laterStages(bool comes)
 {
     QStringList later;
     for (int stage = svmodel::vsStagesOffered(svmodel::dfEasy); stage < int(svmodel::kVsStageCount); ++stage) {
-        later << QStringLiteral("%1%2 from %3 on")
+        later << (comes && later.isEmpty() ? tr("%1 comes from %2 on") : tr("%1 from %2 on"))
                      .arg(qtext(svmodel::VsStageNames[std::size_t(stage)]),
-                          comes && later.isEmpty() ? QStringLiteral(" comes") : QString(),
                           key(svmodel::DifficultyNames[std::size_t(svmodel::vsStageDifficulty(stage))]));
     }
-    return later.join(QStringLiteral(", "));
+    return later.join(tr(", "));
 }
 
 void addOptions(CommandParser &parser)
 {
     const std::size_t atEasy = std::size_t(svmodel::vsStagesOffered(svmodel::dfEasy));
     parser.addOption(QCommandLineOption(kStage,
-                                        QStringLiteral("The stage reached, by name (%1 to %2; %3).")
+                                        tr("The stage reached, by name (%1 to %2; %3).")
                                             .arg(qtext(svmodel::VsStageNames.front()),
                                                  qtext(svmodel::VsStageNames[atEasy - 1]), laterStages(false)),
                                         QStringLiteral("NAME")));
@@ -76,8 +76,7 @@ int readDifficulty(const CommandParser &parser)
 {
     const std::optional<int> found = findName(parser.value(kDifficulty), svmodel::DifficultyNames);
     if (!found)
-        parser.failValue(kDifficulty, QStringLiteral("the difficulties are ")
-                                          + listOf(keysOf(svmodel::DifficultyNames)));
+        parser.failValue(kDifficulty, tr("the difficulties are %1").arg(listOf(keysOf(svmodel::DifficultyNames))));
     return *found;
 }
 
@@ -86,15 +85,15 @@ int readStage(const CommandParser &parser, int difficulty)
     const int offered = svmodel::vsStagesOffered(difficulty);
     const QStringList atThisLevel = namesOf(std::span(svmodel::VsStageNames).first(std::size_t(offered)));
     const QString later = laterStages(true);
-    parser.require(kStage, QStringLiteral("at %1 the stages are %2")
+    parser.require(kStage, tr("at %1 the stages are %2")
                                .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]), listOf(atThisLevel)));
     const std::optional<int> found = findName(parser.value(kStage), svmodel::VsStageNames);
     if (!found)
-        parser.failValue(kStage, QStringLiteral("the stages are %1; %2")
+        parser.failValue(kStage, tr("the stages are %1; %2")
                                      .arg(listOf(namesOf(svmodel::VsStageNames).mid(0, svmodel::vsStagesOffered(svmodel::dfEasy))),
                                           later));
     if (*found >= offered)
-        parser.failValue(kStage, QStringLiteral("at %1 the stages are %2; %3")
+        parser.failValue(kStage, tr("at %1 the stages are %2; %3")
                                      .arg(key(svmodel::DifficultyNames[std::size_t(difficulty)]),
                                           listOf(atThisLevel), later));
     return *found;
@@ -106,7 +105,7 @@ svmodel::CharOption readOption(const CommandParser &parser)
         return svmodel::coStageSync;
     const std::optional<int> found = findName(parser.value(kOption), svmodel::CharOptionNames);
     if (!found)
-        parser.failValue(kOption, QStringLiteral("the options are ") + listOf(keysOf(svmodel::CharOptionNames)));
+        parser.failValue(kOption, tr("the options are %1").arg(listOf(keysOf(svmodel::CharOptionNames))));
     return svmodel::CharOption(*found);
 }
 
@@ -117,7 +116,7 @@ std::array<bool, svmodel::kFreeableCount> readFreed(const CommandParser &parser,
     if (!parser.isSet(kFreed))
         return freed;
     if (option != svmodel::coCustom)
-        parser.fail(QStringLiteral("--freed is taken only with --option custom: stage-sync frees the "
+        parser.fail(tr("--freed is taken only with --option custom: stage-sync frees the "
                                    "characters of the stages before the chosen one, all-freed frees all "
                                    "of them and none-freed none"));
     const QString freeable = listOf(namesOf(svmodel::FreeableNames));
@@ -127,11 +126,10 @@ std::array<bool, svmodel::kFreeableCount> readFreed(const CommandParser &parser,
         const std::optional<int> found = findName(name, svmodel::FreeableNames);
         if (!found) {
             const bool isDefault = findName(name, svmodel::CharacterNames) == 0;
-            parser.failValue(kFreed, QStringLiteral("%1 %2; the freeable characters are %3")
-                                         .arg(shownValue(name.trimmed()),
-                                              isDefault ? QStringLiteral("is always there and is never freed")
-                                                        : QStringLiteral("is not a freeable character"),
-                                              freeable));
+            parser.failValue(kFreed, (isDefault ? tr("%1 is always there and is never freed; the freeable "
+                                                     "characters are %2")
+                                                  : tr("%1 is not a freeable character; the freeable characters are %2"))
+                                         .arg(shownValue(name.trimmed()), freeable));
         }
         freed[std::size_t(*found)] = true;
     }
@@ -145,10 +143,10 @@ QString offeredText(const svmodel::VsProgress &progress, const std::vector<int> 
         names << qtext(svmodel::CharacterNames[std::size_t(character)]);
     const QString option = key(svmodel::CharOptionNames[std::size_t(progress.option)]);
     const QString where = progress.option == svmodel::coStageSync
-        ? QStringLiteral("%1 at %2").arg(option, qtext(svmodel::VsStageNames[std::size_t(progress.stage)]))
+        ? tr("%1 at %2").arg(option, qtext(svmodel::VsStageNames[std::size_t(progress.stage)]))
         : option;
-    return names.size() == 1 ? QStringLiteral("with %1 the use list offers %2 alone").arg(where, names.first())
-                             : QStringLiteral("with %1 the use list offers %2").arg(where, listOf(names));
+    return names.size() == 1 ? tr("with %1 the use list offers %2 alone").arg(where, names.first())
+                             : tr("with %1 the use list offers %2").arg(where, listOf(names));
 }
 
 int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progress)
@@ -159,7 +157,7 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
     // Either list's spelling: findName ignores the space in "Vash Tor".
     const std::optional<int> found = findName(parser.value(kUse), svmodel::CharacterNames);
     if (!found)
-        parser.failValue(kUse, QStringLiteral("the characters are ") + listOf(namesOf(svmodel::CharacterNames)));
+        parser.failValue(kUse, tr("the characters are %1").arg(listOf(namesOf(svmodel::CharacterNames))));
     if (std::find(offered.begin(), offered.end(), *found) == offered.end())
         parser.failValue(kUse, offeredText(progress, offered));
     return *found;
@@ -169,27 +167,27 @@ int readCharacter(const CommandParser &parser, const svmodel::VsProgress &progre
 
 QStringList addVsFieldOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")) + u'.',
+    // TRANSLATORS: a list of the difficulties' keys, closed as a sentence.
+    parser.addOption(QCommandLineOption(kDifficulty, tr("%1.").arg(listOf(keysOf(svmodel::DifficultyNames), ListEnd::Or)),
                                         QStringLiteral("LEVEL")));
     parser.addOption(QCommandLineOption(kContinues,
-                                        QStringLiteral("The continues used, ")
-                                            + rangeFromDefaultWords(svmodel::pfVsContinues) + u'.',
+                                        tr("The continues used, %1.").arg(rangeFromDefaultWords(svmodel::pfVsContinues)),
                                         QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(kBestEnding, QStringLiteral("The best ending was reached.")));
+    parser.addOption(QCommandLineOption(kBestEnding, tr("The best ending was reached.")));
     QStringList options = keysOf(svmodel::CharOptionNames);
-    options[svmodel::VsProgress{}.option] += QStringLiteral(" (the default)");
-    parser.addOption(QCommandLineOption(kOption, QStringLiteral("How the freed characters are chosen: ")
-                                                     + listOf(options, QStringLiteral("or")) + u'.',
+    options[svmodel::VsProgress{}.option] = tr("%1 (the default)").arg(options[svmodel::VsProgress{}.option]);
+    parser.addOption(QCommandLineOption(kOption, tr("How the freed characters are chosen: %1.")
+                                                     .arg(listOf(options, ListEnd::Or)),
                                         QStringLiteral("OPTION")));
-    parser.addOption(QCommandLineOption(kFreed, QStringLiteral("With --option custom: the freed characters, "
+    parser.addOption(QCommandLineOption(kFreed, tr("With --option custom: the freed characters, "
                                                                "separated by commas."),
                                         QStringLiteral("NAME,...")));
-    parser.addOption(QCommandLineOption(kUse, QStringLiteral("The character in use: %1 (the default) or "
+    parser.addOption(QCommandLineOption(kUse, tr("The character in use: %1 (the default) or "
                                                              "one the option offers.")
                                                   .arg(qtext(svmodel::CharacterNames[std::size_t(
                                                       svmodel::VsProgress{}.character.value_or(0))])),
                                         QStringLiteral("NAME")));
-    parser.addHelpNote(QStringLiteral("Stage Sync frees the characters of the stages before the chosen "
+    parser.addHelpNote(tr("Stage Sync frees the characters of the stages before the chosen "
                                       "one and offers them for use; All Freed frees and offers all eight; "
                                       "None Freed frees none and offers Tobbin alone; Custom frees those "
                                       "given with --freed and offers everyone. Names match without regard "
@@ -200,13 +198,13 @@ QStringList addVsFieldOptions(CommandParser &parser)
 void requireVsMode(const CommandParser &parser, svmodel::Edition edition)
 {
     if (!svmodel::hasVsMode(edition))
-        parser.failValue(QStringLiteral("edition"), QStringLiteral("the Vs. mode exists only in the Skelvane edition"));
+        parser.failValue(QStringLiteral("edition"), tr("the Vs. mode exists only in the Skelvane edition"));
 }
 
 std::optional<int> readVsDifficulty(const CommandParser &parser, bool required)
 {
     if (required)
-        parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), QStringLiteral("or")));
+        parser.require(kDifficulty, listOf(keysOf(svmodel::DifficultyNames), ListEnd::Or));
     if (!parser.isSet(kDifficulty))
         return std::nullopt;
     return readDifficulty(parser);
@@ -215,7 +213,7 @@ std::optional<int> readVsDifficulty(const CommandParser &parser, bool required)
 void readVsFields(const CommandParser &parser, svmodel::VsProgress &progress, bool anyStage)
 {
     const svmodel::FieldRange continues = svmodel::PageFieldRanges[svmodel::pfVsContinues];
-    progress.continues = parser.number(kContinues, continues.low, continues.high, 0, QStringLiteral("the continues"));
+    progress.continues = parser.number(kContinues, continues.low, continues.high, 0, tr("the continues"));
     progress.bestEnding = parser.isSet(kBestEnding);
     progress.option = readOption(parser);
     const std::array<bool, svmodel::kFreeableCount> custom = readFreed(parser, progress.option);
@@ -232,8 +230,8 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
 {
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Vs)),
-                             QStringLiteral("--stage NAME --difficulty LEVEL [options]"),
-                             QStringLiteral("Prints the password of the Vs. mode (Skelvane only) for a stage, "
+                             tr("--stage NAME --difficulty LEVEL [options]"),
+                             tr("Prints the password of the Vs. mode (Skelvane only) for a stage, "
                                             "difficulty, continues, ending and characters, under the "
                                             "rules of the window's Vs. page."));
         addOptions(parser);

@@ -9,31 +9,39 @@ using svmodel::Edition;
 
 namespace {
 
-// The password of symbols in the edition's character set 0.
-std::string passwordText(const PasswordSymbols &symbols, Edition edition)
+// The password of words in the edition's character set 0. Inlined whole
+// into each caller, the symbols never leave the registers.
+template <Edition E>
+SVPUZZLE_INLINE std::string passwordText(const PasswordWords &words)
 {
-    const bool morrowick = edition == Edition::Morrowick;
+    constexpr bool morrowick = E == Edition::Morrowick;
     std::string text(kSymbolCount, '\0');
-    writeMapped(symbols, morrowick ? MwSymbolMap : SvSymbolMap, (morrowick ? MwCharSets : SvCharSets).data(),
+    writeMapped(symbolsOf(words), morrowick ? MwSymbolMap : SvSymbolMap, (morrowick ? MwCharSets : SvCharSets).data(),
                 text.data());
     return text;
 }
 
 } // namespace
 
-std::string password(const PuzzleInputs &in, Edition edition)
+[[gnu::flatten]] std::string password(const PuzzleInputs &in, Edition edition)
 {
-    return passwordText(symbolsOf(packPuzzle(in, edition)), edition);
+    // Each edition's layout and tables fixed at compile time.
+    return edition == Edition::Morrowick ? passwordText<Edition::Morrowick>(packPuzzle(in, Edition::Morrowick))
+                                         : passwordText<Edition::Skelvane>(packPuzzle(in, Edition::Skelvane));
 }
 
-std::string password(const VsInputs &in, Edition edition)
+[[gnu::flatten]] std::string password(const VsInputs &in, Edition edition)
 {
-    return passwordText(symbolsOf(packVs(in)), edition);
+    const PasswordWords words = packVs(in);
+    return edition == Edition::Morrowick ? passwordText<Edition::Morrowick>(words)
+                                         : passwordText<Edition::Skelvane>(words);
 }
 
-std::string password(const StageClearInputs &in, Edition edition)
+[[gnu::flatten]] std::string password(const StageClearInputs &in, Edition edition)
 {
-    return passwordText(symbolsOf(packStageClear(in)), edition);
+    const PasswordWords words = packStageClear(in);
+    return edition == Edition::Morrowick ? passwordText<Edition::Morrowick>(words)
+                                         : passwordText<Edition::Skelvane>(words);
 }
 
 } // namespace svpuzzle

@@ -27,7 +27,7 @@ using svreader::ReadMode;
 // when the user goes on.
 struct GuideRequest {
     Edition edition = Edition::Skelvane;
-    std::vector<ReadMode> modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
+    std::vector<ReadMode> modes{svreader::ReadModes.begin(), svreader::ReadModes.end()};
     svmodel::PuzzleProgress puzzle;
     svmodel::VsProgress vs;
     // Every difficulty, or only this one.

@@ -51,9 +51,11 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// The columns text takes: one a character, whatever its bytes, so that the
+// words of any language line up.
 std::size_t width(std::string_view text)
 {
-    return svtext::validUtf8(text).size();
+    return std::size_t(svtext::characterCount(text));
 }
 
 } // namespace

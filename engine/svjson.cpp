@@ -415,7 +415,7 @@ void appendReading(std::string &out, std::string_view input, const Reading &read
         appendArray(valid, reading.otherEdition->valid,
                     [&valid](ReadMode mode) { appendString(valid, modeKey(mode)); });
         if (words == Words::With) {
-            appendString(e["name"], EditionNames[std::size_t(reading.otherEdition->edition)]);
+            appendString(e["name"], editionName(reading.otherEdition->edition));
             appendString(e["sentence"], otherEditionSentence(*reading.otherEdition));
         }
     } else {

@@ -9,10 +9,12 @@
 // A progress value holds what the page's controls hold. Its engine inputs are
 // what the window's Make Password writes into the engine for it; the window
 // writes them through engine/makepassword.h, over the engine module that only
-// the window links, and gets the same eight characters. No Qt here.
+// the window and the program's start link, and gets the same eight
+// characters. No Qt here.
 
 #include "engine/edition.h"
 #include "engine/svencoder.h"
+#include "engine/svlocale.h"
 
 #include <array>
 #include <cstdint>
@@ -48,8 +50,10 @@ inline constexpr std::array<std::string_view, 4> DifficultyNames{"Easy", "Normal
 
 // Item indexes of the character options.
 enum CharOption { coStageSync, coCustom, coAllFreed, coNoneFreed };
+// Shown in the user's language (svlocale), named by these in JSON.
 inline constexpr std::array<std::string_view, 4> CharOptionNames{
-    "Stage Sync", "Custom", "All Freed", "None Freed"};
+    svlocale::translatable("character option", "Stage Sync"), svlocale::translatable("character option", "Custom"),
+    svlocale::translatable("character option", "All Freed"), svlocale::translatable("character option", "None Freed")};
 
 // Which of the three Stage Clear stage-type buttons is selected.
 enum ClearStageType { ctCustom, ctSpecial, ctFinal };

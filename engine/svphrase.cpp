@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/svphrase.h"
 
+#include "engine/svlocale.h"
+
 namespace svphrase {
 
 namespace {
@@ -40,12 +42,12 @@ std::string filled(std::string_view pattern, std::initializer_list<Arg> args, co
 
 std::string_view source(std::string_view pattern)
 {
-    return pattern;
+    return svlocale::translated(pattern);
 }
 
 std::string_view source(const Plural &forms, long count)
 {
-    return count == 1 ? forms.one : forms.other;
+    return svlocale::translatedPlural(forms.one, forms.other, count);
 }
 
 std::string format(std::string_view pattern, std::initializer_list<Arg> args)

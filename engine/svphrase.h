@@ -5,8 +5,8 @@
 // a value, so that the words of a sentence may come in any order, and a
 // sentence whose words depend on a count has its forms chosen by the
 // count. Every template passes through source() before it is filled: the
-// one place a catalogue of another language would be asked. The English
-// texts are the source texts. No Qt here.
+// one place the catalogue of the user's language (svlocale) is asked. The
+// English texts are the source texts. No Qt here.
 
 #include <initializer_list>
 #include <string>
@@ -35,11 +35,13 @@ struct Arg {
 // The forms of a sentence by count, in the source language (English: one
 // and the rest); the count is also its placeholder "{n}".
 struct Plural {
+    constexpr Plural(std::string_view one, std::string_view other) : one(one), other(other) {}
     std::string_view one;
     std::string_view other;
 };
 
-// The template as the user's language has it (today the English source).
+// The template as the user's language has it (svlocale's catalogue), the
+// English source where it has none.
 std::string_view source(std::string_view pattern);
 // The form of a plural template for count.
 std::string_view source(const Plural &forms, long count);

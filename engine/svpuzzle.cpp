@@ -63,10 +63,22 @@ void ReportError(std::string_view what)
 
 namespace {
 
-[[noreturn, gnu::cold]] void NoEdition()
+// The errors of the steps, each thrown from out of the steps' way.
+[[noreturn, gnu::cold, gnu::noinline]] void NoEdition()
 {
     throw std::out_of_range("edition " + std::to_string(GameEdition)
                             + " does not exist (the editions are 0 and 1)");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void NoCharSet()
+{
+    throw std::out_of_range("character set " + std::to_string(CharSetIndex)
+                            + " does not exist (the sets are 0 to 7)");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void NoCharTables()
+{
+    throw std::logic_error("the character tables have not been built");
 }
 
 // GameEdition holds 0 or 1 and nothing else; any other value stops the step
@@ -87,7 +99,15 @@ svmodel::Edition ChosenEdition()
 
 void EncodePuzzleMode()
 {
-    PwWords = packPuzzle({PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds}, EditionOfGame());
+    // Each edition's layout fixed at compile time: one test of the edition,
+    // not one per field that differs.
+    const PuzzleInputs inputs{PuzStage, PuzExtra, PuzHours, PuzMinutes, PuzSeconds};
+    if (GameEdition == Skelvane)
+        PwWords = encode<PuzzleSkelvaneLayout>(fieldsOf(inputs));
+    else if (GameEdition == Morrowick)
+        PwWords = encode<PuzzleMorrowickLayout>(fieldsOf(inputs));
+    else
+        NoEdition();
 }
 
 void EncodeVsMode()
@@ -117,7 +137,11 @@ void SplitIntoSymbols()
     PwSymbols = symbolsOf(PwWords);
 }
 
-void SymbolsToPassword(std::string &text)
+namespace {
+
+// The text step in full: every check, the text made eight characters long
+// and any error reported in the error box.
+[[gnu::noinline]] void WholeTextStep(std::string &text)
 {
     try {
         const svmodel::Edition edition = EditionOfGame();
@@ -127,14 +151,12 @@ void SymbolsToPassword(std::string &text)
             table = &MwCharTable;
         }
         if (CharSetIndex >= kSetCount)
-            throw std::out_of_range("character set " + std::to_string(CharSetIndex)
-                                    + " does not exist (the sets are 0 to 7)");
+            NoCharSet();
         if (table->size() != kTableSize)
-            throw std::logic_error("the character tables have not been built");
+            NoCharTables();
 
         // Eight characters fit the string's own buffer: no allocation, and
-        // nothing after the checks can fail. A text of eight already (the
-        // last password) is only written over.
+        // nothing after the checks can fail.
         text.resize(kSymbolCount);
         writeMapped(PwSymbols, edition == svmodel::Edition::Morrowick ? MwSymbolMap : SvSymbolMap,
                     table->data() + std::size_t{CharSetIndex} * kSetSize, text.data());
@@ -146,6 +168,29 @@ void SymbolsToPassword(std::string &text)
         text.clear();
         ReportError("unknown error");
     }
+}
+
+} // namespace
+
+[[gnu::flatten]] void SymbolsToPassword(std::string &text)
+{
+    // The window's every password after its first: an edition, a set that
+    // exists, the tables built and the last password's eight characters to
+    // write over. Then no check fails and nothing is left to fail, so the
+    // step calls nothing (and saves no registers); any other state takes the
+    // step in full.
+    if (text.size() == kSymbolCount) [[likely]] {
+        if (GameEdition == Skelvane) {
+            if (CharSetIndex < kSetCount && SvCharTable.size() == kTableSize) [[likely]]
+                return writeMapped(PwSymbols, SvSymbolMap, SvCharTable.data() + std::size_t{CharSetIndex} * kSetSize,
+                                   text.data());
+        } else if (GameEdition == Morrowick) {
+            CharSetIndex = 0;
+            if (MwCharTable.size() == kTableSize) [[likely]]
+                return writeMapped(PwSymbols, MwSymbolMap, MwCharTable.data(), text.data());
+        }
+    }
+    WholeTextStep(text);
 }
 
 std::uint16_t SwapBytes(std::uint16_t value)

@@ -776,7 +776,7 @@ Reading read(std::string_view typed, Edition edition, const ReadOptions &options
         const Edition other = otherEdition(edition);
         const Reading there = readIn(typed, other, {.corrections = false});
         OtherEdition found{other, {}};
-        for (const ReadMode mode : {ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear})
+        for (const ReadMode mode : ReadModes)
             if (there.status(mode) == rsValid)
                 found.valid.push_back(mode);
         if (!found.valid.empty())

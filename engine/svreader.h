@@ -26,6 +26,7 @@
 
 #include "engine/svmodel.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,7 @@ enum ProblemKind {
 
 // The modes a reading tells, in the order every front end shows them.
 enum class ReadMode { Puzzle, Vs, StageClear };
+inline constexpr std::array<ReadMode, 3> ReadModes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
 
 // "valid", "beyond_window", "invalid", "unavailable".
 std::string_view statusKey(ReadStatus status);

@@ -2,6 +2,7 @@
 #include "engine/svwords.h"
 
 #include "engine/svdiffer.h"
+#include "engine/svlocale.h"
 #include "engine/svphrase.h"
 #include "engine/utf8.h"
 
@@ -16,6 +17,8 @@ using namespace svreader;
 using svphrase::Plural;
 using svphrase::format;
 using svphrase::quoted;
+// Marks each template of a choice for the catalogue (format() looks it up).
+using svlocale::translatable;
 
 namespace {
 
@@ -61,17 +64,17 @@ std::vector<std::string> freedList(const std::array<bool, kFreeableCount> &freed
 
 std::string continuesWords(int continues)
 {
-    return format(Plural{"{n} continue", "{n} continues"}, continues);
+    return format(Plural("{n} continue", "{n} continues"), continues);
 }
 
 std::string endingWords(bool best)
 {
-    return format(best ? "best ending" : "not the best ending");
+    return format(best ? translatable("best ending") : translatable("not the best ending"));
 }
 
 std::string specialFlagWords(bool set)
 {
-    return format(set ? "set" : "clear");
+    return format(set ? translatable("set") : translatable("clear"));
 }
 
 // A Stage Clear stage as a filling chooses it, at the start of a sentence
@@ -80,13 +83,13 @@ std::string stageClearStage(const StageClearProgress &progress, bool start)
 {
     switch (progress.stageType) {
     case ctSpecial:
-        return format(start ? "The special stage" : "the special stage");
+        return format(start ? translatable("The special stage") : translatable("the special stage"));
     case ctFinal:
-        return format(start ? "The final stage" : "the final stage");
+        return format(start ? translatable("The final stage") : translatable("the final stage"));
     case ctCustom:
         break;
     }
-    return format(start ? "Stage {stage}" : "stage {stage}", {{"stage", stageText(progress.stageHigh, progress.stageLow)}});
+    return format(start ? translatable("Stage {stage}") : translatable("stage {stage}"), {{"stage", stageText(progress.stageHigh, progress.stageLow)}});
 }
 
 std::string vsStageWords(long stage)
@@ -100,10 +103,10 @@ std::string vsStageWords(long stage)
 
 std::string puzzleSentence(const PuzzleInputs &in, bool start)
 {
-    return format(start ? "Stage {stage}, clear time {time}, {extra}." : "stage {stage}, clear time {time}, {extra}.",
+    return format(start ? translatable("Stage {stage}, clear time {time}, {extra}.") : translatable("stage {stage}, clear time {time}, {extra}."),
                   {{"stage", stageText(puzzleStageParts(in.stage))},
                    {"time", timeWords(in.hours, in.minutes, in.seconds)},
-                   {"extra", format(in.extra ? "with the extra puzzle set" : "without the extra puzzle set")}});
+                   {"extra", format(in.extra ? translatable("with the extra puzzle set") : translatable("without the extra puzzle set"))}});
 }
 
 std::string vsCharacter(const VsInputs &in)
@@ -119,8 +122,8 @@ std::string vsSentence(const VsInputs &in, bool start)
         ? std::string(DifficultyNames[in.difficulty])
         : format("difficulty {number}", {{"number", in.difficulty}});
     const std::vector<std::string> freed = freedList(progressOf(in).freed);
-    return format(start ? "Stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}."
-                        : "stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}.",
+    return format(start ? translatable("Stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}.")
+                        : translatable("stage {stage} at {difficulty}, {continues}, {ending}. Freed: {freed}. In use: {character}."),
                   {{"stage", vsStageWords(in.stage)},
                    {"difficulty", difficulty},
                    {"continues", continuesWords(in.continues)},
@@ -131,8 +134,8 @@ std::string vsSentence(const VsInputs &in, bool start)
 
 std::string stageFieldsSentence(const StageClearInputs &in, bool start)
 {
-    return format(start ? "Stage fields {stage}, round {round}, special flag {flag}, score {score}."
-                        : "stage fields {stage}, round {round}, special flag {flag}, score {score}.",
+    return format(start ? translatable("Stage fields {stage}, round {round}, special flag {flag}, score {score}.")
+                        : translatable("stage fields {stage}, round {round}, special flag {flag}, score {score}."),
                   {{"stage", stageText(in.stageHigh, in.stageLow)},
                    {"round", in.round},
                    {"flag", specialFlagWords(in.special)},
@@ -332,8 +335,8 @@ std::string rangeSentence(const Problem &problem)
                           {{"stage", quoted(VsStageNames[std::size_t(problem.value)])},
                            {"from", DifficultyNames[std::size_t(problem.low)]},
                            {"difficulty", difficulty}});
-        return format(Plural{"Stage is number {number}; the window offers {n} stage at {difficulty}.",
-                             "Stage is number {number}; the window offers {n} stages at {difficulty}."},
+        return format(Plural("Stage is number {number}; the window offers {n} stage at {difficulty}.",
+                             "Stage is number {number}; the window offers {n} stages at {difficulty}."),
                       problem.high - problem.low + 1, {{"number", problem.value + 1}, {"difficulty", difficulty}});
     }
     if (problem.mode == ReadMode::StageClear) {
@@ -344,12 +347,12 @@ std::string rangeSentence(const Problem &problem)
             return format("Special stage cleared is set for stage {stage}; the window offers it from stage {from} on.",
                           {{"stage", stageText(problem.stage)}, {"from", problem.low}});
         return format(problem.special
-                          ? "Stage is {stage} with round {round} and the special flag set; the window offers stages "
+                          ? translatable("Stage is {stage} with round {round} and the special flag set; the window offers stages "
                             "{first} to {last} with the round one less than the first number, the special stage and "
-                            "the final stage."
-                          : "Stage is {stage} with round {round} and the special flag clear; the window offers stages "
+                            "the final stage.")
+                          : translatable("Stage is {stage} with round {round} and the special flag clear; the window offers stages "
                             "{first} to {last} with the round one less than the first number, the special stage and "
-                            "the final stage.",
+                            "the final stage."),
                       {{"stage", stageText(problem.stage)},
                        {"round", problem.round},
                        {"first", stageText(StageParts{})},
@@ -374,19 +377,22 @@ std::string rangeSentence(const Problem &problem)
 
 std::string_view modeName(ReadMode mode)
 {
-    static constexpr std::string_view names[] = {"Puzzle Mode", "Vs. Mode", "Stage Clear Mode"};
+    static constexpr std::string_view names[] = {translatable("Puzzle Mode"), translatable("Vs. Mode"),
+                                                   translatable("Stage Clear Mode")};
     return svphrase::source(names[std::size_t(mode)]);
 }
 
 std::string_view modeShortName(ReadMode mode)
 {
-    static constexpr std::string_view names[] = {"Puzzle", "Vs.", "Stage Clear"};
+    static constexpr std::string_view names[] = {translatable("Puzzle"), translatable("Vs."),
+                                                   translatable("Stage Clear")};
     return svphrase::source(names[std::size_t(mode)]);
 }
 
 std::string_view statusWords(ReadStatus status)
 {
-    static constexpr std::string_view words[] = {"valid", "beyond the window", "invalid", "unavailable"};
+    static constexpr std::string_view words[] = {translatable("valid"), translatable("beyond the window"),
+                                                   translatable("invalid"), translatable("unavailable")};
     return svphrase::source(words[std::size_t(status)]);
 }
 
@@ -404,12 +410,13 @@ std::string fillingName(const PuzzleProgress &)
 std::string fillingName(const VsProgress &filling)
 {
     return format("{mode}, {option}",
-                  {{"mode", modeName(ReadMode::Vs)}, {"option", CharOptionNames[std::size_t(filling.option)]}});
+                  {{"mode", modeName(ReadMode::Vs)},
+                   {"option", svlocale::translatedIn("character option", CharOptionNames[std::size_t(filling.option)])}});
 }
 
 std::string fillingName(const StageClearProgress &filling)
 {
-    return format(filling.specialCleared ? "{mode}, {stage}, special stage cleared" : "{mode}, {stage}",
+    return format(filling.specialCleared ? translatable("{mode}, {stage}, special stage cleared") : translatable("{mode}, {stage}"),
                   {{"mode", modeName(ReadMode::StageClear)}, {"stage", stageClearStage(filling, false)}});
 }
 
@@ -435,7 +442,7 @@ std::string fillingWords(const PuzzleProgress &p)
     return format("stage {stage}, time {time}, {extra}",
                   {{"stage", stageText(p.stageHigh, p.stageLow)},
                    {"time", timeWords(p.hours, p.minutes, p.seconds)},
-                   {"extra", format(p.extra ? "extra puzzle set" : "no extra puzzle set")}});
+                   {"extra", format(p.extra ? translatable("extra puzzle set") : translatable("no extra puzzle set"))}});
 }
 
 std::string fillingWords(const VsProgress &p)
@@ -446,9 +453,9 @@ std::string fillingWords(const VsProgress &p)
 
 std::string fillingWords(const StageClearProgress &p, std::optional<bool> specialCleared)
 {
-    const std::string_view cleared = !specialCleared ? "special stage cleared or not"
-        : *specialCleared                            ? "special stage cleared"
-                                                     : "special stage not cleared";
+    const std::string_view cleared = !specialCleared ? translatable("special stage cleared or not")
+        : *specialCleared                            ? translatable("special stage cleared")
+                                                     : translatable("special stage not cleared");
     return format("{stage}, {cleared}, score {score}",
                   {{"stage", stageClearStage(p, false)}, {"cleared", svphrase::format(cleared)}, {"score", p.score}});
 }
@@ -489,8 +496,8 @@ std::string problemSentence(const Problem &problem)
     case pkLength:
         if (problem.count == 0)
             return format("There is no password to read.");
-        return format(Plural{"The password has {n} character; it needs {length}.",
-                             "The password has {n} characters; it needs {length}."},
+        return format(Plural("The password has {n} character; it needs {length}.",
+                             "The password has {n} characters; it needs {length}."),
                       problem.count, {{"length", kPasswordLength}});
     case pkCharacter:
         return characterSentence(problem);
@@ -500,23 +507,23 @@ std::string problemSentence(const Problem &problem)
                        {"position", problem.positions.empty() ? 1 : problem.positions.front() + 1}});
     case pkCheck:
         return format(problem.copy
-                          ? "The check does not match: the second copy of the progress reads {found}, the first {needed}."
-                          : "The check does not match: the password holds {found}, its progress needs {needed}.",
+                          ? translatable("The check does not match: the second copy of the progress reads {found}, the first {needed}.")
+                          : translatable("The check does not match: the password holds {found}, its progress needs {needed}."),
                       {{"found", problem.found}, {"needed", problem.needed}});
     case pkRange:
         return rangeSentence(problem);
     case pkTooLong:
         break;
     }
-    return format(Plural{"The input has {n} character, too many to read as a password (a password has {length}).",
-                         "The input has {n} characters, too many to read as a password (a password has {length})."},
+    return format(Plural("The input has {n} character, too many to read as a password (a password has {length}).",
+                         "The input has {n} characters, too many to read as a password (a password has {length})."),
                   problem.count, {{"length", kPasswordLength}});
 }
 
 std::string moreForeignSentence(long count, Edition edition)
 {
-    return format(Plural{"{n} more character is never used in {edition} passwords.",
-                         "{n} more characters are never used in {edition} passwords."},
+    return format(Plural("{n} more character is never used in {edition} passwords.",
+                         "{n} more characters are never used in {edition} passwords."),
                   count, {{"edition", editionName(edition)}});
 }
 
@@ -535,11 +542,11 @@ std::string leadSentence(const Reading &reading)
         std::vector<std::string> texts{reading.text.value_or(std::string())};
         for (const Reading &other : reading.otherReadings)
             texts.push_back(other.text.value_or(std::string()));
-        const Plural valid{"An ambiguous password: {n} reading is valid in {modes} ({texts}).",
-                           "An ambiguous password: {n} readings are valid in {modes} ({texts})."};
-        const Plural beyond{"An ambiguous password: {n} reading is beyond what the window offers in {modes} ({texts}).",
-                            "An ambiguous password: {n} readings are beyond what the window offers in {modes} "
-                            "({texts})."};
+        const Plural valid = Plural("An ambiguous password: {n} reading is valid in {modes} ({texts}).",
+                                    "An ambiguous password: {n} readings are valid in {modes} ({texts}).");
+        const Plural beyond = Plural(
+            "An ambiguous password: {n} reading is beyond what the window offers in {modes} ({texts}).",
+            "An ambiguous password: {n} readings are beyond what the window offers in {modes} ({texts}).");
         return format(reading.anyValid() ? valid : beyond, long(texts.size()),
                       {{"modes", modeList(leadModes(reading))}, {"texts", andList(texts)}});
     }
@@ -550,7 +557,7 @@ std::string readingSentence(const Reading &reading)
 {
     for (const Problem &problem : reading.problems) {
         if (problem.kind == pkTooLong && reading.tooLong)
-            return format(Plural{"Too long to be a password: {n} character.", "Too long to be a password: {n} characters."},
+            return format(Plural("Too long to be a password: {n} character.", "Too long to be a password: {n} characters."),
                           reading.tooLong->characters);
         if (problem.kind == pkLength && !reading.text)
             return problemSentence(problem);
@@ -560,7 +567,7 @@ std::string readingSentence(const Reading &reading)
         return format("A valid {mode} password: {progress}",
                       {{"mode", modeName(valid.front())}, {"progress", progressOfMode(reading, valid.front(), false)}});
     if (valid.size() > 1)
-        return format(Plural{"A valid password of {n} mode: {modes}.", "A valid password of {n} modes: {modes}."},
+        return format(Plural("A valid password of {n} mode: {modes}.", "A valid password of {n} modes: {modes}."),
                       long(valid.size()), {{"modes", modeList(valid)}});
     if (reading.otherEdition)
         return otherEditionSentence(*reading.otherEdition);
@@ -577,8 +584,8 @@ std::string readingSentence(const Reading &reading)
     // A password one character away has the length of one, so a text of
     // another length has none.
     if (reading.text && svtext::characterCount(*reading.text) != long(kPasswordLength))
-        return format(Plural{"Not a password: it has {n} character, and a password has {length}.",
-                             "Not a password: it has {n} characters, and a password has {length}."},
+        return format(Plural("Not a password: it has {n} character, and a password has {length}.",
+                             "Not a password: it has {n} characters, and a password has {length}."),
                       svtext::characterCount(*reading.text), {{"length", kPasswordLength}});
     std::vector<std::string> corrections;
     addCorrections(corrections, reading.puzzle);
@@ -586,8 +593,8 @@ std::string readingSentence(const Reading &reading)
     addCorrections(corrections, reading.stageClear);
     if (corrections.empty())
         return format("Not a password of either edition.");
-    return format(Plural{"Not a password of either edition; {n} password one character away is.",
-                         "Not a password of either edition; {n} passwords one character away are."},
+    return format(Plural("Not a password of either edition; {n} password one character away is.",
+                         "Not a password of either edition; {n} passwords one character away are."),
                   long(corrections.size()));
 }
 
@@ -666,8 +673,8 @@ std::string ambiguitySentence(const Reading &reading)
         std::vector<std::string> to;
         for (const std::string &character : d.to)
             to.push_back(quoted(character));
-        clauses.push_back(format(clauses.empty() ? "Character {position}, {from}, may be {to}"
-                                                 : "character {position}, {from}, may be {to}",
+        clauses.push_back(format(clauses.empty() ? translatable("Character {position}, {from}, may be {to}")
+                                                 : translatable("character {position}, {from}, may be {to}"),
                                  {{"position", d.position + 1}, {"from", quoted(d.from)}, {"to", orList(to)}}));
     }
     if (clauses.empty())
@@ -713,17 +720,17 @@ ReadAsWords readAsWords(const Reading &reading, std::size_t shown, std::size_t t
         changes.push_back(quotedChangeWords(reading.changes[i]));
     if (reading.changes.size() > toldChanges) {
         const long more = long(reading.changes.size() - toldChanges);
-        changes.push_back(format(Plural{"{n} more", "{n} more"}, more));
+        changes.push_back(format(Plural("{n} more", "{n} more"), more));
     }
     const std::string told = commaList(changes);
     // The sentence is one template; the front end sets the text apart.
     const auto [before, after] = !cut
-        ? svphrase::formatAround(changes.empty() ? "Read as {text}." : "Read as {text} ({changes}).", "text",
+        ? svphrase::formatAround(changes.empty() ? translatable("Read as {text}.") : translatable("Read as {text} ({changes})."), "text",
                                  {{"changes", told}})
-        : svphrase::formatAround(changes.empty() ? Plural{"Read as {text} ({n} character).",
-                                                          "Read as {text} ({n} characters)."}
-                                                 : Plural{"Read as {text} ({n} character) ({changes}).",
-                                                          "Read as {text} ({n} characters) ({changes})."},
+        : svphrase::formatAround(changes.empty() ? Plural("Read as {text} ({n} character).",
+                                                          "Read as {text} ({n} characters).")
+                                                 : Plural("Read as {text} ({n} character) ({changes}).",
+                                                          "Read as {text} ({n} characters) ({changes})."),
                                  characters, "text", {{"changes", told}});
     return {before, std::move(text), after};
 }
@@ -817,7 +824,7 @@ std::string optionsLine(const std::vector<VsProgress> &fillings)
 {
     std::vector<std::string> options;
     for (const VsProgress &filling : fillings)
-        options.emplace_back(CharOptionNames[std::size_t(filling.option)]);
+        options.emplace_back(svlocale::translatedIn("character option", CharOptionNames[std::size_t(filling.option)]));
     return format("with the option {options}", {{"options", orList(options)}});
 }
 
@@ -899,7 +906,7 @@ std::string fieldClause(const std::vector<const Reading *> &readings, std::size_
             return format("stage {stage}", {{"stage", stageText(puzzleStageParts(in.stage))}});
         if (f.field == "time")
             return format("clear time {time}", {{"time", timeWords(in.hours, in.minutes, in.seconds)}});
-        return format(in.extra ? "with the extra puzzle set" : "without the extra puzzle set");
+        return format(in.extra ? translatable("with the extra puzzle set") : translatable("without the extra puzzle set"));
     }
     case ReadMode::Vs: {
         const VsInputs &in = *r.vs.fields;
@@ -983,7 +990,7 @@ std::string correctionSummary(ReadMode mode, const Reading &corrected)
     switch (mode) {
     case ReadMode::Puzzle:
         if (const auto &in = corrected.puzzle.fields)
-            return format(in->extra ? "Puzzle {stage}, {time}, extra puzzle set" : "Puzzle {stage}, {time}",
+            return format(in->extra ? translatable("Puzzle {stage}, {time}, extra puzzle set") : translatable("Puzzle {stage}, {time}"),
                           {{"stage", stageText(puzzleStageParts(in->stage))},
                            {"time", timeWords(in->hours, in->minutes, in->seconds)}});
         break;
@@ -1041,8 +1048,8 @@ std::string guideTitle(Edition edition)
 
 std::vector<std::string> guideFixedFields(const PuzzleProgress &page)
 {
-    return {format(page.extra ? "Clear time {time}, with the extra puzzle set."
-                              : "Clear time {time}, without the extra puzzle set.",
+    return {format(page.extra ? translatable("Clear time {time}, with the extra puzzle set.")
+                              : translatable("Clear time {time}, without the extra puzzle set."),
                    {{"time", timeWords(page.hours, page.minutes, page.seconds)}})};
 }
 
@@ -1052,8 +1059,8 @@ std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<
     if (difficulty)
         sentences.push_back(format("Difficulty {difficulty} only.",
                                    {{"difficulty", DifficultyNames[std::size_t(*difficulty)]}}));
-    sentences.push_back(format(Plural{"{n} continue used.", "{n} continues used."}, page.continues));
-    sentences.push_back(format(page.bestEnding ? "Best ending reached." : "Best ending not reached."));
+    sentences.push_back(format(Plural("{n} continue used.", "{n} continues used."), page.continues));
+    sentences.push_back(format(page.bestEnding ? translatable("Best ending reached.") : translatable("Best ending not reached.")));
     switch (page.option) {
     case coStageSync:
         sentences.push_back(format("Stage Sync: on each stage the characters of the stages before it are freed."));
@@ -1075,8 +1082,8 @@ std::vector<std::string> guideFixedFields(const VsProgress &page, std::optional<
     // one that frees it; before, the page uses the last one freed.
     const int character = page.character.value_or(0);
     const bool everywhere = page.option != coStageSync || character == 0;
-    sentences.push_back(format(everywhere ? "In use: {character}."
-                                          : "In use: {character}, and before {character} is freed the last character freed.",
+    sentences.push_back(format(everywhere ? translatable("In use: {character}.")
+                                          : translatable("In use: {character}, and before {character} is freed the last character freed."),
                                {{"character", CharacterNames[std::size_t(character)]}}));
     return sentences;
 }
@@ -1130,7 +1137,7 @@ std::vector<std::string> guideCells(const StageClearProgress &row, bool specialC
         break;
     }
     if (specialClearedColumn)
-        cells.push_back(format(row.specialCleared ? "Cleared" : "Not cleared"));
+        cells.push_back(format(row.specialCleared ? translatable("Cleared") : translatable("Not cleared")));
     return cells;
 }
 

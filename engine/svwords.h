@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What a reading holds, in the English words every front end shows: the
-// window's dialog, the command line's text and the web page, each fact of
-// the reader (svreader.h) said once. Every sentence is one whole template
-// with named placeholders, and one whose words depend on a count has a form
-// for each count (svphrase.h), so that a translation may order its words
-// its own way. The names are the window's own (svmodel.h); no Qt here. A
+// What a reading holds, in the words every front end shows, in the user's
+// language (svlocale.h; English as written): the window's dialog, the
+// command line's text and the web page, each fact of the reader
+// (svreader.h) said once. Every sentence is one whole template with named
+// placeholders, and one whose words depend on a count has a form for each
+// count (svphrase.h), so that a translation orders its words its own way.
+// The game's names stay as they are in every language. The names are the window's own (svmodel.h); no Qt here. A
 // typed "{" or "%1" stays as typed.
 
 #include "engine/svfind.h"

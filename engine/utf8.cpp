@@ -83,4 +83,12 @@ std::string printableText(std::string_view bytes)
     return reencoded(bytes, [](char32_t c) { return !isControl(c) && !isBidiControl(c); });
 }
 
+std::size_t terminalColumns(std::string_view bytes)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < bytes.size();)
+        columns += isWide(nextCharacter(bytes, i)) ? 2 : 1;
+    return columns;
+}
+
 } // namespace svtext

@@ -89,6 +89,24 @@ long characterCount(std::string_view bytes);
 // cut, as they do whole, so a reader may keep the start and go on later.
 std::size_t finishedLength(std::string_view bytes);
 
+// Whether a terminal gives c two columns, as it does the wide characters
+// of East Asian scripts (Japanese among them); a line of them may break
+// after any one, as they have no spaces between words.
+constexpr bool isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+        || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+        || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+// Whether a line may not begin with c: the closing marks of Japanese and
+// the Latin ones.
+constexpr bool closesPhrase(char32_t c)
+{
+    return std::u32string_view(U"、。，．）」』】〕！？：；ー),.:;!?").find(c) != std::u32string_view::npos;
+}
+// The columns bytes takes on a terminal.
+std::size_t terminalColumns(std::string_view bytes);
+
 // Every character of bytes. A byte-order mark at the very start is dropped,
 // as Qt's QString::fromUtf8 drops it.
 std::u32string decodeUtf8(std::string_view bytes);

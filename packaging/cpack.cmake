@@ -26,9 +26,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # Dependencies are computed by dpkg-shlibdeps from the libraries the program
 # links. Qt loads its platform plugins at run time, which dpkg-shlibdeps
 # cannot see: libqt6gui6 only recommends qt6-qpa-plugins, so it is named
-# here, and a Wayland desktop is served best with Qt's Wayland plugin.
+# here, and a Wayland desktop is served best with Qt's Wayland plugin. In
+# another language the window's own texts are built in; Qt's own (dialog
+# buttons, the print dialog, context menus) come from qt6-translations-l10n,
+# and Japanese needs a font with its characters (Noto CJK, or IPA Gothic),
+# without which Qt shows its placeholder boxes and the layout stays as it is.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic")
 # The fonts the window is laid out for (Liberation Sans and Mono, the metric
 # twins of its design's fonts) and the fall-backs ui/widgets/fonts.cpp names
 # after them (DejaVu Sans and Sans Mono; the fixed system face looks for

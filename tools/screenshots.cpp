@@ -78,7 +78,7 @@ bool GuideSheetShot(const TfmMain &window, const QDir &folder)
     {
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
         if (!PrintGuideSheet(svguide::guideSheet(window.GuideSheetRequest()), writer))
             return false;
     }

@@ -17,6 +17,11 @@ QPageSize GuideSheetPageSize()
                                                                                        : QPageSize::A4);
 }
 
+QMarginsF GuideSheetMargins()
+{
+    return {15, 15, 15, 15};
+}
+
 bool PrintGuideSheet(const svguide::GuideSheet &sheet, QPagedPaintDevice &device)
 {
     QPainter painter;

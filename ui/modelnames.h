@@ -4,6 +4,8 @@
 // The core's texts (UTF-8) and the progress model's names (svmodel.h) as the
 // window shows them.
 
+#include "engine/svlocale.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +23,18 @@ inline QStringList NameList(std::span<const std::string_view> names)
     list.reserve(qsizetype(names.size()));
     for (const std::string_view name : names)
         list << FromUtf8(name);
+    return list;
+}
+
+// The same for names of the window's own choices, in the user's language
+// (the game's names stay as the game spells them).
+inline QStringList TranslatedNameList(std::span<const std::string_view> names, std::string_view context)
+{
+    QStringList list;
+    list.reserve(qsizetype(names.size()));
+    for (const std::string_view name : names) {
+        const std::string_view shown = svlocale::translatedIn(context, name);
+        list << QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    }
     return list;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readmarks.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QTextCharFormat>
 
@@ -47,11 +48,11 @@ QString ReadMarkLook(ReadMark mark)
 {
     switch (mark) {
     case ReadMark::ForeignCharacter:
-        return QStringLiteral("red, wavy underline");
+        return QCoreApplication::translate("ReadMarks", "red, wavy underline");
     case ReadMark::CharacterTooMany:
-        return QStringLiteral("amber, struck through");
+        return QCoreApplication::translate("ReadMarks", "amber, struck through");
     case ReadMark::ChangedCharacter:
         break;
     }
-    return QStringLiteral("bold, underlined");
+    return QCoreApplication::translate("ReadMarks", "bold, underlined");
 }

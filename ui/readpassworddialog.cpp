@@ -96,7 +96,9 @@ long CharacterCount(QStringView text)
 // Qt, known by its text before.
 QAction *PasteAction(const QMenu *menu)
 {
-    const QString text = QLineEdit::tr("&Paste");
+    // Qt's own text, in Qt's translation: kept out of this program's catalogue.
+    static constexpr char qtPaste[] = "&Paste";
+    const QString text = QLineEdit::tr(qtPaste);
     for (QAction *action : menu->actions())
         if (action->objectName() == QLatin1String("edit-paste") || action->text().section(u'\t', 0, 0) == text)
             return action;
@@ -393,7 +395,7 @@ TReadPasswordDialog::~TReadPasswordDialog() = default;
 void TReadPasswordDialog::CreateControls()
 {
     setObjectName(QStringLiteral("fmReadPassword"));
-    setWindowTitle(QStringLiteral("Read Password"));
+    setWindowTitle(tr("Read Password"));
     setSizeGripEnabled(true);
 
     cbEdition = new QComboBox(this);
@@ -404,18 +406,18 @@ void TReadPasswordDialog::CreateControls()
     ePassword = new QLineEdit(this);
     ePassword->setObjectName(QStringLiteral("ePassword"));
     ePassword->setFont(PasswordFont(font()));
-    ePassword->setPlaceholderText(QStringLiteral("8 characters"));
+    ePassword->setPlaceholderText(tr("8 characters"));
     ePassword->setClearButtonEnabled(true);
     ePassword->installEventFilter(this);   // a paste too long for it
     // The clear button is the line edit's own tool button, nameless.
     for (QToolButton *clear : ePassword->findChildren<QToolButton *>()) {
-        clear->setAccessibleName(QStringLiteral("Clear the password"));
-        clear->setToolTip(QStringLiteral("Clear the password"));
+        clear->setAccessibleName(tr("Clear the password"));
+        clear->setToolTip(tr("Clear the password"));
     }
 
     auto *entry = new QFormLayout;
-    entry->addRow(QStringLiteral("&Edition:"), cbEdition);
-    entry->addRow(QStringLiteral("&Password:"), ePassword);
+    entry->addRow(tr("&Edition:"), cbEdition);
+    entry->addRow(tr("&Password:"), ePassword);
 
     saReport = new QScrollArea(this);
     saReport->setObjectName(QStringLiteral("saReport"));
@@ -430,13 +432,13 @@ void TReadPasswordDialog::CreateControls()
     wCorrections->setObjectName(QStringLiteral("wCorrections"));
     lbCorrections = new QListWidget(wCorrections);
     lbCorrections->setObjectName(QStringLiteral("lbCorrections"));
-    lbCorrections->setAccessibleName(QStringLiteral("Passwords one character away"));
+    lbCorrections->setAccessibleName(tr("Passwords one character away"));
     lbCorrections->setFont(PasswordFont(font()));
     lbCorrections->setItemDelegate(new CorrectionDelegate(lbCorrections));
     lbCorrections->setMaximumHeight(4 * lbCorrections->fontMetrics().lineSpacing()
                                     + 2 * lbCorrections->frameWidth());
     lbCorrections->installEventFilter(this);
-    auto *correctionsLabel = new QLabel(QStringLiteral("&One character away:"), wCorrections);
+    auto *correctionsLabel = new QLabel(tr("&One character away:"), wCorrections);
     correctionsLabel->setBuddy(lbCorrections);
     auto *corrections = new QVBoxLayout(wCorrections);
     corrections->setContentsMargins(0, 0, 0, 0);
@@ -450,13 +452,13 @@ void TReadPasswordDialog::CreateControls()
     cbLoadAs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbLoadAs->setMinimumContentsLength(24);
     auto *load = new QFormLayout;
-    load->addRow(QStringLiteral("Load &as:"), cbLoadAs);
+    load->addRow(tr("Load &as:"), cbLoadAs);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnLoad = buttons->addButton(QStringLiteral("&Load"), QDialogButtonBox::AcceptRole);
+    btnLoad = buttons->addButton(tr("&Load"), QDialogButtonBox::AcceptRole);
     btnLoad->setObjectName(QStringLiteral("btnLoad"));
     btnLoad->setDefault(true);
-    btnClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    btnClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
     auto *layout = new QVBoxLayout(this);
@@ -509,9 +511,9 @@ QWidget *TReadPasswordDialog::CreateReport()
 
     btnDetails = new QToolButton(report);
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
-    btnDetails->setText(QStringLiteral("&Details"));
-    btnDetails->setAccessibleName(QStringLiteral("Details of each mode"));
-    btnDetails->setToolTip(QStringLiteral("The checks and the other details of each mode"));
+    btnDetails->setText(tr("&Details"));
+    btnDetails->setAccessibleName(tr("Details of each mode"));
+    btnDetails->setToolTip(tr("The checks and the other details of each mode"));
     btnDetails->setCheckable(true);
     btnDetails->setAutoRaise(true);
     btnDetails->setArrowType(Qt::RightArrow);
@@ -605,8 +607,7 @@ void TReadPasswordDialog::ShowLead()
     lOtherModes->setText(FromUtf8(svwords::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
     if (const std::optional<svreader::OtherEdition> &other = m_reading.otherEdition) {
-        btnOtherEdition->setText(QStringLiteral("Read as ") + u'&'
-                                 + FromUtf8(svmodel::EditionNames[std::size_t(other->edition)]));
+        btnOtherEdition->setText(tr("Read as &%1").arg(FromUtf8(svmodel::EditionNames[std::size_t(other->edition)])));
         btnOtherEdition->show();
     } else {
         btnOtherEdition->hide();

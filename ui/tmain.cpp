@@ -23,19 +23,19 @@
 
 namespace {
 
-const char kNoCharacterText[] =
+const char kNoCharacterText[] = QT_TR_NOOP(
     "You must select a character first!  Choose \"Yes\" to use Tobbin.\r"
-    "If you want to have a different character selected, then choose \"No\".";
+    "If you want to have a different character selected, then choose \"No\".");
 
 const char *const kAboutLines[] = {
-    "Skelvane and Morrowick Password Generator",
+    QT_TR_NOOP("Skelvane and Morrowick Password Generator"),
     "",
-    "Version 1.5 (03/15/2003)",
+    QT_TR_NOOP("Version 1.5 (03/15/2003)"),
     "",
     "",
-    "Made by the svpass project contributors.",
+    QT_TR_NOOP("Made by the svpass project contributors."),
     "",
-    "For more information, visit my web site at:",
+    QT_TR_NOOP("For more information, visit my web site at:"),
     "",
     "https://svpass.example.org",
 };
@@ -166,8 +166,7 @@ std::optional<std::string> TfmMain::MakeActivePagePassword()
         // Only a plain No stops; Yes, or closing the box, goes on with the
         // default character.
         return svpuzzle::makePassword(VsPageProgress(), edition, [this] {
-            return AskWarningYesNo(this, QStringLiteral("Warning"),
-                                   QString::fromLatin1(kNoCharacterText))
+            return AskWarningYesNo(this, tr("Warning"), tr(kNoCharacterText))
                 != QMessageBox::No;
         });
     }
@@ -293,6 +292,6 @@ void TfmMain::mAboutClick()
 {
     QStringList lines;
     for (const char *line : kAboutLines)
-        lines << QString::fromLatin1(line);
-    ShowInformationBox(QStringLiteral("About this program."), lines.join(QStringLiteral("\r\n")));
+        lines << (*line == '\0' ? QString() : tr(line));
+    ShowInformationBox(tr("About this program."), lines.join(QStringLiteral("\r\n")));
 }

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -74,21 +75,24 @@ constexpr TSuperOptions kCountOptions{soAutoAlign, soMinMaxUsed, soShowZero, soS
 constexpr TSuperOptions kStageOptions{soAutoAlign, soMinMaxUsed, soShowGray, soEnterToTab};
 
 // The name a screen reader gives a control labelled `caption`: the caption
-// as it reads, without its closing colon.
+// as it reads, without its closing colon (and the space French sets before it).
 QString AccessibleName(const QString &caption)
 {
-    QString name = StripAccessKeyMarks(caption);
+    QString name = caption;
     if (name.endsWith(u':'))
         name.chop(1);
-    return name;
+    // Japanese sets the access key apart after the caption: "ステージ(&S)".
+    static const QRegularExpression appendedKey(QStringLiteral("\\(&[^&]\\)$"));
+    name.remove(appendedKey);
+    return StripAccessKeyMarks(name).trimmed();
 }
 
 // The two fields of a stage number share one label.
 void NameStageParts(QWidget *high, QWidget *low, const TLabel *label)
 {
     const QString stage = AccessibleName(label->Caption());
-    high->setAccessibleName(QStringLiteral("%1, first part").arg(stage));
-    low->setAccessibleName(QStringLiteral("%1, second part").arg(stage));
+    high->setAccessibleName(TfmMain::tr("%1, first part").arg(stage));
+    low->setAccessibleName(TfmMain::tr("%1, second part").arg(stage));
 }
 
 // Names and places a control made for `parent`.
@@ -208,7 +212,7 @@ Button *CreateButton(QWidget *parent, const char *name, const QString &caption, 
 void TfmMain::CreateWindowControls()
 {
     setObjectName(QStringLiteral("fmMain"));
-    setWindowTitle(QStringLiteral("Skelvane/Morrowick Passwords"));
+    setWindowTitle(tr("Skelvane/Morrowick Passwords"));
     setFont(SansSerifFont(11));
 
     // The client area below the menu bar has the design's size, and the
@@ -228,8 +232,8 @@ void TfmMain::CreateWindowControls()
     CharNamesList->SetStrings(NameList(svmodel::CharacterNames));
 
     PageControl1 = Create<TPageControl>(client, "PageControl1", 16, 16, 231, 273);
-    Label6 = CreateLabel(client, "Label6", QStringLiteral("Resulting Password:"), 152, 298, 96, 13);
-    btnMakePWD = CreateButton<QPushButton>(client, "btnMakePWD", QStringLiteral("Make Password"),
+    Label6 = CreateLabel(client, "Label6", tr("Resulting Password:"), 152, 298, 96, 13);
+    btnMakePWD = CreateButton<QPushButton>(client, "btnMakePWD", tr("Make Password"),
                                            17, 312, 105, 25);
     // The button takes the focus when clicked, so the field being edited
     // commits its text before the command reads it; Enter presses it.
@@ -248,14 +252,14 @@ void TfmMain::CreateWindowControls()
 
 void TfmMain::CreatePuzzlePage()
 {
-    tsPuzzle = CreatePage(PageControl1, "tsPuzzle", QStringLiteral("Puzzle Mode"));
+    tsPuzzle = CreatePage(PageControl1, "tsPuzzle", tr("Puzzle Mode"));
 
     Panel1 = CreateFramedPanel(tsPuzzle, "Panel1", 12, 16, 161, 73);
     ePuzStageHi = CreateEdit(Panel1, "ePuzStageHi", 24, 30, 25,
                              {.options = kPuzzleOptions, .format = foInteger, .value = 1,
                               .minValue = Low(pfPuzStageHigh), .maxValue = High(pfPuzStageHigh),
                               .maxLength = 1});
-    Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("&Stage:"), 24, 13, 31, 13, ePuzStageHi);
+    Label1 = CreateLabel(Panel1, "Label1", tr("&Stage:"), 24, 13, 31, 13, ePuzStageHi);
     Label2 = CreateDash(Panel1, "Label2", 52, 34);
     ePuzStageLo = CreateEdit(Panel1, "ePuzStageLo", 64, 30, 33,
                              {.options = kPuzzleOptions, .format = foInteger, .value = 1,
@@ -282,21 +286,21 @@ void TfmMain::CreatePuzzlePage()
     ePuzSec = CreateEdit(Panel2, "ePuzSec", 112, 29, 33,
                          {.options = kPuzzleOptions, .format = foInteger, .value = 0,
                           .minValue = Low(pfPuzSeconds), .maxValue = High(pfPuzSeconds), .maxLength = 2});
-    Label3 = CreateLabel(Panel2, "Label3", QStringLiteral("&Hours"), 24, 14, 28, 13, ePuzHours);
-    Label4 = CreateLabel(Panel2, "Label4", QStringLiteral("Mi&n."), 64, 14, 20, 13, ePuzMin);
-    Label5 = CreateLabel(Panel2, "Label5", QStringLiteral("Se&c."), 112, 14, 22, 13, ePuzSec);
+    Label3 = CreateLabel(Panel2, "Label3", tr("&Hours"), 24, 14, 28, 13, ePuzHours);
+    Label4 = CreateLabel(Panel2, "Label4", tr("Mi&n."), 64, 14, 20, 13, ePuzMin);
+    Label5 = CreateLabel(Panel2, "Label5", tr("Se&c."), 112, 14, 22, 13, ePuzSec);
 
     Panel3 = CreateFramedPanel(tsPuzzle, "Panel3", 12, 158, 161, 73);
-    chPuzExtra = CreateButton<TCheckBox>(Panel3, "chPuzExtra", QStringLiteral("&Extra Puzzle Set"),
+    chPuzExtra = CreateButton<TCheckBox>(Panel3, "chPuzExtra", tr("&Extra Puzzle Set"),
                                          24, 28, 105, 17);
 }
 
 void TfmMain::CreateVsPage()
 {
-    tsVS = CreatePage(PageControl1, "tsVS", QStringLiteral("Vs. Mode"));
+    tsVS = CreatePage(PageControl1, "tsVS", tr("Vs. Mode"));
 
     Panel4 = CreateFramedPanel(tsVS, "Panel4", 8, 10, 205, 99);
-    Label8 = CreateLabel(Panel4, "Label8", QStringLiteral("&Stage:"), 9, 7, 31, 13);
+    Label8 = CreateLabel(Panel4, "Label8", tr("&Stage:"), 9, 7, 31, 13);
     // The stages of the easiest difficulty; harder ones add more.
     cbVsStage = CreateList(Panel4, "cbVsStage", 8, 21,
                            NameList(std::span(svmodel::VsStageNames)
@@ -304,55 +308,55 @@ void TfmMain::CreateVsPage()
                            0);
     Label8->SetNamedControl(cbVsStage);
     cbVsStage->setAccessibleName(AccessibleName(Label8->Caption()));
-    chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", QStringLiteral("&Difficulty:"),
+    chVsDifficulty = CreateRadioGroup(Panel4, "chVsDifficulty", tr("&Difficulty:"),
                                       NameList(svmodel::DifficultyNames),
                                       104, 7, 93, 82);
     eVsContinues = CreateEdit(Panel4, "eVsContinues", 8, 64, 41,
                               {.options = kCountOptions, .format = foInteger, .value = 0,
                                .minValue = Low(pfVsContinues), .maxValue = High(pfVsContinues),
                                .maxLength = 3});
-    Label9 = CreateLabel(Panel4, "Label9", QStringLiteral("Co&ntinues:"), 8, 49, 50, 13,
+    Label9 = CreateLabel(Panel4, "Label9", tr("Co&ntinues:"), 8, 49, 50, 13,
                          eVsContinues);
 
     Panel6 = CreateFramedPanel(tsVS, "Panel6", 8, 107, 205, 130);
-    Label11 = CreateLabel(Panel6, "Label11", QStringLiteral("Freed &Characters:"), 8, 8, 84, 13);
+    Label11 = CreateLabel(Panel6, "Label11", tr("Freed &Characters:"), 8, 8, 84, 13);
     clbVsChars = Create<TCheckListBox>(Panel6, "clbVsChars", 8, 22, 89, 57);
     clbVsChars->SetItemHeight(13);
     clbVsChars->SetItems(NameList(svmodel::FreeableNames));
     Label11->SetNamedControl(clbVsChars);
     clbVsChars->setAccessibleName(AccessibleName(Label11->Caption()));
-    clbVsChars->setToolTip(QStringLiteral(
+    clbVsChars->setToolTip(tr(
         "Select which characters have been freed.  With Stage Sync, it can only be characters "
         "from levels before the selected stage."));
-    Label10 = CreateLabel(Panel6, "Label10", QStringLiteral("&Use:"), 8, 81, 22, 13);
+    Label10 = CreateLabel(Panel6, "Label10", tr("&Use:"), 8, 81, 22, 13);
     // The default character alone, until a rule fills the list.
     cbVsUseChar = CreateList(Panel6, "cbVsUseChar", 8, 96, NameList(std::span(svmodel::CharacterNames).first(1)),
                              -1);
     Label10->SetNamedControl(cbVsUseChar);
     cbVsUseChar->setAccessibleName(AccessibleName(Label10->Caption()));
-    cbVsUseChar->setToolTip(QStringLiteral(
+    cbVsUseChar->setToolTip(tr(
         "Select which character to use.  With Stage Sync, it can only be a freed character."));
-    rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", QStringLiteral("&Options:"),
-                                       NameList(svmodel::CharOptionNames),
+    rgVsCharOptions = CreateRadioGroup(Panel6, "rgVsCharOptions", tr("&Options:"),
+                                       TranslatedNameList(svmodel::CharOptionNames, "character option"),
                                        104, 8, 93, 81);
     rgVsCharOptions->setToolTip(
-        QStringLiteral("Options/Shortcuts for selection of freed/usable characters."));
-    chVsGoodEnding = CreateButton<TCheckBox>(Panel6, "chVsGoodEnding", QStringLiteral("&Best Ending"),
+        tr("Options/Shortcuts for selection of freed/usable characters."));
+    chVsGoodEnding = CreateButton<TCheckBox>(Panel6, "chVsGoodEnding", tr("&Best Ending"),
                                              104, 98, 89, 17);
 }
 
 void TfmMain::CreateStageClearPage()
 {
-    tsStageClear = CreatePage(PageControl1, "tsStageClear", QStringLiteral("Stage Clear Mode"));
+    tsStageClear = CreatePage(PageControl1, "tsStageClear", tr("Stage Clear Mode"));
 
     Panel5 = CreateFramedPanel(tsStageClear, "Panel5", 12, 16, 197, 138);
-    Label7 = CreateLabel(Panel5, "Label7", QStringLiteral("Stage:"), 8, 8, 31, 13);
-    rbClearCustom = CreateButton<TRadioButton>(Panel5, "rbClearCustom", QStringLiteral("&Custom:"),
+    Label7 = CreateLabel(Panel5, "Label7", tr("Stage:"), 8, 8, 31, 13);
+    rbClearCustom = CreateButton<TRadioButton>(Panel5, "rbClearCustom", tr("&Custom:"),
                                                16, 22, 113, 17);
     rbClearCustom->setChecked(true);
     rbClearSpecial = CreateButton<TRadioButton>(Panel5, "rbClearSpecial",
-                                                QStringLiteral("&Special stage"), 16, 62, 113, 17);
-    rbClearFinal = CreateButton<TRadioButton>(Panel5, "rbClearFinal", QStringLiteral("&Final stage"),
+                                                tr("&Special stage"), 16, 62, 113, 17);
+    rbClearFinal = CreateButton<TRadioButton>(Panel5, "rbClearFinal", tr("&Final stage"),
                                               16, 78, 113, 17);
     panClearCustom = Create<TPanel>(Panel5, "panClearCustom", 26, 36, 129, 25);
     panClearCustom->SetBevelOuter(bvNone);
@@ -368,7 +372,7 @@ void TfmMain::CreateStageClearPage()
                                  .maxLength = 1});
     NameStageParts(eClearStageHigh, eClearStageLow, Label7);
     ckClearSpecialDone = CreateButton<TCheckBox>(Panel5, "ckClearSpecialDone",
-                                                 QStringLiteral("Special stage cleared"), 16, 104,
+                                                 tr("Special stage cleared"), 16, 104,
                                                  137, 17);
     ckClearSpecialDone->setEnabled(false);
 
@@ -378,9 +382,9 @@ void TfmMain::CreateStageClearPage()
                               .minValue = Low(pfClearScore), .maxValue = High(pfClearScore),
                               .maxLength = 5, .decimals = 0,
                               .digits = 5});
-    Label14 = CreateLabel(Panel7, "Label14", QStringLiteral("Sco&re:"), 16, 16, 31, 13, eClearScore);
+    Label14 = CreateLabel(Panel7, "Label14", tr("Sco&re:"), 16, 16, 31, 13, eClearScore);
     const svmodel::FieldRange score = svmodel::PageFieldRanges[pfClearScore];
-    const QString scoreRange = QStringLiteral("(Range is %1 - %2)")
+    const QString scoreRange = tr("(Range is %1 - %2)")
                                    .arg(QString::number(score.low), QString::number(score.high));
     Label16 = CreateLabel(Panel7, "Label16", scoreRange, 80, 33, 96, 13);
 }
@@ -395,7 +399,7 @@ void TfmMain::CreateMenu()
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     MainMenu1->setFont(menuFont);
 
-    mGame = MainMenu1->addMenu(QStringLiteral("&Game"));
+    mGame = MainMenu1->addMenu(tr("&Game"));
     mGame->setObjectName(QStringLiteral("mGame"));
     mGame->menuAction()->setObjectName(QStringLiteral("mGame"));
 
@@ -413,27 +417,27 @@ void TfmMain::CreateMenu()
     mGameSV->setChecked(true);
 
     // Window-wide shortcuts that no field uses: Ctrl+C stays the fields' copy.
-    mPassword = MainMenu1->addMenu(QStringLiteral("&Password"));
+    mPassword = MainMenu1->addMenu(tr("&Password"));
     mPassword->setObjectName(QStringLiteral("mPassword"));
     mPassword->menuAction()->setObjectName(QStringLiteral("mPassword"));
-    mCopyPassword = mPassword->addAction(QStringLiteral("&Copy Password"));
+    mCopyPassword = mPassword->addAction(tr("&Copy Password"));
     mCopyPassword->setObjectName(QStringLiteral("mCopyPassword"));
     mCopyPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     mCopyPassword->setEnabled(false);   // the result is empty at start
-    mReadPassword = mPassword->addAction(QStringLiteral("&Read Password\u2026"));
+    mReadPassword = mPassword->addAction(tr("&Read Password…"));
     mReadPassword->setObjectName(QStringLiteral("mReadPassword"));
     mReadPassword->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mPassword->addSeparator();
-    mPrintGuideSheet = mPassword->addAction(QStringLiteral("&Print Guide Sheet\u2026"));
+    mPrintGuideSheet = mPassword->addAction(tr("&Print Guide Sheet…"));
     mPrintGuideSheet->setObjectName(QStringLiteral("mPrintGuideSheet"));
     mPrintGuideSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mSaveGuideSheet = mPassword->addAction(QStringLiteral("Save Guide Sheet as P&DF\u2026"));
+    mSaveGuideSheet = mPassword->addAction(tr("Save Guide Sheet as P&DF…"));
     mSaveGuideSheet->setObjectName(QStringLiteral("mSaveGuideSheet"));
     // The result panel offers the copy in its context menu too.
     pPassword->setContextMenuPolicy(Qt::ActionsContextMenu);
     pPassword->addAction(mCopyPassword);
 
-    mAbout = MainMenu1->addAction(QStringLiteral("&About"));
+    mAbout = MainMenu1->addAction(tr("&About"));
     mAbout->setObjectName(QStringLiteral("mAbout"));
 }
 

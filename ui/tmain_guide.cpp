@@ -9,6 +9,7 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/pagecontrol.h"
 #include "engine/svguide.h"
+#include "engine/svpuzzle.h"
 #include "engine/svreader.h"
 
 #include <QAction>
@@ -20,17 +21,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
-
-// A printed page's edges: wide enough for any printer to reach.
-const QMarginsF kGuideMargins(15, 15, 15, 15);
-
-} // namespace
-
 svguide::GuideRequest TfmMain::GuideSheetRequest() const
 {
     svguide::GuideRequest request;
-    request.edition = mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane;
+    request.edition = svpuzzle::ChosenEdition();
     const QWidget *page = PageControl1->ActivePage();
     if (page == tsVS) {
         request.modes = {svreader::ReadMode::Vs};
@@ -50,15 +44,15 @@ void TfmMain::mPrintGuideSheetClick()
     const svguide::GuideSheet sheet = svguide::guideSheet(GuideSheetRequest());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(GuideSheetPageSize());
-    printer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+    printer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
     printer.setDocName(FromUtf8(sheet.title));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Guide Sheet"));
+    dialog.setWindowTitle(tr("Print Guide Sheet"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintGuideSheet(sheet, printer))
-        ShowErrorBox(QStringLiteral("The guide sheet could not be printed."));
+        ShowErrorBox(tr("The guide sheet could not be printed."));
 }
 
 void TfmMain::mSaveGuideSheetClick()
@@ -69,14 +63,14 @@ void TfmMain::mSaveGuideSheetClick()
                                   .arg(FromUtf8(svmodel::editionKey(request.edition)),
                                        FromUtf8(svreader::modeKey(request.modes.front())));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Guide Sheet as PDF"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Guide Sheet as PDF"),
                                                       QDir(folder).filePath(suggested),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+                                                      tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ShowErrorBox(QStringLiteral("The guide sheet could not be saved as %1: %2.")
+        ShowErrorBox(tr("The guide sheet could not be saved as %1: %2.")
                          .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
@@ -84,12 +78,12 @@ void TfmMain::mSaveGuideSheetClick()
     {
         QPdfWriter writer(&file);
         writer.setPageSize(GuideSheetPageSize());
-        writer.setPageMargins(kGuideMargins, QPageLayout::Millimeter);
+        writer.setPageMargins(GuideSheetMargins(), QPageLayout::Millimeter);
         writer.setTitle(FromUtf8(sheet.title));
         writer.setCreator(QStringLiteral("svpass"));
         written = PrintGuideSheet(sheet, writer);
     }
     if (!written || !file.flush() || file.error() != QFileDevice::NoError)
-        ShowErrorBox(QStringLiteral("The guide sheet could not be saved as %1: %2.")
+        ShowErrorBox(tr("The guide sheet could not be saved as %1: %2.")
                          .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

@@ -10,6 +10,7 @@
 #include "ui/passwordclipboard.h"
 #include "ui/passwordload.h"
 #include "ui/readpassworddialog.h"
+#include "engine/svpuzzle.h"
 
 #include <QAction>
 
@@ -33,8 +34,7 @@ void TfmMain::pPasswordChange()
 
 void TfmMain::mReadPasswordClick()
 {
-    TReadPasswordDialog dialog(mGameMW->isChecked() ? svmodel::Edition::Morrowick : svmodel::Edition::Skelvane,
-                               this);
+    TReadPasswordDialog dialog(svpuzzle::ChosenEdition(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::optional<TPasswordLoad> load = dialog.ChosenLoad())

@@ -12,6 +12,7 @@
 // text answer stays valid until the next call.
 
 #include "engine/svjson.h"
+#include "engine/svlocale.h"
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,16 +44,16 @@ const char *password(std::string made)
     return finished();
 }
 
-constexpr std::array<ReadMode, 3> Modes{ReadMode::Puzzle, ReadMode::Vs, ReadMode::StageClear};
-
-// [{"key": "very-hard", "name": "Very Hard"}, ...]
+// [{"key": "very-hard", "name": "Very Hard"}, ...]: the key as the address
+// keeps it, the name as the page shows it (translated in context, when one is
+// given, as the window's own choices are; the game's names stay).
 template <class Names>
-void appendKeyedNames(std::string &out, const Names &names)
+void appendKeyedNames(std::string &out, const Names &names, std::string_view context = {})
 {
-    svjson::appendArray(out, names, [&out](std::string_view name) {
+    svjson::appendArray(out, names, [&out, context](std::string_view name) {
         Object o(out);
         svjson::appendString(o["key"], nameKey(name));
-        svjson::appendString(o["name"], name);
+        svjson::appendString(o["name"], context.empty() ? name : svlocale::translatedIn(context, name));
     });
 }
 
@@ -84,13 +86,13 @@ const char *sv_names()
         appendArray(editions, Editions, [&editions](Edition e) {
             Object edition(editions);
             appendString(edition["key"], editionKey(e));
-            appendString(edition["name"], EditionNames[std::size_t(e)]);
+            appendString(edition["name"], editionName(e));
             appendNumber(edition["value"], editionNumber(e));
             appendBool(edition["hasVs"], hasVsMode(e));
         });
         appendStrings(o["vsStages"], VsStageNames);
         appendKeyedNames(o["difficulties"], DifficultyNames);
-        appendKeyedNames(o["options"], CharOptionNames);
+        appendKeyedNames(o["options"], CharOptionNames, "character option");
         appendStrings(o["characters"], CharacterNames);
         appendStrings(o["freeable"], FreeableNames);
         appendStrings(o["stageTypes"], ClearStageTypeKeys);
@@ -103,7 +105,7 @@ const char *sv_names()
         });
         // Each mode by its key in a reading and by its tab.
         std::string &modes = o["modes"];
-        appendArray(modes, Modes, [&modes](ReadMode mode) {
+        appendArray(modes, ReadModes, [&modes](ReadMode mode) {
             Object one(modes);
             appendString(one["key"], modeKey(mode));
             appendString(one["tab"], modeShortKey(mode));
@@ -222,6 +224,42 @@ const char *sv_read(int edition, int length, int dropped)
     options.charactersDropped = dropped < 0 ? 0 : dropped;
     answer.clear();
     svjson::appendReading(answer, text, read(text, editionFrom(edition), options), svjson::Words::With);
+    return finished();
+}
+
+// The language the page's texts come in: the first of the colon-separated
+// tags in the input buffer ("de-DE:fr:en") that has a catalogue, English if
+// none. Answers {"language": "de", "languages": [{"tag": "de", "name":
+// "Deutsch"}, ...]}, English first as "". Chosen before sv_names, whose
+// names are in it.
+const char *sv_language(int length)
+{
+    using namespace svjson;
+    const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    svlocale::setLanguage(svlocale::languageFromList(tags));
+    answer.clear();
+    {
+        Object o(answer);
+        appendString(o["language"], svlocale::language());
+        std::vector<std::string_view> all{std::string_view()};
+        for (const std::string_view tag : svlocale::languages())
+            all.push_back(tag);
+        std::string &list = o["languages"];
+        appendArray(list, all, [&list](std::string_view tag) {
+            Object one(list);
+            appendString(one["tag"], tag);
+            appendString(one["name"], svlocale::languageName(tag));
+        });
+    }
+    return finished();
+}
+
+// The first length bytes of the input buffer, a text of the page, in the
+// language chosen.
+const char *sv_translate(int length)
+{
+    const std::string_view text(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    answer = svlocale::translated(text);
     return finished();
 }
 

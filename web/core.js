@@ -8,6 +8,7 @@
   'use strict';
 
   const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
   const heap = (module) => module.HEAPU8;   // a new view after the memory grows
   // The NUL-ended text at pointer in module's memory.
   const textIn = (module, pointer) => {
@@ -16,12 +17,22 @@
     while (bytes[end] !== 0) ++end;
     return decoder.decode(bytes.subarray(pointer, end));
   };
+  // A text argument in the buffer that input(size) of the module gives:
+  // its length in bytes.
+  const putIn = (module, input, value) => {
+    const bytes = encoder.encode(value);
+    const pointer = input(bytes.length);
+    heap(module).set(bytes, pointer);
+    return bytes.length;
+  };
   const bit = (value) => (value ? 1 : 0);
 
-  function wrap(module) {
-    const encoder = new TextEncoder();
+  function wrap(module, wanted) {
     const text = (pointer) => textIn(module, pointer);
     const json = (pointer) => JSON.parse(text(pointer));
+    const put = (value) => putIn(module, module._sv_input, value);
+    // The language first, as the names below are in it.
+    const language = json(module._sv_language(put((wanted || []).join(':'))));
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
     // The core takes 32-bit integers: a larger number passes as the largest
@@ -41,6 +52,12 @@
 
     return {
       names,
+      // The language chosen ("" for English) and those there are, each by
+      // its tag and its name in itself.
+      language: language.language,
+      languages: language.languages,
+      // A text of the page in the language chosen; itself without a translation.
+      translate: (value) => text(module._sv_translate(put(value))),
       // value limited to the range of the field with this element id.
       clamp: (id, value) => module._sv_clamp(field(id), int32(value)),
       range: (id) => names.fields[field(id)].range,
@@ -81,9 +98,11 @@
   }
 
   // The guide sheet's part (guidebindings.cpp): one mode's sheet at the
-  // page's fields, as HTML, and its style sheet.
-  function wrapGuide(module) {
+  // page's fields, as HTML, and its style sheet, in the language (a tag of
+  // the core's, "" for English).
+  function wrapGuide(module, language) {
     const text = (pointer) => textIn(module, pointer);
+    module._sv_guide_language(putIn(module, module._sv_guide_input, language || ''));
     return {
       guideStyle: () => text(module._sv_guide_style()),
       guidePuzzle: (edition, p) =>
@@ -95,10 +114,15 @@
   }
 
   // Each resolves to its part's functions once its WebAssembly has started:
-  // startCore(SvCore) the core's (svcore.js), startGuideCore(SvGuide) the
-  // guide sheet's (svguide.js).
-  function startCore(factory) {
-    return factory().then(wrap);
+  // startCore(SvCore, languages) the core's (svcore.js), its texts in the
+  // first of the languages (tags such as "de-DE", in order of preference)
+  // that it has, English if none; startGuideCore(SvGuide, language) the
+  // guide sheet's (svguide.js), in the language the core chose.
+  function startCore(factory, languages) {
+    return factory().then((module) => wrap(module, languages));
+  }
+  function startGuideCore(factory, language) {
+    return factory().then((module) => wrapGuide(module, language));
   }
   function startGuideCore(factory) {
     return factory().then(wrapGuide);

@@ -6,11 +6,13 @@
 (function (global) {
   'use strict';
 
+  // core: the core's functions (core.js), whose language the sheet is in;
   // state: the page's state as it stands, asked at each showing. Returns
   // refresh(), for the page to call after each change, which makes the
   // sheet again while it is open.
-  function startGuide(state) {
+  function startGuide(core, state) {
     const $ = (id) => document.getElementById(id);
+    const _ = (text) => core.translate(text);
     const box = $('guide-box');
     const sheet = $('guide-sheet');
 
@@ -25,9 +27,9 @@
           const script = document.createElement('script');
           script.src = 'svguide.js';
           script.onload = resolve;
-          script.onerror = () => reject(new Error('svguide.js could not be loaded'));
+          script.onerror = () => reject(new Error('svguide.js'));
           document.head.append(script);
-        }).then(() => startGuideCore(SvGuide)).then((started) => {
+        }).then(() => startGuideCore(SvGuide, core.language)).then((started) => {
           guide = started;
           // The core's style sheet, as a constructed one: the page's policy
           // lets no style in from anywhere but its own files.
@@ -59,9 +61,8 @@
       if (guide) { show(); return; }
       const status = $('guide-status');
       status.hidden = true;
-      load().then(show, (error) => {
-        status.textContent = 'The guide sheet could not be loaded (' + error.message +
-          '). Check the connection and try again.';
+      load().then(show, () => {
+        status.textContent = _('The guide sheet could not be loaded. Check the connection and try again.');
         status.hidden = false;
       });
     }

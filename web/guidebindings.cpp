@@ -5,9 +5,13 @@
 
 #include "engine/svguide.h"
 #include "engine/svguidelayout.h"
+#include "engine/svjson.h"
+#include "engine/svlocale.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +19,7 @@ using namespace svguide;
 using namespace svmodel;
 
 std::string sheetAnswer;
+std::string input;
 
 GuideRequest requestOf(int edition, ReadMode mode)
 {
@@ -33,6 +38,20 @@ const char *sheetOf(const GuideRequest &request)
 } // namespace
 
 extern "C" {
+
+// A buffer for the next text argument, of size bytes.
+char *sv_guide_input(int size)
+{
+    input.assign(std::size_t(size < 0 ? 0 : size), '\0');
+    return input.data();
+}
+
+// The language of the sheet's words: the tag in the first length bytes of
+// the input buffer, as the page's core chose it ("" for English).
+void sv_guide_language(int length)
+{
+    svlocale::setLanguage(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+}
 
 const char *sv_guide_style()
 {
@@ -54,8 +73,7 @@ const char *sv_guide_vs(int edition, int continues, int bestEnding, int option, 
     request.vs.continues = continues;
     request.vs.bestEnding = bestEnding != 0;
     request.vs.option = CharOption(option);
-    for (std::size_t i = 0; i < kFreeableCount; ++i)
-        request.vs.freed[i] = (freed >> i & 1) != 0;
+    request.vs.freed = svjson::freedOfMask(freed);
     request.vs.character = character;
     return sheetOf(request);
 }

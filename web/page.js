@@ -20,12 +20,74 @@
          'Open it in a current Firefox, Chrome, Edge or Safari.');
     return;
   }
-  startCore(SvCore).then(start, (error) => {
+  // The language: the address's lang= when the user chose one, else the
+  // browser's languages in their order; English when the core has none.
+  const languageAsked = new URLSearchParams(location.hash.replace(/^#/, '')).get('lang');
+  const languagesWanted = languageAsked !== null ? [languageAsked || 'en']
+    : [...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'])];
+  startCore(SvCore, languagesWanted).then(start, (error) => {
     fail('The password engine could not start in this browser (' + error + '). Load the page again, or try another browser.');
   });
 
+  // Every text of the page as written, in the core's language: the text of
+  // each element (whitespace as it stands around it) and the attributes
+  // people read. What the page fills in later comes from the core already,
+  // or through _().
+  function translateDocument(core) {
+    document.documentElement.lang = core.language || 'en';
+    if (!core.language) return;
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+      acceptNode: (node) => (node.parentElement.closest('script, style, output, #read-text')
+        ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+    });
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const text = node.textContent.replace(/\s+/g, ' ').trim();
+      if (!/[A-Za-z]/.test(text)) continue;
+      const shown = core.translate(text);
+      if (shown === text) continue;
+      const [, before, after] = node.textContent.match(/^(\s*)[\s\S]*?(\s*)$/);
+      node.textContent = before + shown + after;
+    }
+    for (const element of document.querySelectorAll('[aria-label], [placeholder], [title]')) {
+      for (const name of ['aria-label', 'placeholder', 'title']) {
+        if (element.hasAttribute(name)) element.setAttribute(name, core.translate(element.getAttribute(name)));
+      }
+    }
+    document.title = core.translate(document.title);
+  }
+
+  // The picker: each language in itself (the pseudo-language only while it
+  // is the one shown); a choice is kept in the address and starts the page
+  // again in it.
+  function chooseLanguage(core) {
+    const picker = document.getElementById('language');
+    for (const { tag, name } of core.languages) {
+      if (tag === 'en-XA' && core.language !== tag) continue;
+      const o = document.createElement('option');
+      o.value = tag || 'en';
+      o.textContent = name;
+      o.lang = tag || 'en';
+      picker.append(o);
+    }
+    picker.value = core.language || 'en';
+    picker.addEventListener('change', () => {
+      const params = new URLSearchParams(location.hash.replace(/^#/, ''));
+      params.set('lang', picker.value);
+      location.hash = '#' + params.toString();
+      location.reload();
+    });
+    picker.closest('.language').hidden = false;
+  }
+
   function start(core) {
     const names = core.names;
+    // The page's own texts in the core's catalogue: _('…') as it is, _f('…
+    // {name} …', {name: value}) with each {name} filled in one pass.
+    const _ = (text) => core.translate(text);
+    const _f = (template, values) =>
+      _(template).replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
+    translateDocument(core);
+    chooseLanguage(core);
     const tabs = names.modes.map((m) => m.tab);
     const keyIndex = (list, key) => list.findIndex((item) => item.key === key);
 
@@ -87,6 +149,9 @@
       // A text too long to read is not kept: the address holds no more
       // than the longest input the reader takes.
       if (s.read && core.readable(s.read)) params.set('read', s.read);
+      // The language only when the user chose it: a link otherwise opens in
+      // the language of whoever follows it.
+      if (languageAsked !== null) params.set('lang', languageAsked);
       return '#' + params.toString();
     }
 
@@ -193,6 +258,11 @@
     }
 
     function restore() {
+      // Another language is another page: its texts are set as it starts.
+      if (new URLSearchParams(location.hash.replace(/^#/, '')).get('lang') !== languageAsked) {
+        location.reload();
+        return;
+      }
       clearTimeout(typedOn);   // the typing belongs to the entry left
       typedOn = 0;
       clearTimeout(owedOn);
@@ -349,7 +419,7 @@
     // the password is said through a status line of its own.
     function sayPassword() {
       const password = showResult();
-      $('result-spoken').textContent = password ? `Password: ${password}` : '';
+      $('result-spoken').textContent = password ? _f('Password: {password}', { password }) : '';
     }
 
     // The words of a status line, a password in it as code, so that it
@@ -362,7 +432,7 @@
     function copyText(text, done) {
       const status = $('copy-status');
       const refused = () => {
-        status.textContent = 'This browser did not let the page copy. Select the text and copy it by hand.';
+        status.textContent = _('This browser did not let the page copy. Select the text and copy it by hand.');
         return false;
       };
       if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(refused());
@@ -372,17 +442,17 @@
     function copyPassword() {
       const password = $('result').textContent;
       if (!password) {
-        $('copy-status').textContent = 'There is no password to copy while a field holds a value out of its range.';
+        $('copy-status').textContent = _('There is no password to copy while a field holds a value out of its range.');
         return Promise.resolve(false);
       }
-      return copyText(password, (status) => say(status, 'Copied to the clipboard: ', password));
+      return copyText(password, (status) => say(status, _('Copied to the clipboard: '), password));
     }
 
     // The address of the page as it stands, whether or not the history has
     // been written yet.
     function copyLink() {
       const link = location.href.replace(/#.*$/, '') + fragmentOf(state);
-      return copyText(link, (status) => { status.textContent = 'Link to this page as it stands copied to the clipboard.'; });
+      return copyText(link, (status) => { status.textContent = _('Link to this page as it stands copied to the clipboard.'); });
     }
 
     // ---- Changes ----
@@ -406,7 +476,7 @@
       const typed = typedNumber(input.value);
       input.dataset.typed = '1';
       if (typed === null || core.clamp(input.id, typed) !== typed) {
-        tell(input.id, `Only ${rangeWords(input.id)}`, true);
+        tell(input.id, _f('Only {range}', { range: rangeWords(input.id) }), true);
         showResult();
         return;
       }
@@ -426,7 +496,7 @@
       const value = typed === null ? state[page][key] : core.clamp(input.id, typed);
       input.dataset.typed = '0';
       input.value = value;
-      if (typed !== null && value !== typed) tell(input.id, `Set to ${value}`, false);
+      if (typed !== null && value !== typed) tell(input.id, _f('Set to {value}', { value }), false);
       else tell(input.id);
       if (state[page][key] === value) { render(); return; }
       state[page][key] = value;
@@ -501,7 +571,7 @@
     });
 
     $('make').addEventListener('click', makePassword);
-    const refreshGuide = startGuide(() => state);
+    const refreshGuide = startGuide(core, () => state);
     $('copy').addEventListener('click', copyPassword);
     $('copy-link').addEventListener('click', copyLink);
 
@@ -720,7 +790,7 @@
       state.tab = f.mode;
       state[f.mode] = { ...f.value };
       changed('load');
-      $('read-status').textContent = $('read-status').dataset.loaded;
+      $('read-status').textContent = _($('read-status').dataset.loaded);
       $('result').focus();
     }
 

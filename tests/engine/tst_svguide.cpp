@@ -7,6 +7,7 @@
 #include "engine/svguide.h"
 #include "engine/svguidelayout.h"
 #include "engine/svwords.h"
+#include "engine/utf8.h"
 
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void vsCharactersFollowEachStage();
     void specialClearedWhereItMayStand();
     void layoutsHoldEveryPasswordAsEntered();
+    void textColumnsCountCharacters();
 };
 
 void tst_svguide::tablesOfTheModesAsked_data()
@@ -192,6 +194,29 @@ void tst_svguide::layoutsHoldEveryPasswordAsEntered()
             != std::string::npos);
     QVERIFY(style.find("white-space: pre") != std::string::npos);
     QVERIFY(style.find("tr { break-inside: avoid;") != std::string::npos);
+}
+
+// Words of another language may take more bytes than characters: the text's
+// columns still line up, counted in characters.
+void tst_svguide::textColumnsCountCharacters()
+{
+    GuideRequest request;
+    request.modes = {ReadMode::Puzzle};
+    GuideSheet sheet = guideSheet(request);
+    GuideTable &table = sheet.tables.front();
+    table.columns.front() = "\u00C9tape";
+    table.rows.front().cells.front() = "\u00DC-1";
+    const std::string text = guideText(sheet);
+    std::set<long> passwordColumns;
+    std::size_t start = 0;
+    for (const GuideRow &row : table.rows) {
+        const std::size_t end = text.find(row.password + '\n', start);
+        QVERIFY(end != std::string::npos);
+        const std::size_t lineStart = text.rfind('\n', end) + 1;
+        passwordColumns.insert(svtext::characterCount(std::string_view(text).substr(lineStart, end - lineStart)));
+        start = end + 1;
+    }
+    QCOMPARE(passwordColumns.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(tst_svguide)

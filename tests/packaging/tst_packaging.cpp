@@ -463,6 +463,10 @@ void tst_packaging::debianPackage()
     // Qt loads the platform plugin at run time, unseen by dpkg-shlibdeps;
     // without it the program cannot start.
     QVERIFY2(depends.contains(QLatin1String("qt6-qpa-plugins")), qPrintable(depends));
+    // Qt's own texts in the user's language, and a font with Japanese characters.
+    const QString recommends = field(QStringLiteral("Recommends"));
+    for (const char *package : {"qt6-translations-l10n", "fonts-noto-cjk | fonts-ipafont-gothic"})
+        QVERIFY2(recommends.contains(QLatin1String(package)), qPrintable(recommends));
     // A tool for the game, not a game (those live in /usr/games).
     QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("utils"));
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+bool fallbackAllowed = false;
+
 QFont FontOf(const QStringList &families, QFont::StyleHint hint, int pixelSize)
 {
     QFont font;
@@ -16,13 +18,17 @@ QFont FontOf(const QStringList &families, QFont::StyleHint hint, int pixelSize)
     // measured kept the request, text painted did not.
     if (hint == QFont::TypeWriter)
         font.setFixedPitch(true);
-    // Every text of the window is in the font's own character set; looking
-    // up fall-back fonts for other scripts would only slow the start.
-    font.setStyleStrategy(QFont::NoFontMerging);
+    if (!fallbackAllowed)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
 } // namespace
+
+void SetFontFallback(bool allowed)
+{
+    fallbackAllowed = allowed;
+}
 
 QFont SansSerifFont(int pixelSize)
 {

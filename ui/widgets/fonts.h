@@ -14,3 +14,9 @@ QFont SansSerifFont(int pixelSize);
 QFont CourierFont(int pixelSize, bool bold);
 // "Fixedsys": the fixed-width system font.
 QFont FixedSystemFont(int pixelSize);
+
+// Whether the fonts made from now on take characters they lack from other
+// fonts, as a translation into another script needs (Japanese, say). Off for
+// English, whose texts are all in the font's own character set: looking up
+// fall-back fonts would only slow the start.
+void SetFontFallback(bool allowed);

@@ -684,7 +684,8 @@ class PageTest(unittest.TestCase):
                 " || e.getAttribute('aria-labelledby') || e.textContent.trim());", active)
             self.assertTrue(named, seen)
         self.assertEqual(seen, ["edition", "tab-puzzle", "puz-stage-high", "puz-stage-low", "puz-hours", "puz-minutes",
-                                "puz-seconds", "puz-extra", "make", "copy", "copy-link", "guide", "read-input"])
+                                "puz-seconds", "puz-extra", "make", "copy", "copy-link", "guide", "read-input",
+                                "language"])
         self.open(self.url)
         keys.send_keys(Keys.TAB, Keys.TAB).perform()
         keys.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).perform()
