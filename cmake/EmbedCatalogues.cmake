@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
-# cmake -DOUTPUT=<file.cpp> -DPO_DIR=<po> -P EmbedCatalogues.cmake
+# cmake -DOUTPUT=<file.cpp> -DPO_DIR=<po> [-DNAMES_ONLY=ON] -P EmbedCatalogues.cmake
 # Writes the catalogues of po/ (each <tag>.po) and their template
 # (svpass.pot) into one C++ source, as raw strings the core parses when a
 # language is chosen: native and WebAssembly builds then read no file.
+# NAMES_ONLY keeps of each its language's name alone, for a program that
+# gives the catalogue chosen at run time (svlocale::giveCatalogue).
 file(GLOB catalogues "${PO_DIR}/*.po")
 list(SORT catalogues)
 set(delimiter "svpo")
@@ -19,6 +21,9 @@ function(read_entries file out)
             string(APPEND kept "${line}\n")
         endif()
     endforeach()
+    if(NAMES_ONLY)
+        string(REGEX MATCH "msgctxt \"language name\"\nmsgid \"English\"\nmsgstr \"[^\"]*\"\n" kept "${kept}")
+    endif()
     set(${out} "${kept}" PARENT_SCOPE)
 endfunction()
 

@@ -61,15 +61,33 @@ std::optional<std::string> match(std::string_view entry)
 }
 
 // Each catalogue is read once, when first asked for.
-const Catalogue *catalogueOf(const std::string &tag)
+// Each catalogue as read, by its tag, null for one that is not well formed.
+std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> &readCatalogues()
 {
     static std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> read;
+    return read;
+}
+
+// The catalogues given at run time (giveCatalogue), by their tags.
+std::map<std::string, std::string, std::less<>> &givenCatalogues()
+{
+    static std::map<std::string, std::string, std::less<>> given;
+    return given;
+}
+
+const Catalogue *catalogueOf(const std::string &tag)
+{
+    auto &read = readCatalogues();
     if (const auto found = read.find(tag); found != read.end())
         return found->second.get();
     std::string error;
     std::unique_ptr<Catalogue> catalogue;
+    const auto given = givenCatalogues().find(tag);
     if (tag == kPseudo) {
-        catalogue = std::make_unique<Catalogue>(Catalogue::pseudo(Catalogue::parse(embeddedTemplate(), error)));
+        const std::string_view text = given != givenCatalogues().end() ? given->second : embeddedTemplate();
+        catalogue = std::make_unique<Catalogue>(Catalogue::pseudo(Catalogue::parse(text, error)));
+    } else if (given != givenCatalogues().end()) {
+        catalogue = std::make_unique<Catalogue>(Catalogue::parse(given->second, error));
     } else {
         for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
             if (embedded.tag == tag)
@@ -152,6 +170,15 @@ std::string systemLanguage()
 std::string catalogueFor(std::string_view tag)
 {
     return match(tag).value_or(std::string());
+}
+
+void giveCatalogue(std::string_view tag, std::string text)
+{
+    const std::string known = catalogueFor(tag);
+    if (known.empty())
+        return;
+    givenCatalogues()[known] = std::move(text);
+    readCatalogues().erase(known);   // read again, whole, when it is asked
 }
 
 bool setLanguage(std::string_view tag)

@@ -36,6 +36,12 @@ std::string languageFromList(std::string_view languages);
 // language without one.
 std::string catalogueFor(std::string_view tag);
 
+// Where the catalogues are not built in whole (SVPASS_CATALOGUES_BUILT_IN
+// off: each holds its language's name alone, so that the web page fetches
+// only the one chosen), gives tag's whole catalogue, the text of its .po
+// (of the template for "en-XA"), before setLanguage chooses it.
+void giveCatalogue(std::string_view tag, std::string text);
+
 // Chooses the catalogue every lookup reads: one of languages(), or English
 // for anything else (which it answers false to). Made once, at the start
 // of a program (or when the page's language changes), not while another

@@ -16,6 +16,7 @@
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
+#include "web/givencatalogue_p.h"
 
 #include <algorithm>
 #include <array>
@@ -225,6 +226,24 @@ const char *sv_read(int edition, int length, int dropped)
     answer.clear();
     svjson::appendReading(answer, text, read(text, editionFrom(edition), options), svjson::Words::With);
     return finished();
+}
+
+// The language the page's texts would come in: the first of the
+// colon-separated tags in the input buffer ("de-DE:fr:en") that has a
+// catalogue, "" for English, for the page to fetch its catalogue before
+// sv_language.
+const char *sv_language_of(int length)
+{
+    const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    answer = svlocale::languageFromList(tags);
+    return finished();
+}
+
+// The catalogue the page fetched, in the first length bytes of the input
+// buffer (givencatalogue_p.h).
+void sv_catalogue(int length)
+{
+    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
 }
 
 // The language the page's texts come in: the first of the colon-separated

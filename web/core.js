@@ -27,12 +27,45 @@
   };
   const bit = (value) => (value ? 1 : 0);
 
-  function wrap(module, wanted) {
+  // A script of the site, run: from the page as a script element (from
+  // disk too, where nothing can be fetched otherwise), under Node.js as a
+  // module.
+  function loadScript(name) {
+    if (typeof document !== 'object') return Promise.resolve().then(() => require(require('node:path').join(__dirname, name)));
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = name;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(name));
+      document.head.append(script);
+    });
+  }
+
+  // The catalogue of a language (a tag of the core's), fetched once: the
+  // text of its .po, "" for English or one that could not be fetched (the
+  // page is then in English).
+  const catalogues = new Map();
+  function catalogueOf(tag) {
+    if (!tag) return Promise.resolve('');
+    if (!catalogues.has(tag)) {
+      catalogues.set(tag, loadScript(`catalogue-${tag}.js`)
+        .then(() => (globalThis.svpassCatalogues || {})[tag] || '', () => ''));
+    }
+    return catalogues.get(tag);
+  }
+  // Gives a module (its input buffer and the function that takes it) the
+  // catalogue of tag: the tag, a newline, its text (givencatalogue_p.h).
+  const giveCatalogue = (module, input, take, tag, catalogue) => {
+    if (catalogue) take(putIn(module, input, tag + '\n' + catalogue));
+  };
+
+  function wrap(module, tag, catalogue) {
     const text = (pointer) => textIn(module, pointer);
     const json = (pointer) => JSON.parse(text(pointer));
     const put = (value) => putIn(module, module._sv_input, value);
     // The language first, as the names below are in it.
-    const language = json(module._sv_language(put((wanted || []).join(':'))));
+    giveCatalogue(module, module._sv_input, module._sv_catalogue, tag, catalogue);
+    const language = json(module._sv_language(put(catalogue ? tag : '')));
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
     // The core takes 32-bit integers: a larger number passes as the largest
@@ -100,8 +133,9 @@
   // The guide sheet's part (guidebindings.cpp): one mode's sheet at the
   // page's fields, as HTML, and its style sheet, in the language (a tag of
   // the core's, "" for English).
-  function wrapGuide(module, language) {
+  function wrapGuide(module, language, catalogue) {
     const text = (pointer) => textIn(module, pointer);
+    giveCatalogue(module, module._sv_guide_input, module._sv_guide_catalogue, language, catalogue);
     module._sv_guide_language(putIn(module, module._sv_guide_input, language || ''));
     return {
       guideStyle: () => text(module._sv_guide_style()),
@@ -116,18 +150,20 @@
   // Each resolves to its part's functions once its WebAssembly has started:
   // startCore(SvCore, languages) the core's (svcore.js), its texts in the
   // first of the languages (tags such as "de-DE", in order of preference)
-  // that it has, English if none; startGuideCore(SvGuide, language) the
-  // guide sheet's (svguide.js), in the language the core chose.
+  // that it has, English if none, its catalogue fetched as it starts;
+  // startGuideCore(SvGuide, language) the guide sheet's (svguide.js), in the
+  // language the core chose.
   function startCore(factory, languages) {
-    return factory().then((module) => wrap(module, languages));
+    return factory().then((module) => {
+      const tag = textIn(module, module._sv_language_of(putIn(module, module._sv_input, (languages || []).join(':'))));
+      return catalogueOf(tag).then((catalogue) => wrap(module, tag, catalogue));
+    });
   }
   function startGuideCore(factory, language) {
-    return factory().then((module) => wrapGuide(module, language));
-  }
-  function startGuideCore(factory) {
-    return factory().then(wrapGuide);
+    return Promise.all([factory(), catalogueOf(language)])
+      .then(([module, catalogue]) => wrapGuide(module, language, catalogue));
   }
 
-  if (typeof module === 'object' && module.exports) module.exports = { startCore, startGuideCore };
-  else Object.assign(global, { startCore, startGuideCore });
+  if (typeof module === 'object' && module.exports) module.exports = { startCore, startGuideCore, loadScript };
+  else Object.assign(global, { startCore, startGuideCore, loadScript });
 })(this);

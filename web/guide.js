@@ -22,21 +22,16 @@
     let loading = null;
     function load() {
       if (!loading) {
-        loading = new Promise((resolve, reject) => {
-          if (typeof SvGuide === 'function') { resolve(); return; }
-          const script = document.createElement('script');
-          script.src = 'svguide.js';
-          script.onload = resolve;
-          script.onerror = () => reject(new Error('svguide.js'));
-          document.head.append(script);
-        }).then(() => startGuideCore(SvGuide, core.language)).then((started) => {
-          guide = started;
-          // The core's style sheet, as a constructed one: the page's policy
-          // lets no style in from anywhere but its own files.
-          const style = new CSSStyleSheet();
-          style.replaceSync(guide.guideStyle());
-          document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
-        });
+        loading = (typeof SvGuide === 'function' ? Promise.resolve() : loadScript('svguide.js'))
+          .then(() => startGuideCore(SvGuide, core.language))
+          .then((started) => {
+            guide = started;
+            // The core's style sheet, as a constructed one: the page's
+            // policy lets no style in from anywhere but its own files.
+            const style = new CSSStyleSheet();
+            style.replaceSync(guide.guideStyle());
+            document.adoptedStyleSheets = [...document.adoptedStyleSheets, style];
+          });
         loading.catch(() => { loading = null; });   // asked again, it tries again
       }
       return loading;

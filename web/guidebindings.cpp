@@ -7,6 +7,7 @@
 #include "engine/svguidelayout.h"
 #include "engine/svjson.h"
 #include "engine/svlocale.h"
+#include "web/givencatalogue_p.h"
 
 #include <algorithm>
 #include <array>
@@ -44,6 +45,13 @@ char *sv_guide_input(int size)
 {
     input.assign(std::size_t(size < 0 ? 0 : size), '\0');
     return input.data();
+}
+
+// The catalogue the page fetched for the core, in the first length bytes
+// of the input buffer (givencatalogue_p.h).
+void sv_guide_catalogue(int length)
+{
+    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
 }
 
 // The language of the sheet's words: the tag in the first length bytes of

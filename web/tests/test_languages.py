@@ -101,6 +101,21 @@ class LanguageTest(unittest.TestCase):
                 stages = [o.text for o in Select(self.el("vs-stage")).options]
                 self.assertEqual(stages[0], "Tamsel")
 
+    def test_only_the_language_chosen_is_fetched(self):
+        fetched = ("return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())"
+                   ".filter((name) => /^(catalogue-|svguide)/.test(name))")
+        self.open(self.url + "#lang=en")
+        self.assertEqual(self.driver.execute_script(fetched), [])
+        self.open(self.url + "#lang=fr")
+        self.assertEqual(self.driver.execute_script(fetched), ["catalogue-fr.js"])
+        # The guide sheet's part, fetched when the sheet is asked for, speaks it too.
+        self.el("guide").click()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.body.classList.contains('guide-open')"))
+        self.assertEqual(self.driver.execute_script(fetched), ["catalogue-fr.js", "svguide.js"])
+        heading = native_in("fr", "guide", "--mode", "puzzle").split("\n")[0]
+        self.assertIn(heading, self.el("guide-sheet").get_attribute("textContent"))
+
     def test_nothing_overflows_at_320_px(self):
         for language in ("de", "fr", "es", "ja", "en-XA"):
             with self.subTest(language=language):
