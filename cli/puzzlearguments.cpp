@@ -19,7 +19,7 @@ const QString kExtra = QStringLiteral("extra");
 QString timeEnd(int svmodel::FieldRange::*end)
 {
     const auto &ranges = svmodel::PageFieldRanges;
-    return QString::fromStdString(svmodel::clearTimeText(ranges[svmodel::pfPuzHours].*end,
+    return qtext(svmodel::clearTimeText(ranges[svmodel::pfPuzHours].*end,
                                                          ranges[svmodel::pfPuzMinutes].*end,
                                                          ranges[svmodel::pfPuzSeconds].*end));
 }

@@ -90,7 +90,7 @@ QString listOf(const QStringList &items, ListEnd end)
 
 QString rangeWords(svmodel::PageField field)
 {
-    return QString::fromStdString(svwords::rangeWords(field));
+    return qtext(svwords::rangeWords(field));
 }
 
 QString rangeFromDefaultWords(svmodel::PageField field)
@@ -106,7 +106,7 @@ QString stageRangeWords(svmodel::StageParts last)
 
 QString stageWords(svmodel::StageParts stage)
 {
-    return QString::fromStdString(svmodel::stageText(stage));
+    return qtext(svmodel::stageText(stage));
 }
 
 } // namespace svcli

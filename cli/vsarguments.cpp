@@ -25,7 +25,7 @@ const QString kUse = QStringLiteral("use");
 
 QString key(std::string_view name)
 {
-    return QString::fromStdString(svmodel::nameKey(name));
+    return qtext(svmodel::nameKey(name));
 }
 
 template <class Names>

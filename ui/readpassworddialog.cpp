@@ -607,7 +607,7 @@ void TReadPasswordDialog::ShowLead()
     lOtherModes->setText(FromUtf8(svwords::otherModesLine(m_reading)));
     lOtherModes->setVisible(!lOtherModes->text().isEmpty());
     if (const std::optional<svreader::OtherEdition> &other = m_reading.otherEdition) {
-        btnOtherEdition->setText(tr("Read as &%1").arg(FromUtf8(svmodel::EditionNames[std::size_t(other->edition)])));
+        btnOtherEdition->setText(tr("Read as &%1").arg(FromUtf8(svmodel::editionName(other->edition))));
         btnOtherEdition->show();
     } else {
         btnOtherEdition->hide();

@@ -69,9 +69,12 @@ void TfmMain::mSaveGuideSheetClick()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const auto saveFailed = [&] {
         ShowErrorBox(tr("The guide sheet could not be saved as %1: %2.")
                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        saveFailed();
         return;
     }
     bool written = false;
@@ -84,6 +87,5 @@ void TfmMain::mSaveGuideSheetClick()
         written = PrintGuideSheet(sheet, writer);
     }
     if (!written || !file.flush() || file.error() != QFileDevice::NoError)
-        ShowErrorBox(tr("The guide sheet could not be saved as %1: %2.")
-                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+        saveFailed();
 }
