@@ -54,6 +54,7 @@ private slots:
     void malformedCatalogues();
     void pseudoLanguage();
     void lookups();
+    void givenCatalogue();
     void catalogueCheck_data();
     void catalogueCheck();
 };
@@ -269,6 +270,30 @@ void tst_svlocale::lookups()
     QCOMPARE(q(translated("Make Password")), QStringLiteral("パスワード作成"));
     QVERIFY(!setLanguage("en"));
     QCOMPARE(q(translated("Make Password")), QStringLiteral("Make Password"));
+}
+
+// A catalogue given at run time, as the web page gives the one it fetched,
+// is read whole in place of the built-in one, also after that was read.
+void tst_svlocale::givenCatalogue()
+{
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("Français"));
+    const std::string_view builtIn = [] {
+        for (const EmbeddedCatalogue &catalogue : embeddedCatalogues())
+            if (catalogue.tag == "fr")
+                return catalogue.text;
+        return std::string_view();
+    }();
+    giveCatalogue("fr-CA", "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\n"
+                           "msgid \"Make Password\"\nmsgstr \"Faire\"\n");
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(translated("Make Password")), QStringLiteral("Faire"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("English"));   // the given one has no name
+    giveCatalogue("pt", "msgid \"Make Password\"\nmsgstr \"Gerar\"\n");   // no such language: nothing
+    QVERIFY(!setLanguage("pt"));
+    giveCatalogue("fr", std::string(builtIn));
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("Français"));
 }
 
 void tst_svlocale::catalogueCheck_data()
