@@ -80,13 +80,9 @@ std::string pseudoText(std::string_view text);
 std::vector<std::string> placeholders(std::string_view text);
 
 // The catalogues of po/ built into the program (svcatalogues.cpp, made by
-// the build), each by its language's tag and name in itself, and the
-// template they translate. The web page's core is built with every text
-// empty: the page gives it a catalogue when its language is chosen
-// (svlocale::loadCatalogue).
+// the build), each by its language's tag, and the template they translate.
 struct EmbeddedCatalogue {
     std::string_view tag;
-    std::string_view name;
     std::string_view text;
 };
 std::span<const EmbeddedCatalogue> embeddedCatalogues();

@@ -3,7 +3,6 @@
 
 #include "engine/svcatalogue_p.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -61,47 +60,43 @@ std::optional<std::string> match(std::string_view entry)
     return std::nullopt;
 }
 
-// The text of a catalogue built in, empty when the program has it not.
-std::string_view builtInText(std::string_view tag)
-{
-    if (tag == kPseudo)
-        return embeddedTemplate();
-    for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
-        if (embedded.tag == tag)
-            return embedded.text;
-    return {};
-}
-
-// The catalogues read, each by its tag; null for one that did not read.
-std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> &catalogues()
+// Each catalogue is read once, when first asked for.
+// Each catalogue as read, by its tag, null for one that is not well formed.
+std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> &readCatalogues()
 {
     static std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> read;
     return read;
 }
 
-// Reads the text of `tag`'s catalogue; null when it does not read or
-// holds no entry.
-std::unique_ptr<Catalogue> parsed(std::string_view tag, std::string_view text)
+// The catalogues given at run time (giveCatalogue), by their tags.
+std::map<std::string, std::string, std::less<>> &givenCatalogues()
 {
-    std::string error;
-    Catalogue catalogue = Catalogue::parse(text, error);
-    if (!error.empty() || catalogue.entries().empty())
-        return nullptr;
-    return std::make_unique<Catalogue>(tag == kPseudo ? Catalogue::pseudo(catalogue) : std::move(catalogue));
+    static std::map<std::string, std::string, std::less<>> given;
+    return given;
 }
 
-// Each catalogue is read once, when first asked for or given; null while
-// its text is not in the program. The tests see every built-in catalogue
-// parse; should one not, English stands.
-const Catalogue *catalogueOf(std::string_view tag)
+const Catalogue *catalogueOf(const std::string &tag)
 {
-    auto &read = catalogues();
+    auto &read = readCatalogues();
     if (const auto found = read.find(tag); found != read.end())
         return found->second.get();
-    const std::string_view text = builtInText(tag);
-    if (text.empty())
-        return nullptr;
-    return read.emplace(std::string(tag), parsed(tag, text)).first->second.get();
+    std::string error;
+    std::unique_ptr<Catalogue> catalogue;
+    const auto given = givenCatalogues().find(tag);
+    if (tag == kPseudo) {
+        const std::string_view text = given != givenCatalogues().end() ? given->second : embeddedTemplate();
+        catalogue = std::make_unique<Catalogue>(Catalogue::pseudo(Catalogue::parse(text, error)));
+    } else if (given != givenCatalogues().end()) {
+        catalogue = std::make_unique<Catalogue>(Catalogue::parse(given->second, error));
+    } else {
+        for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
+            if (embedded.tag == tag)
+                catalogue = std::make_unique<Catalogue>(Catalogue::parse(embedded.text, error));
+    }
+    // The tests see every catalogue parse; should one not, English stands.
+    if (!error.empty())
+        catalogue.reset();
+    return read.emplace(tag, std::move(catalogue)).first->second.get();
 }
 
 // The first entry of a colon-separated list that match() answers.
@@ -177,26 +172,13 @@ std::string catalogueFor(std::string_view tag)
     return match(tag).value_or(std::string());
 }
 
-std::string missingCatalogue(std::string_view tag)
+void giveCatalogue(std::string_view tag, std::string text)
 {
-    std::string wanted = catalogueFor(tag);
-    if (wanted.empty() || catalogueOf(wanted) != nullptr)
-        return {};
-    return wanted;
-}
-
-bool loadCatalogue(std::string_view tag, std::string_view text)
-{
-    const std::span<const std::string_view> known = languages();
-    if (std::find(known.begin(), known.end(), tag) == known.end())
-        return false;
-    if (catalogueOf(tag) != nullptr)
-        return true;
-    std::unique_ptr<Catalogue> catalogue = parsed(tag, text);
-    if (catalogue == nullptr)
-        return false;
-    catalogues().insert_or_assign(std::string(tag), std::move(catalogue));
-    return true;
+    const std::string known = catalogueFor(tag);
+    if (known.empty())
+        return;
+    givenCatalogues()[known] = std::move(text);
+    readCatalogues().erase(known);   // read again, whole, when it is asked
 }
 
 bool setLanguage(std::string_view tag)
@@ -216,17 +198,12 @@ std::string_view language()
 
 std::string languageName(std::string_view tag)
 {
-    // Each catalogue has the language's own name as its translation of
-    // this, which the build takes out of it (EmbeddedCatalogue::name), so
-    // that the names are there before any catalogue is.
+    // Each catalogue has the language's own name as its translation of this.
     constexpr std::string_view english = translatable("language name", "English");
     const std::string wanted = catalogueFor(tag);
-    if (wanted == kPseudo)
-        return pseudoText(english);
-    for (const EmbeddedCatalogue &embedded : embeddedCatalogues())
-        if (embedded.tag == wanted)
-            return std::string(embedded.name);
-    return std::string(english);
+    const Catalogue *catalogue = wanted.empty() ? nullptr : catalogueOf(wanted);
+    const CatalogueEntry *entry = catalogue ? catalogue->find("language name", english) : nullptr;
+    return std::string(form(entry, 0, english));
 }
 
 EnglishScope::EnglishScope()

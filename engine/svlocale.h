@@ -3,11 +3,9 @@
 
 // The user's language: which catalogue of po/ the texts come from, and the
 // one lookup every front end asks (the window through its translator, the
-// command line and the page directly). The native programs have the
-// catalogues built in, so nothing is read from disk at run time; the web
-// page's core has none, and the page gives it the one it needs
-// (loadCatalogue). English is the texts as written; a text without a
-// translation stays English. No Qt here.
+// command line and the page directly). The catalogues are built into the
+// program, so nothing is read from disk at run time. English is the texts
+// as written; a text without a translation stays English. No Qt here.
 
 #include <span>
 #include <string>
@@ -38,20 +36,16 @@ std::string languageFromList(std::string_view languages);
 // language without one.
 std::string catalogueFor(std::string_view tag);
 
-// The catalogue `tag` asks for (as catalogueFor) when the program does not
-// have its text yet, to be given with loadCatalogue; empty when it has it
-// or needs none.
-std::string missingCatalogue(std::string_view tag);
-// Gives the program the text of the catalogue of one of languages() (its
-// .po file; for the pseudo-language, the template svpass.pot). Answers
-// whether the program now has that catalogue: false for another tag or a
-// text that does not read. A catalogue the program has stays as it is.
-bool loadCatalogue(std::string_view tag, std::string_view text);
+// Where the catalogues are not built in whole (SVPASS_CATALOGUES_BUILT_IN
+// off: each holds its language's name alone, so that the web page fetches
+// only the one chosen), gives tag's whole catalogue, the text of its .po
+// (of the template for "en-XA"), before setLanguage chooses it.
+void giveCatalogue(std::string_view tag, std::string text);
 
-// Chooses the catalogue every lookup reads: one of languages() whose text
-// the program has, or English for anything else (which it answers false
-// to). Made once, at the start of a program (or when the page's language
-// changes), not while another thread looks texts up.
+// Chooses the catalogue every lookup reads: one of languages(), or English
+// for anything else (which it answers false to). Made once, at the start
+// of a program (or when the page's language changes), not while another
+// thread looks texts up.
 bool setLanguage(std::string_view tag);
 // The language chosen, "" for English.
 std::string_view language();

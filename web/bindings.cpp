@@ -16,6 +16,7 @@
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
+#include "web/givencatalogue_p.h"
 
 #include <algorithm>
 #include <array>
@@ -227,24 +228,38 @@ const char *sv_read(int edition, int length, int dropped)
     return finished();
 }
 
+// The language the page's texts would come in: the first of the
+// colon-separated tags in the input buffer ("de-DE:fr:en") that has a
+// catalogue, "" for English, for the page to fetch its catalogue before
+// sv_language.
+const char *sv_language_of(int length)
+{
+    const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    answer = svlocale::languageFromList(tags);
+    return finished();
+}
+
+// The catalogue the page fetched, in the first length bytes of the input
+// buffer (givencatalogue_p.h).
+void sv_catalogue(int length)
+{
+    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+}
+
 // The language the page's texts come in: the first of the colon-separated
 // tags in the input buffer ("de-DE:fr:en") that has a catalogue, English if
-// none. Answers {"language": "de", "missing": "", "languages": [{"tag":
-// "de", "name": "Deutsch"}, ...]}, English first as "". "missing" names
-// the language chosen while the core has not its catalogue yet: the page
-// gives it (sv_catalogue) and asks again; until then the texts are English.
-// Chosen before sv_names, whose names are in it.
+// none. Answers {"language": "de", "languages": [{"tag": "de", "name":
+// "Deutsch"}, ...]}, English first as "". Chosen before sv_names, whose
+// names are in it.
 const char *sv_language(int length)
 {
     using namespace svjson;
     const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
-    const std::string wanted = svlocale::languageFromList(tags);
-    svlocale::setLanguage(wanted);
+    svlocale::setLanguage(svlocale::languageFromList(tags));
     answer.clear();
     {
         Object o(answer);
         appendString(o["language"], svlocale::language());
-        appendString(o["missing"], svlocale::missingCatalogue(wanted));
         std::vector<std::string_view> all{std::string_view()};
         for (const std::string_view tag : svlocale::languages())
             all.push_back(tag);
@@ -256,17 +271,6 @@ const char *sv_language(int length)
         });
     }
     return finished();
-}
-
-// The catalogue of one language, its tag the first tagLength bytes of the
-// input buffer and its text (lang/<tag>.js) the rest of its length bytes:
-// 1 when the core has it now, 0 when the text does not read.
-int sv_catalogue(int tagLength, int length)
-{
-    const std::size_t size = std::min(input.size(), std::size_t(length < 0 ? 0 : length));
-    const std::size_t cut = std::min(size, std::size_t(tagLength < 0 ? 0 : tagLength));
-    const std::string_view all(input.data(), size);
-    return svlocale::loadCatalogue(all.substr(0, cut), all.substr(cut)) ? 1 : 0;
 }
 
 // The first length bytes of the input buffer, a text of the page, in the

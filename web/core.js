@@ -1,40 +1,71 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the bindings (bindings.cpp): each function calls one
-// exported function of the core and turns its answer into a JavaScript
-// value: a password as its text, the rest parsed from JSON (a reading in the
-// schema of `svpass-cli read --json`). The page and the Node.js tests both
-// go through here.
+// The page's side of the bindings (bindings.cpp, guidebindings.cpp): each
+// function calls one exported function of the core and turns its answer
+// into a JavaScript value: a password as its text, the rest parsed from
+// JSON (a reading in the schema of `svpass-cli read --json`). The page and
+// the Node.js tests both go through here.
 (function (global) {
   'use strict';
 
   const decoder = new TextDecoder();
   const encoder = new TextEncoder();
+  const heap = (module) => module.HEAPU8;   // a new view after the memory grows
+  // The NUL-ended text at pointer in module's memory.
+  const textIn = (module, pointer) => {
+    const bytes = heap(module);
+    let end = pointer;
+    while (bytes[end] !== 0) ++end;
+    return decoder.decode(bytes.subarray(pointer, end));
+  };
+  // A text argument in the buffer that input(size) of the module gives:
+  // its length in bytes.
+  const putIn = (module, input, value) => {
+    const bytes = encoder.encode(value);
+    const pointer = input(bytes.length);
+    heap(module).set(bytes, pointer);
+    return bytes.length;
+  };
+  const bit = (value) => (value ? 1 : 0);
 
-  // The core's texts in and out: an answer at a pointer, as its text or
-  // parsed from JSON, and a text argument put in its input buffer.
-  function channel(module) {
-    const heap = () => module.HEAPU8;   // a new view after the memory grows
-    const text = (pointer) => {
-      const bytes = heap();
-      let end = pointer;
-      while (bytes[end] !== 0) ++end;
-      return decoder.decode(bytes.subarray(pointer, end));
-    };
-    // Answers the text's length in bytes.
-    const put = (value) => {
-      const bytes = encoder.encode(value);
-      const pointer = module._sv_input(bytes.length);
-      heap().set(bytes, pointer);
-      return bytes.length;
-    };
-    return { heap, text, json: (pointer) => JSON.parse(text(pointer)), put };
+  // A script of the site, run: from the page as a script element (from
+  // disk too, where nothing can be fetched otherwise), under Node.js as a
+  // module.
+  function loadScript(name) {
+    if (typeof document !== 'object') return Promise.resolve().then(() => require(require('node:path').join(__dirname, name)));
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = name;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(name));
+      document.head.append(script);
+    });
   }
 
-  // The core's functions, its language chosen (sv_language's answer), as
-  // the names below are in it.
-  function wrap(module, io, language) {
-    const { heap, text, json, put } = io;
-    const bit = (value) => (value ? 1 : 0);
+  // The catalogue of a language (a tag of the core's), fetched once: the
+  // text of its .po, "" for English or one that could not be fetched (the
+  // page is then in English).
+  const catalogues = new Map();
+  function catalogueOf(tag) {
+    if (!tag) return Promise.resolve('');
+    if (!catalogues.has(tag)) {
+      catalogues.set(tag, loadScript(`catalogue-${tag}.js`)
+        .then(() => (globalThis.svpassCatalogues || {})[tag] || '', () => ''));
+    }
+    return catalogues.get(tag);
+  }
+  // Gives a module (its input buffer and the function that takes it) the
+  // catalogue of tag: the tag, a newline, its text (givencatalogue_p.h).
+  const giveCatalogue = (module, input, take, tag, catalogue) => {
+    if (catalogue) take(putIn(module, input, tag + '\n' + catalogue));
+  };
+
+  function wrap(module, tag, catalogue) {
+    const text = (pointer) => textIn(module, pointer);
+    const json = (pointer) => JSON.parse(text(pointer));
+    const put = (value) => putIn(module, module._sv_input, value);
+    // The language first, as the names below are in it.
+    giveCatalogue(module, module._sv_input, module._sv_catalogue, tag, catalogue);
+    const language = json(module._sv_language(put(catalogue ? tag : '')));
     const names = json(module._sv_names());
     const field = (id) => names.fields.findIndex((f) => f.id === id);
     // The core takes 32-bit integers: a larger number passes as the largest
@@ -77,14 +108,6 @@
       makeClear: (edition, c) =>
         text(module._sv_clear_make(edition, c.stageType, c.stageHigh, c.stageLow, bit(c.specialCleared),
                                    c.score)),
-      // The guide sheet of one mode at the page's fields, as HTML, and its
-      // style sheet.
-      guideStyle: () => text(module._sv_guide_style()),
-      guidePuzzle: (edition, p) =>
-        text(module._sv_guide_puzzle(edition, p.hours, p.minutes, p.seconds, bit(p.extra))),
-      guideVs: (edition, v) =>
-        text(module._sv_guide_vs(edition, v.continues, bit(v.bestEnding), v.option, v.freed, v.character)),
-      guideClear: (edition, c) => text(module._sv_guide_clear(edition, bit(c.specialCleared), c.score)),
       // Whether the core reads text as a password rather than telling it
       // too long (more UTF-16 units than the longest input has bytes is
       // too long whatever they are).
@@ -101,32 +124,46 @@
         }
         const bytes = encoder.encode(cut < input.length ? input.slice(0, cut) : input);
         const pointer = module._sv_input(bytes.length);
-        heap().set(bytes, pointer);
+        heap(module).set(bytes, pointer);
         return json(module._sv_read(edition, bytes.length, cut < input.length ? charactersFrom(input, cut) : 0));
       },
     };
   }
 
-  // Resolves to the core's functions once the WebAssembly has started, its
-  // texts in the first of the languages (tags such as "de-DE", in order of
-  // preference) that it has, English if none. The core holds no catalogue:
-  // catalogue(tag) gives the text of the one chosen (a promise of it, or
-  // of null), and the core stays English when there is none to be had.
-  function startCore(factory, languages, catalogue) {
-    return factory().then((module) => {
-      const io = channel(module);
-      const choose = () => io.json(module._sv_language(io.put((languages || []).join(':'))));
-      const language = choose();
-      const missing = language.missing;
-      if (!missing || !catalogue) return wrap(module, io, language);
-      return Promise.resolve().then(() => catalogue(missing)).then((content) => {
-        if (typeof content !== 'string') return wrap(module, io, language);
-        const given = module._sv_catalogue(encoder.encode(missing).length, io.put(missing + content));
-        return wrap(module, io, given ? choose() : language);
-      }, () => wrap(module, io, language));
-    });
+  // The guide sheet's part (guidebindings.cpp): one mode's sheet at the
+  // page's fields, as HTML, and its style sheet, in the language (a tag of
+  // the core's, "" for English).
+  function wrapGuide(module, language, catalogue) {
+    const text = (pointer) => textIn(module, pointer);
+    giveCatalogue(module, module._sv_guide_input, module._sv_guide_catalogue, language, catalogue);
+    module._sv_guide_language(putIn(module, module._sv_guide_input, language || ''));
+    return {
+      guideStyle: () => text(module._sv_guide_style()),
+      guidePuzzle: (edition, p) =>
+        text(module._sv_guide_puzzle(edition, p.hours, p.minutes, p.seconds, bit(p.extra))),
+      guideVs: (edition, v) =>
+        text(module._sv_guide_vs(edition, v.continues, bit(v.bestEnding), v.option, v.freed, v.character)),
+      guideClear: (edition, c) => text(module._sv_guide_clear(edition, bit(c.specialCleared), c.score)),
+    };
   }
 
-  if (typeof module === 'object' && module.exports) module.exports = { startCore };
-  else global.startCore = startCore;
+  // Each resolves to its part's functions once its WebAssembly has started:
+  // startCore(SvCore, languages) the core's (svcore.js), its texts in the
+  // first of the languages (tags such as "de-DE", in order of preference)
+  // that it has, English if none, its catalogue fetched as it starts;
+  // startGuideCore(SvGuide, language) the guide sheet's (svguide.js), in the
+  // language the core chose.
+  function startCore(factory, languages) {
+    return factory().then((module) => {
+      const tag = textIn(module, module._sv_language_of(putIn(module, module._sv_input, (languages || []).join(':'))));
+      return catalogueOf(tag).then((catalogue) => wrap(module, tag, catalogue));
+    });
+  }
+  function startGuideCore(factory, language) {
+    return Promise.all([factory(), catalogueOf(language)])
+      .then(([module, catalogue]) => wrapGuide(module, language, catalogue));
+  }
+
+  if (typeof module === 'object' && module.exports) module.exports = { startCore, startGuideCore, loadScript };
+  else Object.assign(global, { startCore, startGuideCore, loadScript });
 })(this);

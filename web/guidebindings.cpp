@@ -6,9 +6,13 @@
 #include "engine/svguide.h"
 #include "engine/svguidelayout.h"
 #include "engine/svjson.h"
+#include "engine/svlocale.h"
+#include "web/givencatalogue_p.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +20,7 @@ using namespace svguide;
 using namespace svmodel;
 
 std::string sheetAnswer;
+std::string input;
 
 GuideRequest requestOf(int edition, ReadMode mode)
 {
@@ -34,6 +39,27 @@ const char *sheetOf(const GuideRequest &request)
 } // namespace
 
 extern "C" {
+
+// A buffer for the next text argument, of size bytes.
+char *sv_guide_input(int size)
+{
+    input.assign(std::size_t(size < 0 ? 0 : size), '\0');
+    return input.data();
+}
+
+// The catalogue the page fetched for the core, in the first length bytes
+// of the input buffer (givencatalogue_p.h).
+void sv_guide_catalogue(int length)
+{
+    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+}
+
+// The language of the sheet's words: the tag in the first length bytes of
+// the input buffer, as the page's core chose it ("" for English).
+void sv_guide_language(int length)
+{
+    svlocale::setLanguage(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+}
 
 const char *sv_guide_style()
 {

@@ -26,29 +26,15 @@
   const languageAsked = new URLSearchParams(location.hash.replace(/^#/, '')).get('lang');
   const languagesWanted = languageAsked !== null ? [languageAsked || 'en']
     : [...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'])];
-  // A language's catalogue, loaded only when the page is in it: a script
-  // of the site (lang/<tag>.js, made from po/ by the build) that keeps its
-  // text in svpassCatalogues. A <script> element loads from disk as well,
-  // where fetch() does not.
-  function loadCatalogue(tag) {
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = 'lang/' + encodeURIComponent(tag) + '.js';
-      script.onload = () => resolve((window.svpassCatalogues || {})[tag] ?? null);
-      script.onerror = () => reject(new Error('no catalogue for ' + tag));
-      document.head.append(script);
-    });
-  }
-  startCore(SvCore, languagesWanted, loadCatalogue).then(start, (error) => {
+  startCore(SvCore, languagesWanted).then(start, (error) => {
     fail('The password engine could not start in this browser (' + error + '). Load the page again, or try another browser.');
   });
 
   // Every text of the page as written, in the core's language: the text of
   // each element (whitespace as it stands around it) and the attributes
   // people read. What the page fills in later comes from the core already,
-  // or through _().
-  // The page's words stay hidden until they are in its language (data-texts,
-  // page.css), so that no English shows before them.
+  // or through _(). The page's words stay hidden until they are in its
+  // language (data-texts, page.css), so that no English shows before them.
   function translateDocument(core) {
     document.documentElement.lang = core.language || 'en';
     document.documentElement.dataset.texts = '1';

@@ -36,11 +36,13 @@ ARGS = ARGUMENTS.parse_args()
 SITE = pathlib.Path(ARGS.site)
 
 # What a first visit fetches before the page is ready (the icons of the
-# manifest and the offline copy come after, when the browser is idle).
-LOADED = ["index.html", "page.css", "core.js", "page.js", "svcore.js"]
-# A language's catalogue, when the page has one of its own to fetch.
-if ARGS.lang and (SITE / "lang" / (ARGS.lang + ".js")).is_file():
-    LOADED.append("lang/" + ARGS.lang + ".js")
+# manifest and the offline copy come after, when the browser is idle, and
+# the guide sheet's svguide.js when the sheet is first shown).
+LOADED = ["index.html", "page.css", "print.css", "manifest.webmanifest", "core.js", "guide.js", "page.js",
+          "svcore.js"]
+# A language's catalogue, fetched as the core starts.
+if ARGS.lang and (SITE / ("catalogue-%s.js" % ARGS.lang)).is_file():
+    LOADED.append("catalogue-%s.js" % ARGS.lang)
 
 # Typed one character at a time, as from a note: spaces, a look-alike, a
 # mistake and its fix, a look-alike with two readings, one beyond the window
@@ -123,10 +125,9 @@ class Gzipped(http.server.SimpleHTTPRequestHandler):
 
 
 def sizes():
-    files = sorted(p for p in SITE.rglob("*") if p.is_file())
+    files = sorted(p for p in SITE.iterdir() if p.is_file())
     for p in files:
-        print("  %-24s %7d bytes, %6d gzip" % (p.relative_to(SITE), p.stat().st_size,
-                                              len(gzip.compress(p.read_bytes(), 9))))
+        print("  %-24s %7d bytes, %6d gzip" % (p.name, p.stat().st_size, len(gzip.compress(p.read_bytes(), 9))))
     loaded = [SITE / name for name in LOADED]
     raw = sum(p.stat().st_size for p in loaded)
     packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in loaded)

@@ -54,6 +54,7 @@ private slots:
     void malformedCatalogues();
     void pseudoLanguage();
     void lookups();
+    void givenCatalogue();
     void catalogueCheck_data();
     void catalogueCheck();
 };
@@ -269,22 +270,30 @@ void tst_svlocale::lookups()
     QCOMPARE(q(translated("Make Password")), QStringLiteral("パスワード作成"));
     QVERIFY(!setLanguage("en"));
     QCOMPARE(q(translated("Make Password")), QStringLiteral("Make Password"));
+}
 
-    // Built in, every catalogue is there: none is missing, and one given
-    // again leaves the one the program has; a language without one takes none.
-    for (const char *tag : {"de", "fr-CA", "en-XA", "en", "pt"})
-        QCOMPARE(q(missingCatalogue(tag)), QString());
-    QVERIFY(loadCatalogue("de", "msgid \"Make Password\"\nmsgstr \"Anders\"\n"));
-    QVERIFY(setLanguage("de"));
-    QCOMPARE(q(translated("Make Password")), QStringLiteral("Passwort erzeugen"));
-    QVERIFY(!loadCatalogue("pt", "msgid \"Make Password\"\nmsgstr \"Criar\"\n"));
+// A catalogue given at run time, as the web page gives the one it fetched,
+// is read whole in place of the built-in one, also after that was read.
+void tst_svlocale::givenCatalogue()
+{
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("Français"));
+    const std::string_view builtIn = [] {
+        for (const EmbeddedCatalogue &catalogue : embeddedCatalogues())
+            if (catalogue.tag == "fr")
+                return catalogue.text;
+        return std::string_view();
+    }();
+    giveCatalogue("fr-CA", "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\n"
+                           "msgid \"Make Password\"\nmsgstr \"Faire\"\n");
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(translated("Make Password")), QStringLiteral("Faire"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("English"));   // the given one has no name
+    giveCatalogue("pt", "msgid \"Make Password\"\nmsgstr \"Gerar\"\n");   // no such language: nothing
     QVERIFY(!setLanguage("pt"));
-    // The languages' names come before any catalogue is read.
-    QCOMPARE(q(languageName("ja")), QStringLiteral("日本語"));
-    QCOMPARE(q(languageName("de-CH")), QStringLiteral("Deutsch"));
-    QCOMPARE(q(languageName("")), QStringLiteral("English"));
-    QCOMPARE(q(languageName("en-XA")), q(pseudoText("English")));
-    QVERIFY(!setLanguage("en"));
+    giveCatalogue("fr", std::string(builtIn));
+    QVERIFY(setLanguage("fr"));
+    QCOMPARE(q(languageName("fr")), QStringLiteral("Français"));
 }
 
 void tst_svlocale::catalogueCheck_data()

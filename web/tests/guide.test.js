@@ -14,8 +14,10 @@ const { execFileSync } = require('node:child_process');
 const root = path.resolve(__dirname, '..', '..');
 const cli = process.env.SVPASS_CLI || path.join(root, 'build', 'cli', 'svpass-cli');
 const site = process.env.SVPASS_SITE || path.join(root, 'build-web', 'site');
-const { startCore } = require(path.join(site, 'core.js'));
-const started = startCore(require(path.join(site, 'svcore.js')));
+const { startCore, startGuideCore } = require(path.join(site, 'core.js'));
+const started = Promise.all([startCore(require(path.join(site, 'svcore.js'))),
+                             startGuideCore(require(path.join(site, 'svguide.js')))])
+  .then(([core, guide]) => ({ names: core.names, ...guide }));
 
 // The sheet's element inside the command line's page.
 const nativeSheet = (...args) => {

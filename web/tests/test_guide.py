@@ -11,6 +11,7 @@ page, and svpass-cli guide --html printed the same way.
 import base64
 import json
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import test_page  # noqa: E402  (the browser and the server it starts)
 
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 native = test_page.native
 
@@ -59,6 +61,13 @@ class GuideTest(unittest.TestCase):
     el = test_page.PageTest.el
     type_into = test_page.PageTest.type_into
 
+    def show_sheet(self):
+        """Guide sheet, as a user clicks it: the sheet's part of the core is
+        fetched the first time."""
+        self.el("guide").click()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.body.classList.contains('guide-open')"))
+
     def rows(self):
         return self.driver.execute_script(
             "return [...document.querySelectorAll('#guide-sheet tr[data-password]')].map((r) =>"
@@ -93,7 +102,7 @@ class GuideTest(unittest.TestCase):
             with self.subTest(fragment):
                 self.open(self.url + "#" + fragment)
                 self.assertFalse(self.el("guide-box").is_displayed())
-                self.el("guide").click()
+                self.show_sheet()
                 self.assertTrue(self.el("guide-sheet").is_displayed())
                 expected = []
                 for line in native("guide", "--json", *args).split("\n"):
@@ -102,9 +111,24 @@ class GuideTest(unittest.TestCase):
                     expected.append([made["password"], filling["stage"], filling.get("difficulty")])
                 self.assertEqual(self.rows(), expected)
 
+    def test_sheet_that_cannot_be_fetched_is_told(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = pathlib.Path(folder) / "site"
+            shutil.copytree(test_page.SITE, copy, ignore=shutil.ignore_patterns("svguide.js"))
+            self.open((copy / "index.html").as_uri())
+            self.el("guide").click()
+            WebDriverWait(self.driver, 10).until(lambda d: self.el("guide-status").is_displayed())
+            self.assertIn("could not be loaded", self.el("guide-status").text)
+            self.assertFalse(self.el("guide-box").is_displayed())
+            # Once it is there, asking again shows it.
+            shutil.copy(test_page.SITE / "svguide.js", copy / "svguide.js")
+            self.show_sheet()
+            self.assertFalse(self.el("guide-status").is_displayed())
+            self.assertTrue(self.rows())
+
     def test_sheet_follows_the_page_and_prints_alone(self):
         self.open(self.url + "#tab=vs")
-        self.el("guide").click()
+        self.show_sheet()
         difficulties = [row[2] for row in self.rows()]
         self.assertEqual(sorted(set(difficulties)), ["easy", "hard", "normal", "very-hard"])
         self.assertIn(["S&DG799!", "Pellum", "easy"], self.rows(), "the password as it is entered")

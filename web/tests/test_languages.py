@@ -139,6 +139,21 @@ class LanguageTest(unittest.TestCase):
                 stages = [o.text for o in Select(self.el("vs-stage")).options]
                 self.assertEqual(stages[0], "Tamsel")
 
+    def test_only_the_language_chosen_is_fetched(self):
+        fetched = ("return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())"
+                   ".filter((name) => /^(catalogue-|svguide)/.test(name))")
+        self.open(self.url + "#lang=en")
+        self.assertEqual(self.driver.execute_script(fetched), [])
+        self.open(self.url + "#lang=fr")
+        self.assertEqual(self.driver.execute_script(fetched), ["catalogue-fr.js"])
+        # The guide sheet's part, fetched when the sheet is asked for, speaks it too.
+        self.el("guide").click()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.body.classList.contains('guide-open')"))
+        self.assertEqual(self.driver.execute_script(fetched), ["catalogue-fr.js", "svguide.js"])
+        heading = native_in("fr", "guide", "--mode", "puzzle").split("\n")[0]
+        self.assertIn(heading, self.el("guide-sheet").get_attribute("textContent"))
+
     def test_nothing_overflows_at_320_px(self):
         for language in ("de", "fr", "es", "ja", "en-XA"):
             with self.subTest(language=language):
@@ -198,7 +213,7 @@ class LanguageTest(unittest.TestCase):
                                        "&& document.documentElement.dataset.ready === '1'"))
         self.assertEqual(self.text("make"), "Make Password")
 
-    def test_only_the_languages_catalogue_is_loaded_and_no_english_shows_first(self):
+    def test_no_english_shows_before_the_language(self):
         # A slow network, so that the page draws many frames while it starts.
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -206,14 +221,9 @@ class LanguageTest(unittest.TestCase):
             "offline": False, "latency": 100, "downloadThroughput": 400e3, "uploadThroughput": 400e3})
         script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SEEN_BEFORE_READY})
         try:
-            for language, catalogues in (("fr", ["lang/fr.js"]), ("ja", ["lang/ja.js"]),
-                                         ("en-XA", ["lang/en-XA.js"]), ("en", [])):
+            for language in ("fr", "ja", "en-XA", "en"):
                 with self.subTest(language=language):
                     self.open(self.url + "#lang=" + language)
-                    loaded = self.driver.execute_script(
-                        "return performance.getEntriesByType('resource').map((e) => e.name)"
-                        ".filter((n) => n.includes('/lang/')).map((n) => n.replace(/^.*\/(lang\/)/, '$1'))")
-                    self.assertEqual(loaded, catalogues)
                     # Whatever showed while the page started is still there in
                     # its language: no text showed first in English.
                     seen = set(self.driver.execute_script("return [...window.svpassSeen]"))
@@ -250,7 +260,7 @@ class LanguageTest(unittest.TestCase):
 
     def test_a_catalogue_that_cannot_be_had_leaves_the_page_english(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/lang/de.js"]})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/catalogue-de.js"]})
         try:
             self.open(self.url + "#lang=de")
             self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "en")

@@ -648,7 +648,7 @@ class PageTest(unittest.TestCase):
         directives = dict((d.split()[0], d.split()[1:]) for d in policy.get_attribute("content").split("; "))
         self.assertEqual(directives, {
             "default-src": ["'none'"], "script-src": ["'self'", "'wasm-unsafe-eval'"], "style-src": ["'self'"],
-            "connect-src": ["data:"], "img-src": ["'self'"], "manifest-src": ["'self'"], "worker-src": ["'self'"],
+            "img-src": ["'self'"], "manifest-src": ["'self'"], "worker-src": ["'self'"],
             "base-uri": ["'none'"], "form-action": ["'none'"]})
         # A favicon of the page's own: no empty request for one.
         icons = self.driver.execute_script(
