@@ -28,15 +28,15 @@ const QStringList kAllNames = {"Tobbin", "Quellan", "Brannock", "Fenwick", "Dorn
 // Stage Sync's routine, and the five handlers that run it under Stage Sync.
 struct StageSyncCaller {
     const char *name;
-    void (TfmMain::*run)();
+    void (*run)(TfmMain &window);
 };
 const StageSyncCaller kStageSyncCallers[] = {
-    {"ApplyStageSync", &TfmMain::ApplyStageSync},
-    {"rgVsCharOptionsClick", &TfmMain::rgVsCharOptionsClick},
-    {"cbVsStageClick", &TfmMain::cbVsStageClick},
-    {"cbVsUseCharClick", &TfmMain::cbVsUseCharClick},
-    {"clbVsCharsClick", &TfmMain::clbVsCharsClick},
-    {"clbVsCharsClickCheck", &TfmMain::clbVsCharsClickCheck},
+    {"ApplyStageSync", [](TfmMain &window) { window.ApplyStageSync(); }},
+    {"rgVsCharOptionsClick", [](TfmMain &window) { window.rgVsCharOptionsClick(); }},
+    {"cbVsStageClick", [](TfmMain &window) { window.cbVsStageClick(); }},
+    {"cbVsUseCharClick", [](TfmMain &window) { window.cbVsUseCharClick(); }},
+    {"clbVsCharsClick", [](TfmMain &window) { window.clbVsCharsClick(); }},
+    {"clbVsCharsClickCheck", [](TfmMain &window) { window.clbVsCharsClickCheck(); }},
 };
 
 } // namespace
@@ -205,7 +205,7 @@ void tst_couplingrules::stageSyncIsOneRoutine()
         w->rgVsCharOptions->SetItemIndex(3);
     QCOMPARE(comboIndex("cbVsUseChar"), inUse);
 
-    (w.get()->*kStageSyncCallers[caller].run)();
+    kStageSyncCallers[caller].run(*w);
 
     if (synced) {
         const int freed = std::min(stage, 8);
