@@ -16,9 +16,8 @@
 #include "engine/svmodel.h"
 #include "engine/svreader.h"
 #include "engine/svwords.h"
-#include "web/givencatalogue_p.h"
+#include "web/pageinput_p.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -58,13 +57,6 @@ void appendKeyedNames(std::string &out, const Names &names, std::string_view con
     });
 }
 
-// The page passes the values sv_names gave it; any other is no edition and
-// reads as the first one, so that a page out of step still gets an answer.
-Edition editionFrom(int value)
-{
-    return svmodel::editionOf(value).value_or(Editions.front());
-}
-
 } // namespace
 
 extern "C" {
@@ -72,8 +64,7 @@ extern "C" {
 // A buffer for the next text argument, of size bytes.
 char *sv_input(int size)
 {
-    input.assign(std::size_t(size < 0 ? 0 : size), '\0');
-    return input.data();
+    return sizedInput(input, size);
 }
 
 // The names, keys and ranges the page is built from.
@@ -220,7 +211,7 @@ const char *sv_clear_make(int edition, int stageType, int high, int low, int spe
 // long line.
 const char *sv_read(int edition, int length, int dropped)
 {
-    const std::string_view text(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    const std::string_view text = inputText(input, length);
     ReadOptions options;
     options.charactersDropped = dropped < 0 ? 0 : dropped;
     answer.clear();
@@ -234,16 +225,16 @@ const char *sv_read(int edition, int length, int dropped)
 // sv_language.
 const char *sv_language_of(int length)
 {
-    const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    const std::string_view tags = inputText(input, length);
     answer = svlocale::languageFromList(tags);
     return finished();
 }
 
 // The catalogue the page fetched, in the first length bytes of the input
-// buffer (givencatalogue_p.h).
+// buffer (pageinput_p.h).
 void sv_catalogue(int length)
 {
-    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+    giveCatalogueFrom(inputText(input, length));
 }
 
 // The language the page's texts come in: the first of the colon-separated
@@ -254,7 +245,7 @@ void sv_catalogue(int length)
 const char *sv_language(int length)
 {
     using namespace svjson;
-    const std::string_view tags(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    const std::string_view tags = inputText(input, length);
     svlocale::setLanguage(svlocale::languageFromList(tags));
     answer.clear();
     {
@@ -277,7 +268,7 @@ const char *sv_language(int length)
 // language chosen.
 const char *sv_translate(int length)
 {
-    const std::string_view text(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length)));
+    const std::string_view text = inputText(input, length);
     answer = svlocale::translated(text);
     return finished();
 }

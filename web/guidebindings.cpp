@@ -7,9 +7,8 @@
 #include "engine/svguidelayout.h"
 #include "engine/svjson.h"
 #include "engine/svlocale.h"
-#include "web/givencatalogue_p.h"
+#include "web/pageinput_p.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ std::string input;
 GuideRequest requestOf(int edition, ReadMode mode)
 {
     GuideRequest request;
-    request.edition = editionOf(edition).value_or(Editions.front());
+    request.edition = editionFrom(edition);
     request.modes = {mode};
     return request;
 }
@@ -43,22 +42,21 @@ extern "C" {
 // A buffer for the next text argument, of size bytes.
 char *sv_guide_input(int size)
 {
-    input.assign(std::size_t(size < 0 ? 0 : size), '\0');
-    return input.data();
+    return sizedInput(input, size);
 }
 
 // The catalogue the page fetched for the core, in the first length bytes
-// of the input buffer (givencatalogue_p.h).
+// of the input buffer (pageinput_p.h).
 void sv_guide_catalogue(int length)
 {
-    giveCatalogueFrom(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+    giveCatalogueFrom(inputText(input, length));
 }
 
 // The language of the sheet's words: the tag in the first length bytes of
 // the input buffer, as the page's core chose it ("" for English).
 void sv_guide_language(int length)
 {
-    svlocale::setLanguage(std::string_view(input.data(), std::min(input.size(), std::size_t(length < 0 ? 0 : length))));
+    svlocale::setLanguage(inputText(input, length));
 }
 
 const char *sv_guide_style()
