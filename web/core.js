@@ -54,7 +54,7 @@
     return catalogues.get(tag);
   }
   // Gives a module (its input buffer and the function that takes it) the
-  // catalogue of tag: the tag, a newline, its text (givencatalogue_p.h).
+  // catalogue of tag: the tag, a newline, its text (pageinput_p.h).
   const giveCatalogue = (module, input, take, tag, catalogue) => {
     if (catalogue) take(putIn(module, input, tag + '\n' + catalogue));
   };
@@ -122,10 +122,8 @@
           cut = longest + 1;
           if (highSurrogate(input.charCodeAt(cut - 1))) --cut;
         }
-        const bytes = encoder.encode(cut < input.length ? input.slice(0, cut) : input);
-        const pointer = module._sv_input(bytes.length);
-        heap(module).set(bytes, pointer);
-        return json(module._sv_read(edition, bytes.length, cut < input.length ? charactersFrom(input, cut) : 0));
+        const length = put(cut < input.length ? input.slice(0, cut) : input);
+        return json(module._sv_read(edition, length, cut < input.length ? charactersFrom(input, cut) : 0));
       },
     };
   }
