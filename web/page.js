@@ -6,6 +6,8 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
+  // The values an address's fragment holds (the page's own by default).
+  const paramsOf = (fragment = location.hash) => new URLSearchParams(fragment.replace(/^#/, ''));
 
   function fail(message) {
     document.documentElement.dataset.texts = '1';
@@ -23,7 +25,7 @@
   }
   // The language: the address's lang= when the user chose one, else the
   // browser's languages in their order; English when the core has none.
-  const languageAsked = new URLSearchParams(location.hash.replace(/^#/, '')).get('lang');
+  const languageAsked = paramsOf().get('lang');
   const languagesWanted = languageAsked !== null ? [languageAsked || 'en']
     : [...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'])];
   startCore(SvCore, languagesWanted).then(start, (error) => {
@@ -74,7 +76,7 @@
     }
     picker.value = core.language || 'en';
     picker.addEventListener('change', () => {
-      const params = new URLSearchParams(location.hash.replace(/^#/, ''));
+      const params = paramsOf();
       params.set('lang', picker.value);
       location.hash = '#' + params.toString();
       location.reload();
@@ -162,7 +164,7 @@
     // unknown words give the page's start values, numbers their field's range.
     function stateOf(fragment) {
       const s = defaults();
-      const params = new URLSearchParams(fragment.replace(/^#/, ''));
+      const params = paramsOf(fragment);
       const edition = names.editions.find((e) => e.key === params.get('edition'));
       if (edition) s.edition = edition.value;
       if (tabs.includes(params.get('tab'))) s.tab = params.get('tab');
@@ -262,7 +264,7 @@
 
     function restore() {
       // Another language is another page: its texts are set as it starts.
-      if (new URLSearchParams(location.hash.replace(/^#/, '')).get('lang') !== languageAsked) {
+      if (paramsOf().get('lang') !== languageAsked) {
         location.reload();
         return;
       }
