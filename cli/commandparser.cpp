@@ -3,10 +3,13 @@
 
 #include "cli/translation_p.h"
 #include "cli/valueparsing.h"
+#include "engine/utf8.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace svcli {
@@ -60,21 +63,59 @@ qsizetype editDistance(const QString &from, const QString &to)
 
 } // namespace
 
+void appendWrapped(std::string &out, std::string_view text, std::size_t indent, std::size_t hanging,
+                   std::size_t width)
+{
+    std::size_t column = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        // The word's pieces, each ending after a wide character that the
+        // next does not close.
+        std::vector<std::string_view> pieces;
+        std::size_t pieceStart = 0;
+        for (std::size_t i = 0; i < word.size();) {
+            const char32_t c = svtext::nextCharacter(word, i);
+            std::size_t next = i;
+            if (svtext::isWide(c) && i < word.size() && !svtext::closesPhrase(svtext::nextCharacter(word, next))) {
+                pieces.push_back(word.substr(pieceStart, i - pieceStart));
+                pieceStart = i;
+            }
+        }
+        pieces.push_back(word.substr(pieceStart));
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const std::size_t columns = svtext::terminalColumns(pieces[p]);
+            const std::size_t space = p == 0 && column > 0 ? 1 : 0;
+            if (column > 0 && column + space + columns > width) {
+                out += '\n';
+                out.append(indent + hanging, ' ');
+                column = indent + hanging;
+            } else if (space) {
+                out += ' ';
+                ++column;
+            } else if (column == 0) {
+                out.append(indent, ' ');
+                column = indent;
+            }
+            out += pieces[p];
+            column += columns;
+        }
+        start = end + 1;
+    }
+    out += '\n';
+}
+
 QString wrapText(const QString &text, int indent, int width)
 {
-    const QString margin(indent, QLatin1Char(' '));
-    QString wrapped;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
-            wrapped += margin + line + QLatin1Char('\n');
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        wrapped += margin + line + QLatin1Char('\n');
-    return wrapped;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    std::string wrapped;
+    appendWrapped(wrapped, words.join(QLatin1Char(' ')).toStdString(), std::size_t(indent), 0, std::size_t(width));
+    return QString::fromStdString(wrapped);
 }
 
 CommandParser::CommandParser(QString command, QString usage, QString description)

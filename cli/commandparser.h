@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace svcli {
@@ -98,7 +100,13 @@ inline constexpr char kProgramName[] = "svpass-cli";
 // "svpass-cli 1.5.0" and a line feed.
 QString versionText();
 
-// Lines of at most width columns, broken at spaces, each prefixed by indent.
+// text broken at spaces, or after a wide character (Japanese has no
+// spaces), into lines of at most width terminal columns: the first after
+// indent, the others after indent + hanging, a line feed after the last.
+void appendWrapped(std::string &out, std::string_view text, std::size_t indent, std::size_t hanging,
+                   std::size_t width = 79);
+// A help text in lines of at most width columns, broken as appendWrapped
+// breaks them, each prefixed by indent; nothing of a text without words.
 QString wrapText(const QString &text, int indent, int width = 79);
 
 } // namespace svcli

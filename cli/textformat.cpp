@@ -3,6 +3,7 @@
 // $(svpass-cli puzzle --stage 3-7) is the password), aligned columns for a
 // table, and a block a password for readings.
 
+#include "cli/commandparser.h"
 #include "cli/formatter.h"
 #include "cli/outputstream.h"
 #include "engine/svfillings.h"
@@ -16,8 +17,6 @@
 namespace svcli {
 
 namespace {
-
-constexpr std::size_t kWidth = 79;
 
 // ---- Fillings of a reading ----
 
@@ -47,51 +46,6 @@ void addFillingLines(std::vector<std::string> &lines, const std::vector<svmodel:
     }
 }
 
-// text broken at spaces, or after a wide character (Japanese has no
-// spaces), into lines of at most kWidth columns after indent.
-void appendWrapped(std::string &out, std::string_view text, std::size_t indent, std::size_t hanging)
-{
-    std::size_t column = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view word = text.substr(start, end - start);
-        // The word's pieces, each ending after a wide character that the
-        // next does not close.
-        std::vector<std::string_view> pieces;
-        std::size_t pieceStart = 0;
-        for (std::size_t i = 0; i < word.size();) {
-            const char32_t c = svtext::nextCharacter(word, i);
-            std::size_t next = i;
-            if (svtext::isWide(c) && i < word.size() && !svtext::closesPhrase(svtext::nextCharacter(word, next))) {
-                pieces.push_back(word.substr(pieceStart, i - pieceStart));
-                pieceStart = i;
-            }
-        }
-        pieces.push_back(word.substr(pieceStart));
-        for (std::size_t p = 0; p < pieces.size(); ++p) {
-            const std::size_t columns = svtext::terminalColumns(pieces[p]);
-            const std::size_t space = p == 0 && column > 0 ? 1 : 0;
-            if (column > 0 && column + space + columns > kWidth) {
-                out += '\n';
-                out.append(indent + hanging, ' ');
-                column = indent + hanging;
-            } else if (space) {
-                out += ' ';
-                ++column;
-            } else if (column == 0) {
-                out.append(indent, ' ');
-                column = indent;
-            }
-            out += pieces[p];
-            column += columns;
-        }
-        start = end + 1;
-    }
-    out += '\n';
-}
 
 template <class Mode>
 void appendMode(std::string &out, svreader::ReadMode which, const Mode &mode, svmodel::Edition edition,

@@ -81,6 +81,9 @@ void tst_clilanguages::translated_data()
     QTest::newRow("ja read, wrapped after wide characters")
         << cli << "ja" << QStringList{"read", "FP?DTB!T"}
         << "    チェック値が合いません: パスワードは 65479、進行状況に必要なのは 65491 で\n      す。\n";
+    QTest::newRow("ja vs --help, wrapped after wide characters")
+        << cli << "ja" << QStringList{"vs", "--help"}
+        << "ウィンドウの\nVS のページと同じ規則で VSモード (Skelvane のみ) のパスワードを表示します。\n";
     QTest::newRow("ja svpass --help") << window << "ja" << QStringList{"--help"} << "使い方: svpass [オプション]";
     QTest::newRow("fr usage error") << cli << "fr" << QStringList{"clear"}
                                     << "il faut --stage A-B (1-1 à 6-5), --special ou --final";
