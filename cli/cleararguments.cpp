@@ -87,8 +87,8 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::StageClear)),
                              tr("(--stage A-B | --special | --final) [options]"),
                              tr("Prints the password of the Stage Clear mode for a stage, "
-                                            "whether the special stage was cleared, and the score, as the "
-                                            "window's Stage Clear page makes it."));
+                                "whether the special stage was cleared, and the score, as the "
+                                "window's Stage Clear page makes it."));
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;
@@ -101,7 +101,7 @@ ParsedArguments parseClearArguments(const QStringList &arguments)
         if (readSpecialCleared(parser)) {
             if (progress.stageType == svmodel::ctSpecial)
                 parser.fail(tr("--special-cleared is not taken with --special: the special "
-                                           "stage itself cannot be marked cleared"));
+                               "stage itself cannot be marked cleared"));
             if (!svmodel::specialClearedAvailable(progress.stageType, progress.stageHigh))
                 parser.fail(tr("--special-cleared is not taken with --stage %1: the special stage can be "
                                "marked cleared from stage %2 on")

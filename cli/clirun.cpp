@@ -39,7 +39,7 @@ QString topHelp()
 {
     QString text = tr("Usage: %1 COMMAND [options]\n\n").arg(QLatin1String(kProgramName));
     text += wrapText(tr("Makes the passwords of the Skelvane and Morrowick puzzle game, as the "
-                                    "svpass window makes them, and reads passwords back."),
+                        "svpass window makes them, and reads passwords back."),
                      0);
     // Commands and options share one column for what they do.
     const auto row = [](const QString &name, const QString &what) {

@@ -16,13 +16,10 @@ namespace {
 
 const QString kMode = QStringLiteral("mode");
 
-// The modes of the sheet, each named as its own command.
-constexpr const auto &kModes = svreader::ReadModes;
-
 QStringList modeCommands()
 {
     QStringList names;
-    for (const svreader::ReadMode mode : kModes)
+    for (const svreader::ReadMode mode : svreader::ReadModes)
         names << qtext(svreader::modeShortKey(mode));
     return names;
 }
@@ -34,16 +31,17 @@ std::vector<svreader::ReadMode> readModes(const CommandParser &parser, svmodel::
 {
     std::vector<svreader::ReadMode> modes;
     if (!parser.isSet(kMode)) {
-        for (const svreader::ReadMode mode : kModes)
+        for (const svreader::ReadMode mode : svreader::ReadModes)
             if (mode != svreader::ReadMode::Vs || svmodel::hasVsMode(edition))
                 modes.push_back(mode);
         return modes;
     }
     for (const QString &given : parser.values(kMode)) {
-        const auto found = std::find_if(std::begin(kModes), std::end(kModes), [&](svreader::ReadMode mode) {
+        const auto named = [&](svreader::ReadMode mode) {
             return given.compare(qtext(svreader::modeShortKey(mode)), Qt::CaseInsensitive) == 0;
-        });
-        if (found == std::end(kModes))
+        };
+        const auto found = std::find_if(std::begin(svreader::ReadModes), std::end(svreader::ReadModes), named);
+        if (found == std::end(svreader::ReadModes))
             parser.fail(tr("--mode %1: the modes are %2").arg(shownValue(given), listOf(modeCommands())));
         if (*found == svreader::ReadMode::Vs)
             requireVsMode(parser, edition);
@@ -62,13 +60,13 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(QStringLiteral("guide"), tr("[--mode puzzle|vs|clear]... [options]"),
                              tr("Prints a guide sheet to keep beside the console: every stage "
-                                            "of each mode and the password that starts it, at the other "
-                                            "fields as given (the options of the puzzle, vs and clear "
-                                            "commands, but for the stage). Text by default; --html gives "
-                                            "a page to print."));
+                                "of each mode and the password that starts it, at the other "
+                                "fields as given (the options of the puzzle, vs and clear "
+                                "commands, but for the stage). Text by default; --html gives "
+                                "a page to print."));
         parser.addOption(QCommandLineOption(kMode, tr("A mode of the sheet: puzzle, vs or clear; "
-                                                                  "again for more. All modes of the edition "
-                                                                  "by default."),
+                                                      "again for more. All modes of the edition "
+                                                      "by default."),
                                             QStringLiteral("MODE")));
         const std::pair<svreader::ReadMode, QStringList> fieldOptions[] = {
             {svreader::ReadMode::Puzzle, addPuzzleFieldOptions(parser)},
@@ -83,10 +81,10 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
         parser.addFormatOptions();
         parser.addSheetFormatOptions();
         parser.addHelpNote(tr("--json writes for each stage the line the mode's own command "
-                                          "writes with --json; --csv each mode's header and rows, the "
-                                          "modes apart by an empty line. Under Stage Sync the freed "
-                                          "characters and the character in use follow each Vs. stage as "
-                                          "the window's page sets them."));
+                              "writes with --json; --csv each mode's header and rows, the "
+                              "modes apart by an empty line. Under Stage Sync the freed "
+                              "characters and the character in use follow each Vs. stage as "
+                              "the window's page sets them."));
         if (auto information = parser.parse(arguments))
             return *information;
         for (const QString &name : kStageOptions)
@@ -98,18 +96,18 @@ ParsedArguments parseGuideArguments(const QStringList &arguments)
         sheet.edition = parser.edition();
         request.format = parser.format();
         sheet.modes = readModes(parser, sheet.edition);
+        const auto has = [&](svreader::ReadMode mode) {
+            return std::find(sheet.modes.begin(), sheet.modes.end(), mode) != sheet.modes.end();
+        };
         // An option of a mode the sheet leaves out would change nothing.
         for (const auto &[mode, names] : fieldOptions) {
-            if (std::find(sheet.modes.begin(), sheet.modes.end(), mode) != sheet.modes.end())
+            if (has(mode))
                 continue;
             for (const QString &name : names)
                 if (parser.isSet(name))
                     parser.fail(tr("--%1 is an option of the %2 mode, which the sheet leaves out")
                                     .arg(name, qtext(svwords::modeShortName(mode))));
         }
-        const auto has = [&](svreader::ReadMode mode) {
-            return std::find(sheet.modes.begin(), sheet.modes.end(), mode) != sheet.modes.end();
-        };
         if (has(svreader::ReadMode::Puzzle))
             sheet.puzzle = readPuzzleFields(parser);
         if (has(svreader::ReadMode::Vs)) {

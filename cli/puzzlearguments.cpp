@@ -86,8 +86,8 @@ ParsedArguments parsePuzzleArguments(const QStringList &arguments)
     return parseCommand([&]() -> ParsedArguments {
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Puzzle)), tr("--stage H-L|all [options]"),
                              tr("Prints the password of the Puzzle mode for a stage, the clear "
-                                            "time and the extra puzzle set, as the window's Puzzle page "
-                                            "makes it. --stage all prints a table of all %1 stages.")
+                                "time and the extra puzzle set, as the window's Puzzle page "
+                                "makes it. --stage all prints a table of all %1 stages.")
                                  .arg(svmodel::puzzleStageIndex(svmodel::kLastPuzzleStage.high,
                                                                 svmodel::kLastPuzzleStage.low) + 1));
         addOptions(parser);

@@ -117,8 +117,8 @@ std::array<bool, svmodel::kFreeableCount> readFreed(const CommandParser &parser,
         return freed;
     if (option != svmodel::coCustom)
         parser.fail(tr("--freed is taken only with --option custom: stage-sync frees the "
-                                   "characters of the stages before the chosen one, all-freed frees all "
-                                   "of them and none-freed none"));
+                       "characters of the stages before the chosen one, all-freed frees all "
+                       "of them and none-freed none"));
     const QString freeable = listOf(namesOf(svmodel::FreeableNames));
     for (const QString &name : parser.value(kFreed).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (name.trimmed().isEmpty())
@@ -180,18 +180,18 @@ QStringList addVsFieldOptions(CommandParser &parser)
                                                      .arg(listOf(options, ListEnd::Or)),
                                         QStringLiteral("OPTION")));
     parser.addOption(QCommandLineOption(kFreed, tr("With --option custom: the freed characters, "
-                                                               "separated by commas."),
+                                                   "separated by commas."),
                                         QStringLiteral("NAME,...")));
     parser.addOption(QCommandLineOption(kUse, tr("The character in use: %1 (the default) or "
-                                                             "one the option offers.")
+                                                 "one the option offers.")
                                                   .arg(qtext(svmodel::CharacterNames[std::size_t(
                                                       svmodel::VsProgress{}.character.value_or(0))])),
                                         QStringLiteral("NAME")));
     parser.addHelpNote(tr("Stage Sync frees the characters of the stages before the chosen "
-                                      "one and offers them for use; All Freed frees and offers all eight; "
-                                      "None Freed frees none and offers Tobbin alone; Custom frees those "
-                                      "given with --freed and offers everyone. Names match without regard "
-                                      "to case."));
+                          "one and offers them for use; All Freed frees and offers all eight; "
+                          "None Freed frees none and offers Tobbin alone; Custom frees those "
+                          "given with --freed and offers everyone. Names match without regard "
+                          "to case."));
     return {kDifficulty, kContinues, kBestEnding, kOption, kFreed, kUse};
 }
 
@@ -232,8 +232,8 @@ ParsedArguments parseVsArguments(const QStringList &arguments)
         CommandParser parser(qtext(svreader::modeShortKey(svreader::ReadMode::Vs)),
                              tr("--stage NAME --difficulty LEVEL [options]"),
                              tr("Prints the password of the Vs. mode (Skelvane only) for a stage, "
-                                            "difficulty, continues, ending and characters, under the "
-                                            "rules of the window's Vs. page."));
+                                "difficulty, continues, ending and characters, under the "
+                                "rules of the window's Vs. page."));
         addOptions(parser);
         if (auto information = parser.parse(arguments))
             return *information;

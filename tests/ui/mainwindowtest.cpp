@@ -4,6 +4,7 @@
 #include "controls/edit/dsEdit.h"
 #include "controls/combo/dscombo.h"
 #include "engine/svpuzzle.h"
+#include "ui/widgets/label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,4 +113,30 @@ void MainWindowTest::runSteps(const QStringList &steps)
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+QStringList CaptionedControlsOutOfPlace(const TfmMain &window)
+{
+    QStringList faults;
+    for (QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
+        if (!(qobject_cast<TLabel *>(control) || qobject_cast<QGroupBox *>(control)
+              || ((control->inherits("QCheckBox") || control->inherits("QRadioButton"))
+                  && !qobject_cast<QGroupBox *>(control->parentWidget()))))
+            continue;
+        QWidget *parent = control->parentWidget();
+        if (!parent->contentsRect().contains(control->geometry()))
+            faults << control->objectName() + QStringLiteral(" leaves its parent");
+        for (QObject *object : parent->children()) {
+            auto *sibling = qobject_cast<QWidget *>(object);
+            if (!sibling || sibling == control || !sibling->isVisibleTo(parent))
+                continue;
+            const QStringList pair{control->objectName(), sibling->objectName()};
+            if ((pair.contains("rbClearSpecial") && pair.contains("rbClearFinal"))
+                || (pair.contains("rbClearCustom") && pair.contains("panClearCustom")))
+                continue;
+            if (control->geometry().intersects(sibling->geometry()))
+                faults << pair.join(QStringLiteral(" runs into "));
+        }
+    }
+    return faults;
 }

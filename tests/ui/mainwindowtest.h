@@ -6,8 +6,16 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+// Where the window's captioned controls (labels, group boxes, and the check
+// boxes and radio buttons outside a group) leave their parent's frame or run
+// into a sibling; empty when every one sits where it should. The design
+// itself overlaps only the stage-type buttons: two of them, and the first
+// with the stage fields' panel.
+QStringList CaptionedControlsOutOfPlace(const TfmMain &window);
 
 // Base of the main window's test suites: a fresh window, shown and active,
 // for every test, and the actions a user takes on it. Controls are found by

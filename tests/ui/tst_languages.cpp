@@ -15,6 +15,7 @@
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
 #include "tests/ui/answermodal.h"
+#include "tests/ui/mainwindowtest.h"
 #include "engine/svlocale.h"
 #include "engine/svmodel.h"
 
@@ -208,28 +209,7 @@ QStringList unfitCaptions(TfmMain &w)
     for (int i = 0; i < tabs->count(); ++i)
         tell(tabs, tabs->fontMetrics().horizontalAdvance(StripAccessKeyMarks(tabs->tabText(i))),
              tabs->tabRect(i).width() - 2);
-    // Captioned controls stay in their parent and clear of their siblings,
-    // as the design has them (two stage-type buttons touch by design).
-    for (QWidget *control : w.centralWidget()->findChildren<QWidget *>()) {
-        if (!(qobject_cast<TLabel *>(control) || qobject_cast<QGroupBox *>(control)
-              || ((control->inherits("QCheckBox") || control->inherits("QRadioButton"))
-                  && !qobject_cast<QGroupBox *>(control->parentWidget()))))
-            continue;
-        QWidget *parent = control->parentWidget();
-        if (!parent->contentsRect().contains(control->geometry()))
-            unfit << control->objectName() + QStringLiteral(" leaves its parent");
-        for (QObject *object : parent->children()) {
-            auto *sibling = qobject_cast<QWidget *>(object);
-            if (!sibling || sibling == control || !sibling->isVisibleTo(parent))
-                continue;
-            const QStringList pair{control->objectName(), sibling->objectName()};
-            if ((pair.contains("rbClearSpecial") && pair.contains("rbClearFinal"))
-                || (pair.contains("rbClearCustom") && pair.contains("panClearCustom")))
-                continue;
-            if (control->geometry().intersects(sibling->geometry()))
-                unfit << pair.join(QStringLiteral(" runs into "));
-        }
-    }
+    unfit << CaptionedControlsOutOfPlace(w);
     return unfit;
 }
 

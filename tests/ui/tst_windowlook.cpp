@@ -72,30 +72,9 @@ void tst_windowlook::captionsFit()
         QVERIFY2(group->minimumSizeHint().width() <= group->width(), qPrintable(group->title()));
 
     // Captioned controls stay inside their parent's frame and clear of their
-    // siblings; the design itself overlaps only the stage-type buttons: two
-    // of them, and the first with the stage fields' panel.
-    QList<QWidget *> captioned;
-    for (QWidget *control : w->centralWidget()->findChildren<QWidget *>())
-        if (qobject_cast<TLabel *>(control) || qobject_cast<QGroupBox *>(control)
-            || ((control->inherits("QCheckBox") || control->inherits("QRadioButton"))
-                && !qobject_cast<QGroupBox *>(control->parentWidget())))
-            captioned << control;
-    for (QWidget *control : std::as_const(captioned)) {
-        QWidget *parent = control->parentWidget();
-        QVERIFY2(parent->contentsRect().contains(control->geometry()),
-                 qPrintable(control->objectName()));
-        for (QObject *object : parent->children()) {
-            auto *sibling = qobject_cast<QWidget *>(object);
-            if (!sibling || sibling == control || !sibling->isVisibleTo(parent))
-                continue;
-            const QStringList pair{control->objectName(), sibling->objectName()};
-            if ((pair.contains("rbClearSpecial") && pair.contains("rbClearFinal"))
-                || (pair.contains("rbClearCustom") && pair.contains("panClearCustom")))
-                continue;
-            QVERIFY2(!control->geometry().intersects(sibling->geometry()),
-                     qPrintable(pair.join(QStringLiteral(" runs into "))));
-        }
-    }
+    // siblings.
+    const QStringList outOfPlace = CaptionedControlsOutOfPlace(*w);
+    QVERIFY2(outOfPlace.isEmpty(), qPrintable(outOfPlace.join(QStringLiteral("; "))));
 
     // Labels: as wide as their caption, or, where a neighbour leaves less
     // room, showing all of it condensed into the room: as much ink as the

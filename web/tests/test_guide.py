@@ -53,14 +53,7 @@ def pdf_lines(pdf):
     return pages, [" ".join(line.split()) for page in pages for line in page.split("\n")]
 
 
-class GuideTest(unittest.TestCase):
-    setUpClass = classmethod(test_page.PageTest.setUpClass.__func__)
-    tearDownClass = classmethod(test_page.PageTest.tearDownClass.__func__)
-    setUp = test_page.PageTest.setUp
-    open = test_page.PageTest.open
-    el = test_page.PageTest.el
-    type_into = test_page.PageTest.type_into
-
+class GuideTest(test_page.PageCase):
     def show_sheet(self):
         """Guide sheet, as a user clicks it: the sheet's part of the core is
         fetched the first time."""

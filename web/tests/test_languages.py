@@ -84,13 +84,7 @@ return [...shown];
 """
 
 
-class LanguageTest(unittest.TestCase):
-    setUpClass = classmethod(test_page.PageTest.setUpClass.__func__)
-    tearDownClass = classmethod(test_page.PageTest.tearDownClass.__func__)
-    open = test_page.PageTest.open
-    el = test_page.PageTest.el
-    type_into = test_page.PageTest.type_into
-
+class LanguageTest(test_page.PageCase):
     def setUp(self):
         self.driver.set_window_size(1100, 1000)
 

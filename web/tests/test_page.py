@@ -68,7 +68,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """The page served on a port of its own, in one headless Chromium for the
+    whole suite, opened afresh for every test; the suites of the page share it."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = http.server.ThreadingHTTPServer(
@@ -106,14 +109,16 @@ class PageTest(unittest.TestCase):
     def el(self, id_):
         return self.driver.find_element(By.ID, id_)
 
-    def radio(self, name, value):
-        return self.driver.find_element(By.CSS_SELECTOR, "input[name='%s'][value='%s']" % (name, value))
-
     def type_into(self, id_, text):
         field = self.el(id_)
         field.click()
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(text, Keys.TAB)
+
+
+class PageTest(PageCase):
+    def radio(self, name, value):
+        return self.driver.find_element(By.CSS_SELECTOR, "input[name='%s'][value='%s']" % (name, value))
 
     def shown(self, id_):
         return self.driver.execute_script("return arguments[0].checkVisibility()", self.el(id_))
