@@ -32,9 +32,7 @@ inline QStringList TranslatedNameList(std::span<const std::string_view> names, s
 {
     QStringList list;
     list.reserve(qsizetype(names.size()));
-    for (const std::string_view name : names) {
-        const std::string_view shown = svlocale::translatedIn(context, name);
-        list << QString::fromUtf8(shown.data(), qsizetype(shown.size()));
-    }
+    for (const std::string_view name : names)
+        list << FromUtf8(svlocale::translatedIn(context, name));
     return list;
 }
